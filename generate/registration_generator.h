@@ -1,0 +1,21 @@
+#ifndef TOLVANE_GENERATE_REGISTRATION_GENERATOR_H_
+#define TOLVANE_GENERATE_REGISTRATION_GENERATOR_H_
+
+#include "generate/output_area.h"
+#include "scan/binding_tree.h"
+
+namespace tolvane {
+
+// Replaces the content of |output| with the engine registration lines for the ticked
+// classes of |tree| and their ticked members: a RegisterObjectType line per class, a
+// RegisterObjectProperty line per data member and a RegisterObjectMethod line per member
+// function, then an empty line. The script side of each line is the node's current
+// label, the C++ side comes from its item. A method whose C++ name equals that of the
+// method before it or of the node after it is registered with its full signature.
+// Every line ends with |lineEnd|. Only reads |tree|.
+void GenerateRegistration(const BindingTree& tree, OutputArea& output,
+                          const char* lineEnd = "\r\n");
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_GENERATE_REGISTRATION_GENERATOR_H_

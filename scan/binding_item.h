@@ -1,0 +1,23 @@
+#ifndef TOLVANE_SCAN_BINDING_ITEM_H_
+#define TOLVANE_SCAN_BINDING_ITEM_H_
+
+#include <cstdint>
+#include <string>
+
+namespace tolvane {
+
+// The C++ side of one binding-tree node, made by the tag reader from one tag line and
+// never changed afterwards. The user edits only the node's label, never this record.
+struct BindingItem {
+  enum Kind : int32_t { kClass = 0, kProperty = 1, kMethod = 2 };
+
+  int32_t m_kind = kClass;
+  std::string m_name;       // class, data member or member function name
+  std::string m_label;      // a method's initial script declaration; empty otherwise
+  std::string m_className;  // the owning class (the class itself for a class node)
+  std::string m_params;     // a method's normalized parameter list; empty otherwise
+};
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_SCAN_BINDING_ITEM_H_

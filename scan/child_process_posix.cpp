@@ -1,0 +1,93 @@
+#include "scan/child_process.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace tolvane {
+
+namespace {
+
+constexpr size_t kReadPiece = 4096;
+
+}  // namespace
+
+// The show state only concerns a Windows console.
+CChildProcess::CChildProcess(uint16_t /*showState*/) {}
+
+CChildProcess::~CChildProcess() { Close(true); }
+
+bool CChildProcess::Run(const std::string& program, const std::vector<std::string>& arguments,
+                        std::string* output) {
+  output->clear();
+  if (!Start(program, arguments)) return false;
+  while (ReadPiece(output)) {
+  }
+  return true;
+}
+
+bool CChildProcess::Start(const std::string& program,
+                          const std::vector<std::string>& arguments) {
+  int fds[2];
+  // Close-on-exec on both ends: the child gets the writer only as its stdout and
+  // stderr, and no other program we start later inherits either end.
+  if (pipe2(fds, O_CLOEXEC) != 0) return false;
+  m_read = fds[0];
+  int writer = fds[1];
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, writer, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, writer, STDERR_FILENO);
+  // Descriptors opened elsewhere in the process without close-on-exec must not leak
+  // into the tool either.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+
+  std::vector<char*> argv;
+  argv.reserve(arguments.size() + 2);
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  pid_t pid = -1;
+  // posix_spawn, not posix_spawnp: the program named is the one that runs, never one
+  // found on PATH.
+  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(writer);
+  if (rc != 0) return false;
+  m_pid = pid;
+  return true;
+}
+
+bool CChildProcess::ReadPiece(std::string* output) {
+  char buffer[kReadPiece];
+  ssize_t n;
+  do {
+    n = read(m_read, buffer, sizeof buffer);
+  } while (n < 0 && errno == EINTR);
+  if (n <= 0) return false;
+  output->append(buffer, static_cast<size_t>(n));
+  return true;
+}
+
+void CChildProcess::Close(bool wait) {
+  if (m_pid > 0) {
+    if (wait) {
+      while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }
+    m_pid = -1;
+  }
+  if (m_read >= 0) {
+    close(m_read);
+    m_read = -1;
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,86 @@
+#include "scan/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "scan/test_support.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RunTool(const std::vector<std::string>& arguments, bool* started = nullptr) {
+  CChildProcess process(0);
+  std::string output = "left over";
+  bool ok = process.Run(HelperProgram("test_tool"), arguments, &output);
+  if (started) *started = ok;
+  return output;
+}
+
+TEST(ChildProcess, MissingProgramIsNotStartedAndLeavesNoOutput) {
+  CChildProcess process(0);
+  std::string output = "left over";
+  EXPECT_FALSE(process.Run(ProgramFolder() + "no-such-tool", {"x"}, &output));
+  EXPECT_EQ(output, "");
+}
+
+TEST(ChildProcess, CapturesStandardError) {
+  bool started = false;
+  EXPECT_EQ(RunTool({"stderr"}, &started), "only on stderr\n");
+  EXPECT_TRUE(started);
+}
+
+TEST(ChildProcess, KeepsTheOrderOfBothStreams) {
+  EXPECT_EQ(RunTool({"both"}), "out1\nerr1\nout2\n");
+}
+
+TEST(ChildProcess, ReadsOutputFarLargerThanThePipeWhole) {
+  const long bytes = 5 * 1024 * 1024 + 123;
+  std::string output = RunTool({"big", std::to_string(bytes)});
+  ASSERT_EQ(output.size(), static_cast<size_t>(bytes));
+  EXPECT_EQ(output.substr(0, 3), "abc");
+  EXPECT_EQ(output[65536 + 26], 'a');
+}
+
+TEST(ChildProcess, KeepsNulBytes) { EXPECT_EQ(RunTool({"nul"}), std::string("a\0b\0c", 5)); }
+
+TEST(ChildProcess, FailingExitStatusStillCountsAsStarted) {
+  bool started = false;
+  EXPECT_EQ(RunTool({"fail"}, &started), "partial output");
+  EXPECT_TRUE(started);
+}
+
+TEST(ChildProcess, GivesTheToolNoInput) { EXPECT_EQ(RunTool({"stdin"}), "stdin bytes: 0\n"); }
+
+TEST(ChildProcess, PassesEachArgumentWhole) {
+  const std::vector<std::string> arguments = {
+      "plain", "with blanks", "\"quoted\"", "-leading-dash", "trailing\\", "tab\there",
+      "back\\\"slash", "non-ascii \xc3\xa9\xe2\x82\xac", "", "line\nbreak",
+  };
+  std::vector<std::string> call = {"args"};
+  call.insert(call.end(), arguments.begin(), arguments.end());
+  std::string expected;
+  for (const std::string& a : arguments) expected += std::to_string(a.size()) + ":" + a + "\n";
+  EXPECT_EQ(RunTool(call), expected);
+}
+
+TEST(ChildProcess, RunsAProgramWhosePathHasBlanks) {
+  fs::path folder = fs::temp_directory_path() / "tolvane runner test 'x'";
+  fs::create_directories(folder);
+  fs::path copy = folder / fs::path(HelperProgram("test_tool")).filename();
+  fs::copy_file(HelperProgram("test_tool"), copy, fs::copy_options::overwrite_existing);
+  CChildProcess process(0);
+  std::string output;
+  EXPECT_TRUE(process.Run(copy.string(), {"args", "a b"}, &output));
+  EXPECT_EQ(output, "3:a b\n");
+  process.Close(true);
+  fs::remove_all(folder);
+}
+
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,26 @@
+#ifndef TOLVANE_SCAN_TAG_GENERATOR_H_
+#define TOLVANE_SCAN_TAG_GENERATOR_H_
+
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+// The tag generator is looked for in the program's own folder: "ctags.exe" on
+// Windows, "ctags" elsewhere. Whether it exists is only found out when it is run.
+std::string TagGeneratorPath();
+
+// The tag generator's arguments for one header: the fixed options, then the header
+// path as the last argument. A path beginning with a dash gets "./" before it, so the
+// generator cannot read it as an option; the file named stays the same.
+std::vector<std::string> TagGeneratorArguments(const std::string& headerPath);
+
+// The Windows command line for |program| and |arguments|: the program in double
+// quotes, then each argument after one blank, quoted when it holds anything but
+// letters, digits and "_+=-.,:/" so that the C run time's parsing gives it back whole.
+std::string WindowsCommandLine(const std::string& program,
+                               const std::vector<std::string>& arguments);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_SCAN_TAG_GENERATOR_H_

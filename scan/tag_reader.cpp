@@ -1,0 +1,134 @@
+#include "scan/tag_reader.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "scan/child_process.h"
+#include "scan/declaration_rules.h"
+#include "scan/regex.h"
+#include "scan/tag_generator.h"
+
+namespace tolvane {
+
+namespace {
+
+using ClassIndex = std::unordered_map<std::string, NodeHandle>;
+
+std::string Group(const Regex& pattern, std::string_view text, int group) {
+  return std::string(text.substr(pattern.Start(group), pattern.Length(group)));
+}
+
+// Searches |pattern| from the start of |text| onward, each search beginning where the
+// previous match ended, and hands every match's text to |onMatch|.
+template <typename OnMatch>
+void ForEachMatch(const Regex& pattern, std::string_view text, OnMatch onMatch) {
+  size_t position = 0;
+  while (position <= text.size()) {
+    std::string_view rest = text.substr(position);
+    Regex::Result result = pattern.Search(rest);
+    if (result == Regex::kNoMatch) return;
+    if (result == Regex::kError) {
+      // The engine gave up on this stretch (a match limit on a pathological line).
+      // Skip to the next line rather than lose the rest of the header.
+      size_t lineEnd = rest.find('\n', 1);
+      if (lineEnd == std::string_view::npos) return;
+      position += lineEnd;
+      continue;
+    }
+    onMatch(rest);
+    size_t end = pattern.Start(0) + pattern.Length(0);
+    // Every pattern consumes at least a tab, so a match is never empty; the guard
+    // keeps the loop finite whatever the text.
+    position += end > 0 ? end : 1;
+  }
+}
+
+void ClassPass(BindingTree& tree, std::string_view text, ClassIndex& index) {
+  static const Regex pattern(
+      R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*\$/;"\tkind:class[^\r\n]*)re", Regex::kMultiline);
+  ForEachMatch(pattern, text, [&](std::string_view match) {
+    std::string name = Group(pattern, match, 1);
+    auto item = std::make_unique<BindingItem>();
+    item->m_kind = BindingItem::kClass;
+    item->m_className = name;
+    item->m_name = name;
+    NodeHandle node = tree.InsertNode(nullptr, name, std::move(item));
+    tree.SetCheckState(node, kTicked);
+    index[name] = node;
+  });
+}
+
+void MemberPass(BindingTree& tree, std::string_view text, const ClassIndex& index) {
+  static const Regex pattern(
+      R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*\$/;"\tkind:member\tclass:.*?([\w\d_]+)\taccess:public[^\r\n]*)re",
+      Regex::kMultiline);
+  ForEachMatch(pattern, text, [&](std::string_view match) {
+    std::string className = Group(pattern, match, 4);
+    auto owner = index.find(className);
+    if (owner == index.end()) return;
+    auto item = std::make_unique<BindingItem>();
+    item->m_kind = BindingItem::kProperty;
+    item->m_name = Group(pattern, match, 1);
+    item->m_className = std::move(className);
+    NodeHandle node = tree.InsertNode(owner->second, Group(pattern, match, 3), std::move(item));
+    tree.SetCheckState(node, kTicked);
+  });
+}
+
+void FunctionPass(BindingTree& tree, std::string_view text, const ClassIndex& index) {
+  static const Regex pattern(
+      R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*;?\s*\$/;"\tkind:function\tclass:.*?([\w\d_]+)\taccess:public\tsignature:([^\r\n]*))re",
+      Regex::kMultiline);
+  ForEachMatch(pattern, text, [&](std::string_view match) {
+    std::string params = Group(pattern, match, 5);
+    NormalizeParams(params);
+    std::string className = Group(pattern, match, 4);
+    auto owner = index.find(className);
+    if (owner == index.end()) return;
+    auto item = std::make_unique<BindingItem>();
+    item->m_kind = BindingItem::kMethod;
+    item->m_name = Group(pattern, match, 1);
+    item->m_label = ExtractReturnType(match.substr(pattern.Start(3), pattern.Length(3))) + " " +
+                    item->m_name + params;
+    item->m_className = std::move(className);
+    item->m_params = std::move(params);
+    std::string label = item->m_label;
+    NodeHandle node = tree.InsertNode(owner->second, label, std::move(item));
+    tree.SetCheckState(node, kTicked);
+  });
+}
+
+// Holds off drawing of the tree for as long as it lives, so the drawing comes back
+// even when the rebuild is left by an exception.
+class DrawingSuspended {
+ public:
+  explicit DrawingSuspended(BindingTree& tree) : tree_(tree) { tree_.SuspendDrawing(); }
+  ~DrawingSuspended() { tree_.ResumeDrawing(); }
+  DrawingSuspended(const DrawingSuspended&) = delete;
+  DrawingSuspended& operator=(const DrawingSuspended&) = delete;
+
+ private:
+  BindingTree& tree_;
+};
+
+}  // namespace
+
+void ReadTags(BindingTree& tree, std::string_view output) {
+  std::string_view text = output.substr(0, output.find('\0'));
+  ClassIndex index;
+  tree.ClearTree();
+  ClassPass(tree, text, index);
+  MemberPass(tree, text, index);
+  FunctionPass(tree, text, index);
+}
+
+bool Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath) {
+  CChildProcess tool(0);
+  std::string output;
+  if (!tool.Run(toolPath, TagGeneratorArguments(headerPath), &output)) return false;
+  DrawingSuspended suspended(tree);
+  ReadTags(tree, output);
+  return true;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,92 @@
+// The tag reader against the real tag generator placed beside the tests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "scan/memory_tree.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+#include "scan/test_support.h"
+#include "scan/tree_dump.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LoadDump(const std::string& header) {
+  MemoryTree tree;
+  EXPECT_TRUE(Load(tree, TagGeneratorPath(), header));
+  return DumpTree(tree);
+}
+
+TEST(LoadWithCtags, ReadsInlineMethodsOverloadsOperatorsAndPrivateSections) {
+  EXPECT_EQ(LoadDump(Fixture("shapes.h")),
+            "[x] Vec\n"
+            "  [x] float x;\n"
+            "  [x] float y;\n"
+            "  [x] float  Length() const\n"
+            // The label puts a blank of its own after the return type.
+            "  [x] const char * Name(int ) const\n"
+            "  [x] void  Scale(float )\n"
+            "  [x] void  Scale(float , float )\n"
+            "  [x] void  SetLabel(const std::string &, bool )\n"
+            // A constructor's initializer list reads as its return type.
+            "  [x] Vec() :  Vec()\n"
+            "  [x] Vec(float ax, float ay) :  Vec(float , float )\n"
+            "  [x]  operator +=(const Vec& )\n"
+            "  [x]  ~Vec()\n");
+}
+
+TEST(LoadWithCtags, ReadsNamespacesNestedClassesAndLeavesStructsOut) {
+  EXPECT_EQ(LoadDump(Fixture("nested.h")),
+            "[x] Canvas\n"
+            "  [x] static int  Count()\n"
+            // The function pointer loses its name and parameters; its default then
+            // follows no name and stays.
+            "  [x] void  Draw(geo::Shape *, int  = 0)\n"
+            "[x] Shape\n"
+            "  [x] int id;\n"
+            "  [x] virtual double  Area() const\n"
+            "  [x]  ~Shape()\n"
+            "[x] Style\n"
+            "  [x] unsigned int color;\n"
+            "  [x] void  Reset()\n");
+}
+
+TEST(LoadWithCtags, AMissingToolChangesNothing) {
+  MemoryTree tree;
+  ASSERT_TRUE(Load(tree, TagGeneratorPath(), Fixture("shapes.h")));
+  std::string before = DumpTree(tree);
+  EXPECT_FALSE(Load(tree, ProgramFolder() + "no-such-ctags", Fixture("nested.h")));
+  EXPECT_EQ(DumpTree(tree), before);
+}
+
+TEST(LoadWithCtags, AMissingHeaderEmptiesTheTree) {
+  MemoryTree tree;
+  ASSERT_TRUE(Load(tree, TagGeneratorPath(), Fixture("shapes.h")));
+  EXPECT_TRUE(Load(tree, TagGeneratorPath(), Fixture("no-such-header.h")));
+  EXPECT_EQ(tree.GetFirstRoot(), nullptr);
+}
+
+TEST(LoadWithCtags, OddHeaderPathsReachTheToolWhole) {
+  fs::path folder = fs::temp_directory_path() / "tolvane odd 'paths' \"here\"";
+  fs::create_directories(folder);
+  const std::string names[] = {"my shapes.h", "-f.h", "caf\xc3\xa9 $(x) `y`.h"};
+  fs::path previous = fs::current_path();
+  fs::current_path(folder);
+  for (const std::string& name : names) {
+    fs::copy_file(Fixture("shapes.h"), folder / name, fs::copy_options::overwrite_existing);
+    MemoryTree tree;
+    // Relative to the current folder, so that a leading dash stands first.
+    EXPECT_TRUE(Load(tree, TagGeneratorPath(), name));
+    ASSERT_NE(tree.GetFirstRoot(), nullptr) << name;
+    EXPECT_EQ(tree.GetLabel(tree.GetFirstRoot()), "Vec") << name;
+  }
+  fs::current_path(previous);
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,41 @@
+#ifndef TOLVANE_SCAN_TEST_SUPPORT_H_
+#define TOLVANE_SCAN_TEST_SUPPORT_H_
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "scan/tag_generator.h"
+
+namespace tolvane {
+
+// The folder of the running test program, with its trailing separator: the build
+// places the tag generator and the helper programs there.
+inline std::string ProgramFolder() {
+  std::string tool = TagGeneratorPath();
+  return tool.substr(0, tool.find_last_of("/\\") + 1);
+}
+
+// A helper program built beside the tests.
+inline std::string HelperProgram(const std::string& name) {
+#ifdef _WIN32
+  return ProgramFolder() + name + ".exe";
+#else
+  return ProgramFolder() + name;
+#endif
+}
+
+inline std::string Fixture(const std::string& name) {
+  return std::string(TOLVANE_TESTDATA_DIR) + "/" + name;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_SCAN_TEST_SUPPORT_H_

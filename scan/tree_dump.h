@@ -1,0 +1,17 @@
+#ifndef TOLVANE_SCAN_TREE_DUMP_H_
+#define TOLVANE_SCAN_TREE_DUMP_H_
+
+#include <string>
+
+#include "scan/binding_tree.h"
+
+namespace tolvane {
+
+// One line per node, children indented by two blanks: the check mark in brackets
+// ("[x]" ticked, "[ ]" unticked, "[?]" none) and the label. What the command line shows
+// of a tree, and what tests compare trees by.
+std::string DumpTree(const BindingTree& tree);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_SCAN_TREE_DUMP_H_
