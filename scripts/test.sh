@@ -12,3 +12,11 @@ cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/native -j "$jobs"
 # Qt's tests need no display: they draw offscreen.
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/native --output-on-failure -j "$jobs"
+
+# Further suites, each in a script of its own.
+for suite in scripts/test-windows.sh scripts/test-sanitizers.sh scripts/test-fuzz.sh; do
+  if [ -x "$suite" ]; then
+    echo "== $suite"
+    "$suite"
+  fi
+done
