@@ -1,6 +1,7 @@
 #ifndef TOLVANE_APP_LAYOUT_WINDOW_LAYOUT_H_
 #define TOLVANE_APP_LAYOUT_WINDOW_LAYOUT_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,10 @@ struct LayoutRect {
   int right = 0;
   int bottom = 0;
 };
+
+inline bool operator==(const LayoutRect& a, const LayoutRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 
 // Layout flags of one control.
 enum LayoutFlag : uint32_t {
@@ -76,9 +81,10 @@ class WindowLayout {
   int initialHeight() const { return initialHeight_; }
 
  private:
-  LayoutRect PlaceSingle(const Entry& entry, LayoutRect rect, int dx, int dy) const;
-  LayoutRect PlaceInGroup(const Entry& entry, LayoutRect rect, const LayoutRect& group, int next,
-                          int dx, int dy) const;
+  static LayoutRect PlaceSingle(const Entry& entry, LayoutRect rect, int dx, int dy);
+  static LayoutRect PlaceInGroup(const Entry& entry, LayoutRect rect, const LayoutRect& group,
+                                 int next, int dx, int dy);
+  static void Apply(LayoutHost& host, const Entry& entry, const LayoutRect& rect);
   // The next-start value of group member |index|, the group's last member being |last|.
   int NextStart(LayoutHost& host, size_t index, size_t last) const;
 
