@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Builds what the Windows cross build needs from Debian's source packages: a static
+# PCRE2 (8-bit, with JIT) and ctags.exe from Exuberant Ctags. Skips what is built already.
+# Usage: build-windows-deps.sh [output folder]   (default: build/windows-deps)
+# Prints nothing but progress; the results are
+#   <out>/pcre2/            a prefix for -DPCRE2_ROOT
+#   <out>/ctags/ctags.exe   with COPYING and SOURCE beside it
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$(realpath -m "${1:-build/windows-deps}")
+mkdir -p "$out"
+log=$out/build.log
+jobs=$(nproc)
+
+# --- Sources, through an apt configuration of our own -------------------------------
+# The machine's apt state, lists and cache stay untouched: only its mirror is read.
+apt_dir=$out/apt
+debian_mirror() {
+  local sources=/etc/apt/sources.list.d/debian.sources
+  if [ -r "$sources" ]; then
+    # The deb822 stanza whose suites hold plain "bookworm" and whose components hold main.
+    awk '
+      function flush() {
+        if (uris != "" && (" " suites " ") ~ / bookworm / && (" " comps " ") ~ / main /)
+          { print uris "\t" key; found = 1; exit }
+        uris = suites = comps = key = ""
+      }
+      /^[ \t]*$/ { flush(); next }
+      /^URIs:/ { uris = $2 }
+      /^Suites:/ { $1 = ""; suites = $0 }
+      /^Components:/ { $1 = ""; comps = $0 }
+      /^Signed-By:/ { key = $2 }
+      END { if (!found) flush() }' "$sources"
+  elif [ -r /etc/apt/sources.list ]; then
+    awk '$1 == "deb" && $3 == "bookworm" && / main/ { print $2 "\t"; exit }' /etc/apt/sources.list
+  fi
+}
+
+fetch_sources() {
+  local mirror key
+  IFS=$'\t' read -r mirror key < <(debian_mirror) || true
+  if [ -z "${mirror:-}" ]; then
+    echo "build-windows-deps: no bookworm main mirror in the machine's apt sources" >&2
+    exit 1
+  fi
+  mkdir -p "$apt_dir/state/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" \
+           "$apt_dir/downloads"
+  echo "deb-src ${key:+[signed-by=$key] }$mirror bookworm main" >"$apt_dir/sources.list"
+  apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
+            -o "Dir::Etc::SourceParts=$apt_dir/parts"
+            -o "Dir::State=$apt_dir/state"
+            -o "Dir::Cache=$apt_dir/cache"
+            -o "APT::Sandbox::User=root")
+  echo "  apt-get update (own configuration, $mirror)"
+  apt-get "${apt_opts[@]}" -qq update >>"$log" 2>&1
+  (cd "$apt_dir/downloads" && apt-get "${apt_opts[@]}" -qq source --download-only pcre2 exuberant-ctags) \
+    >>"$log" 2>&1
+}
+
+# Unpacks one source package, with Debian's patches applied, into <out>/src/<name>.
+unpack() {
+  local name=$1 dsc
+  dsc=$(ls "$apt_dir/downloads/${name}"_*.dsc | head -n 1)
+  rm -rf "$out/src/$name"
+  mkdir -p "$out/src"
+  dpkg-source -x "$dsc" "$out/src/$name" >>"$log" 2>&1
+  sed -n 's/^Version: //p' "$dsc" >"$out/src/$name.version"
+}
+
+have_sources() { ls "$apt_dir/downloads/pcre2"_*.dsc "$apt_dir/downloads/exuberant-ctags"_*.dsc \
+                   >/dev/null 2>&1; }
+
+# --- PCRE2: static, 8-bit, JIT ------------------------------------------------------
+build_pcre2() {
+  local src=$out/src/pcre2 build=$out/pcre2-build
+  [ -d "$src" ] || unpack pcre2
+  echo "  PCRE2 $(cat "$out/src/pcre2.version")"
+  cmake -S "$src" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$out/pcre2" \
+    -DBUILD_SHARED_LIBS=OFF -DBUILD_STATIC_LIBS=ON \
+    -DPCRE2_BUILD_PCRE2_8=ON -DPCRE2_BUILD_PCRE2_16=OFF -DPCRE2_BUILD_PCRE2_32=OFF \
+    -DPCRE2_SUPPORT_JIT=ON -DPCRE2_BUILD_PCRE2GREP=OFF -DPCRE2_BUILD_TESTS=OFF \
+    >>"$log" 2>&1
+  cmake --build "$build" -j "$jobs" >>"$log" 2>&1
+  cmake --install "$build" >>"$log" 2>&1
+}
+
+# --- Exuberant Ctags as ctags.exe ---------------------------------------------------
+build_ctags() {
+  local src=$out/src/exuberant-ctags dest=$out/ctags
+  # Always from a fresh unpack: the renames below change the source in place.
+  unpack exuberant-ctags
+  echo "  Exuberant Ctags $(cat "$out/src/exuberant-ctags.version")"
+  # Its own __unused__ and __printf__ macros clash with MinGW's headers, which use
+  # both names as attributes.
+  sed -i -e 's/\b__unused__\b/CTAGS_UNUSED/g' -e 's/\b__printf__\b/CTAGS_PRINTF/g' \
+    "$src"/*.c "$src"/*.h
+  # Old C with tentative definitions of globals in headers: links only with -fcommon.
+  # Static, so it runs without MinGW's DLLs.
+  make -C "$src" -f mk_mingw.mak -j "$jobs" CC=i686-w64-mingw32-gcc-posix \
+    CFLAGS="-Wall -fcommon -static" ctags.exe >>"$log" 2>&1
+  mkdir -p "$dest"
+  cp "$src/ctags.exe" "$dest/ctags.exe.tmp"
+  cp "$src/COPYING" "$dest/COPYING"
+  printf '%s\n' \
+    "ctags.exe is Exuberant Ctags, built for 32-bit Windows with MinGW-w64 from" \
+    "Debian's source package exuberant-ctags, version $(cat "$out/src/exuberant-ctags.version")" \
+    "(bookworm, main), with Debian's patches applied. Its licence, the GNU General" \
+    "Public License version 2, is in COPYING; the source is in Debian's archive." \
+    >"$dest/SOURCE"
+  mv "$dest/ctags.exe.tmp" "$dest/ctags.exe"
+}
+
+echo "Windows dependencies in $out"
+have_sources || fetch_sources
+[ -f "$out/pcre2/include/pcre2.h" ] || build_pcre2
+[ -f "$out/ctags/ctags.exe" ] || build_ctags
+echo "  ready: PCRE2_ROOT=$out/pcre2 TOLVANE_CTAGS_EXE=$out/ctags/ctags.exe"
