@@ -1,0 +1,84 @@
+#include "app/cli/cli_command.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "app/cli/cli_help.h"
+#include "app/cli/cli_options.h"
+#include "app/cli/cli_platform.h"
+#include "app/cli/exit_status.h"
+#include "app/cli/untick.h"
+#include "generate/registration_generator.h"
+#include "scan/memory_tree.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+#include "scan/tree_dump.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr char kProgram[] = "tolvane-cli: ";
+
+// The tag generator reports a header it cannot open as a warning and no tags, which
+// would pass for an empty header; so the header is tried first. Reading one byte also
+// catches a folder, which opens but cannot be read.
+bool CanRead(const std::string& path, std::string* reason) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file) {
+    bool failed = std::fgetc(file) == EOF && std::ferror(file);
+    int error = errno;
+    std::fclose(file);
+    if (!failed) return true;
+    errno = error;
+  }
+  *reason = errno != 0 ? std::strerror(errno) : "cannot be opened";
+  return false;
+}
+
+int Write(const std::string& text, std::ostream& out, std::ostream& err) {
+  out << text;
+  out.flush();
+  if (out) return kExitOk;
+  err << kProgram << "cannot write to standard output\n";
+  return kExitOutputFailed;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  ParsedArguments parsed = ParseArguments(arguments);
+  if (!parsed.m_error.empty()) {
+    err << kProgram << parsed.m_error << "\nTry 'tolvane-cli --help' for more information.\n";
+    return kExitUsage;
+  }
+  const CliOptions& options = parsed.m_options;
+  if (options.m_help) return Write(HelpText(), out, err);
+  if (options.m_version) return Write(VersionText(), out, err);
+
+  std::string reason;
+  if (!CanRead(options.m_header, &reason)) {
+    err << kProgram << "cannot read header '" << options.m_header << "': " << reason << "\n";
+    return kExitHeaderUnreadable;
+  }
+  std::string toolPath = options.m_toolPath.empty() ? TagGeneratorPath() : options.m_toolPath;
+  MemoryTree tree;
+  if (!Load(tree, toolPath, options.m_header)) {
+    err << kProgram << "cannot start the tag generator '" << toolPath << "'\n"
+        << TagGeneratorInstallHint();
+    return kExitToolNotStarted;
+  }
+  for (const std::string& name : options.m_unticks) {
+    if (!Untick(tree, name))
+      err << kProgram << "warning: --untick '" << name << "' matches no class or member\n";
+  }
+
+  if (options.m_list) return Write(DumpTree(tree), out, err);
+  StringOutputArea output;
+  GenerateRegistration(tree, output, options.m_lfLineEnds ? "\n" : "\r\n");
+  return Write(output.text(), out, err);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,231 @@
+// Runs the built tolvane-cli, with the real tag generator beside it, on the fixture
+// headers, and compares whole outputs with the golden files in testdata/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/cli/process_capture.h"
+#include "scan/test_support.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Golden(const std::string& name) {
+  return ReadFile(std::string(TOLVANE_GOLDEN_DIR) + "/" + name);
+}
+
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(c);
+  }
+  return out;
+}
+
+CapturedRun RunCli(const std::vector<std::string>& arguments) {
+  return RunAndCapture(HelperProgram("tolvane-cli"), arguments);
+}
+
+// A folder of its own for one test, removed at the end; tests run in parallel.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name)
+      : m_path(fs::temp_directory_path() / ("tolvane-cli " + name)) {
+    fs::remove_all(m_path);
+    fs::create_directories(m_path);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+  }
+  const fs::path& path() const { return m_path; }
+
+ private:
+  fs::path m_path;
+};
+
+struct GoldenCase {
+  std::vector<std::string> options;
+  const char* header;
+  const char* golden;
+  bool crlf;  // the golden file holds LF; the default output has CR LF in its place
+};
+
+TEST(CliGolden, PrintsWhatGenerateWrites) {
+  const GoldenCase cases[] = {
+      {{}, "shapes.h", "shapes.txt", true},
+      {{"--lf"}, "shapes.h", "shapes.txt", false},
+      {{}, "nested.h", "nested.txt", true},
+      {{"--lf"}, "nested.h", "nested.txt", false},
+      // The tree is listed with LF line ends whatever --lf says.
+      {{"--list"}, "shapes.h", "shapes_list.txt", false},
+      {{"-l", "--lf"}, "nested.h", "nested_list.txt", false},
+      // Every overload and the operator go; the constructors stay overloads of each other.
+      {{"--lf", "-u", "Vec::Scale", "--untick=Vec::operator +=", "-uVec::y"},
+       "shapes.h",
+       "shapes_untick.txt",
+       false},
+      // An unticked class goes whole; a class with every member unticked keeps its type
+      // line and separator.
+      {{"--lf", "-u", "Shape", "-u", "Canvas::Draw", "-u", "Style::color", "-u", "Style::Reset"},
+       "nested.h",
+       "nested_untick.txt",
+       false},
+      {{"-l", "-u", "Shape", "-u", "Canvas::Draw", "-u", "Style::color", "-u", "Style::Reset"},
+       "nested.h",
+       "nested_untick_list.txt",
+       false},
+  };
+  for (const GoldenCase& c : cases) {
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back(Fixture(c.header));
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    std::string expected = Golden(c.golden);
+    ASSERT_FALSE(expected.empty()) << c.golden;
+    CapturedRun run = RunCli(arguments);
+    EXPECT_EQ(run.m_status, 0);
+    EXPECT_EQ(run.m_err, "");
+    EXPECT_EQ(run.m_out, c.crlf ? WithCrLf(expected) : expected);
+  }
+}
+
+TEST(CliGolden, WarnsOfUntickNamesThatMatchNothingAndStillSucceeds) {
+  CapturedRun run =
+      RunCli({"--lf", "-u", "Nope", "-u", "Vec::Scale", "-u", "Vec::y", "-u",
+              "Vec::operator +=", "-u", "Vec::Nope", "-u", "Scale", Fixture("shapes.h")});
+  EXPECT_EQ(run.m_status, 0);
+  EXPECT_EQ(run.m_out, Golden("shapes_untick.txt"));
+  EXPECT_EQ(run.m_err,
+            "tolvane-cli: warning: --untick 'Nope' matches no class or member\n"
+            "tolvane-cli: warning: --untick 'Vec::Nope' matches no class or member\n"
+            "tolvane-cli: warning: --untick 'Scale' matches no class or member\n");
+}
+
+TEST(CliGolden, ReadsHeadersWithOddNames) {
+  ScratchFolder folder("odd names");
+  // The tag generator picks the language by the extension, so every name keeps ".h".
+  const std::string names[] = {
+      "-x.h", "-.h", "--list.h", "my shapes.h", "it's & (odd) $x %PATH% ;`y`.h", "caf\xc3\xa9.h"};
+  fs::path previous = fs::current_path();
+  fs::current_path(folder.path());
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    fs::copy_file(Fixture("shapes.h"), folder.path() / fs::u8path(name));
+    // Relative to the current folder, so that a leading dash stands first.
+    CapturedRun run = RunCli({"--lf", "--", name});
+    EXPECT_EQ(run.m_status, 0);
+    EXPECT_EQ(run.m_err, "");
+    EXPECT_EQ(run.m_out, Golden("shapes.txt"));
+  }
+  fs::current_path(previous);
+}
+
+TEST(CliGolden, PrintsTheVersion) {
+  CapturedRun run = RunCli({"--version"});
+  EXPECT_EQ(run.m_status, 0);
+  EXPECT_EQ(run.m_out, "tolvane-cli 1.0.0.1\n");
+  EXPECT_EQ(run.m_err, "");
+}
+
+TEST(CliGolden, HelpNamesEveryOptionAndStatus) {
+  CapturedRun run = RunCli({"--help", "--bogus"});
+  EXPECT_EQ(run.m_status, 0);
+  EXPECT_EQ(run.m_err, "");
+  EXPECT_EQ(run.m_out.rfind("Usage: tolvane-cli [OPTION]... HEADER\n", 0), 0u) << run.m_out;
+  const char* const mentions[] = {"-l, --list", "-u, --untick=NAME", "--ctags=PATH", "--lf",
+                                  "-h, --help", "-V, --version",     "  --  ",       "\n  0  ",
+                                  "\n  1  ",    "\n  2  ",           "\n  3  ",      "\n  4  "};
+  for (const char* mention : mentions)
+    EXPECT_NE(run.m_out.find(mention), std::string::npos) << mention;
+}
+
+#ifdef _WIN32
+const char kInstallHint[] =
+    "Place ctags.exe (Exuberant Ctags) beside Tolvane.exe and tolvane-cli.exe,\n"
+    "or name it with --ctags=PATH.\n";
+const char kToolName[] = "ctags.exe";
+#else
+const char kInstallHint[] =
+    "Install Exuberant Ctags (the Debian package exuberant-ctags) and link it as 'ctags'\n"
+    "beside tolvane-cli, or name it with --ctags=PATH.\n";
+const char kToolName[] = "ctags";
+#endif
+
+const char kTryHelp[] = "Try 'tolvane-cli --help' for more information.\n";
+
+struct ErrorCase {
+  std::vector<std::string> arguments;
+  int status;
+  std::string err;
+};
+
+TEST(CliErrors, ReportOnStandardErrorAndWriteNothingElse) {
+  const std::string shapes = Fixture("shapes.h");
+  const std::string missing = Fixture("no-such-header.h");
+  const std::string missingTool = ProgramFolder() + "no-such-ctags";
+  const ErrorCase cases[] = {
+      {{}, 2, std::string("tolvane-cli: no header named\n") + kTryHelp},
+      {{"--bogus", shapes}, 2, std::string("tolvane-cli: unknown option '--bogus'\n") + kTryHelp},
+      {{"-x.h"}, 2, std::string("tolvane-cli: unknown option '-x'\n") + kTryHelp},
+      {{shapes, "--untick"},
+       2,
+       std::string("tolvane-cli: option '--untick' needs a value\n") + kTryHelp},
+      {{shapes, shapes},
+       2,
+       "tolvane-cli: only one header can be named, not both '" + shapes + "' and '" + shapes +
+           "'\n" + kTryHelp},
+      {{missing},
+       1,
+       "tolvane-cli: cannot read header '" + missing + "': No such file or directory\n"},
+      {{"--list", ""}, 1, "tolvane-cli: cannot read header '': No such file or directory\n"},
+      // The header is looked at before the tool is started.
+      {{"--ctags=" + missingTool, missing},
+       1,
+       "tolvane-cli: cannot read header '" + missing + "': No such file or directory\n"},
+      {{"--ctags", missingTool, shapes},
+       3,
+       "tolvane-cli: cannot start the tag generator '" + missingTool + "'\n" + kInstallHint},
+      // A folder is no program either.
+      {{"--ctags=" + ProgramFolder(), shapes},
+       3,
+       "tolvane-cli: cannot start the tag generator '" + ProgramFolder() + "'\n" + kInstallHint},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    CapturedRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.m_status, c.status);
+    EXPECT_EQ(run.m_err, c.err);
+    EXPECT_EQ(run.m_out, "");
+  }
+}
+
+TEST(CliErrors, AFolderIsNoHeader) {
+  const std::string folder = std::string(TOLVANE_TESTDATA_DIR);
+  CapturedRun run = RunCli({folder});
+  EXPECT_EQ(run.m_status, 1);
+  const std::string prefix = "tolvane-cli: cannot read header '" + folder + "': ";
+  EXPECT_EQ(run.m_err.compare(0, prefix.size(), prefix), 0) << run.m_err;
+  EXPECT_GT(run.m_err.size(), prefix.size() + 1) << "no reason given";
+  EXPECT_EQ(run.m_out, "");
+}
+
+// Without --ctags the program looks beside itself, not beside the tests nor on PATH.
+TEST(CliErrors, LooksForTheTagGeneratorBesideItself) {
+  ScratchFolder folder("alone");
+  fs::path program = folder.path() / fs::path(HelperProgram("tolvane-cli")).filename();
+  fs::copy_file(HelperProgram("tolvane-cli"), program);
+  CapturedRun run = RunAndCapture(program.string(), {Fixture("shapes.h")});
+  const std::string tool = (fs::canonical(folder.path()) / kToolName).string();
+  EXPECT_EQ(run.m_status, 3);
+  EXPECT_EQ(run.m_err,
+            "tolvane-cli: cannot start the tag generator '" + tool + "'\n" + kInstallHint);
+  EXPECT_EQ(run.m_out, "");
+}
+
+}  // namespace
+}  // namespace tolvane

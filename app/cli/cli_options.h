@@ -1,0 +1,33 @@
+#ifndef TOLVANE_APP_CLI_CLI_OPTIONS_H_
+#define TOLVANE_APP_CLI_CLI_OPTIONS_H_
+
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+// What the command line asks for.
+struct CliOptions {
+  bool m_help = false;
+  bool m_version = false;
+  bool m_list = false;                 // print the binding tree instead of the registration text
+  bool m_lfLineEnds = false;           // end registration lines with LF instead of CR LF
+  std::string m_toolPath;              // empty: the tag generator beside the program
+  std::vector<std::string> m_unticks;  // "Class" or "Class::member", in command-line order
+  std::string m_header;
+};
+
+struct ParsedArguments {
+  CliOptions m_options;
+  std::string m_error;  // empty when the arguments were understood
+};
+
+// Parses the arguments that follow the program name, GNU style: "--name=value" or
+// "--name value", short options bundled ("-lu Vec", "-uVec"), "--" ends the options,
+// and a lone "-" is a header name. Parsing stops at "--help" or "--version", so that
+// they work whatever follows. Exactly one header must be named otherwise.
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_APP_CLI_CLI_OPTIONS_H_

@@ -1,0 +1,151 @@
+#include "app/cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+// Shows parsed options in failure messages.
+void PrintTo(const CliOptions& o, std::ostream* os) {
+  *os << "{help=" << o.m_help << " version=" << o.m_version << " list=" << o.m_list
+      << " lf=" << o.m_lfLineEnds << " ctags='" << o.m_toolPath << "' unticks=[";
+  for (const std::string& name : o.m_unticks) *os << "'" << name << "' ";
+  *os << "] header='" << o.m_header << "'}";
+}
+
+bool operator==(const CliOptions& a, const CliOptions& b) {
+  return a.m_help == b.m_help && a.m_version == b.m_version && a.m_list == b.m_list &&
+         a.m_lfLineEnds == b.m_lfLineEnds && a.m_toolPath == b.m_toolPath &&
+         a.m_unticks == b.m_unticks && a.m_header == b.m_header;
+}
+
+namespace {
+
+CliOptions Header(const std::string& header) {
+  CliOptions options;
+  options.m_header = header;
+  return options;
+}
+
+CliOptions List(CliOptions options) {
+  options.m_list = true;
+  return options;
+}
+
+CliOptions Lf(CliOptions options) {
+  options.m_lfLineEnds = true;
+  return options;
+}
+
+CliOptions Unticks(CliOptions options, std::vector<std::string> names) {
+  options.m_unticks = std::move(names);
+  return options;
+}
+
+CliOptions Ctags(CliOptions options, const std::string& path) {
+  options.m_toolPath = path;
+  return options;
+}
+
+CliOptions Help() {
+  CliOptions options;
+  options.m_help = true;
+  return options;
+}
+
+CliOptions Version() {
+  CliOptions options;
+  options.m_version = true;
+  return options;
+}
+
+struct Accepted {
+  std::vector<std::string> arguments;
+  CliOptions options;
+};
+
+TEST(ParseArguments, AcceptsGnuStyleOptions) {
+  const Accepted cases[] = {
+      {{"a.h"}, Header("a.h")},
+      {{"-l", "a.h"}, List(Header("a.h"))},
+      {{"--list", "a.h"}, List(Header("a.h"))},
+      // Options may follow the header.
+      {{"a.h", "--list"}, List(Header("a.h"))},
+      {{"--lf", "a.h"}, Lf(Header("a.h"))},
+      {{"-u", "Vec", "a.h"}, Unticks(Header("a.h"), {"Vec"})},
+      {{"-uVec", "a.h"}, Unticks(Header("a.h"), {"Vec"})},
+      {{"--untick=Vec::Scale", "--untick", "Other", "a.h", "-u", "Vec::operator +="},
+       Unticks(Header("a.h"), {"Vec::Scale", "Other", "Vec::operator +="})},
+      // Bundled short options; a value takes the rest of the bundle or the next argument.
+      {{"-lu", "Vec", "a.h"}, List(Unticks(Header("a.h"), {"Vec"}))},
+      {{"-luVec", "a.h"}, List(Unticks(Header("a.h"), {"Vec"}))},
+      {{"-ulVec", "a.h"}, Unticks(Header("a.h"), {"lVec"})},
+      // A value is taken whole, even when it looks like an option or holds "=".
+      {{"-u", "-l", "a.h"}, Unticks(Header("a.h"), {"-l"})},
+      {{"--untick", "--lf", "a.h"}, Unticks(Header("a.h"), {"--lf"})},
+      {{"--untick=a=b", "a.h"}, Unticks(Header("a.h"), {"a=b"})},
+      {{"--untick=", "a.h"}, Unticks(Header("a.h"), {""})},
+      {{"--ctags=/opt/my ctags", "a.h"}, Ctags(Header("a.h"), "/opt/my ctags")},
+      {{"--ctags", "c:\\tools\\ctags.exe", "a.h"}, Ctags(Header("a.h"), "c:\\tools\\ctags.exe")},
+      {{"--ctags=a", "--ctags=b", "a.h"}, Ctags(Header("a.h"), "b")},
+      // "--" ends the options; a lone "-" is a name, not an option.
+      {{"--", "-x.h"}, Header("-x.h")},
+      {{"-l", "--", "--list"}, List(Header("--list"))},
+      {{"-"}, Header("-")},
+      {{"my header 'x' \"y\".h"}, Header("my header 'x' \"y\".h")},
+      // An empty argument names a header, which then fails to open.
+      {{""}, Header("")},
+      // --help and --version win over whatever follows, errors included.
+      {{"--help"}, Help()},
+      {{"-h", "--bogus"}, Help()},
+      {{"-l", "--help", "a.h", "b.h"}, List(Help())},
+      {{"--version"}, Version()},
+      {{"-V", "-u"}, Version()},
+  };
+  for (const Accepted& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    ParsedArguments parsed = ParseArguments(c.arguments);
+    EXPECT_EQ(parsed.m_error, "");
+    EXPECT_EQ(parsed.m_options, c.options);
+  }
+}
+
+struct Rejected {
+  std::vector<std::string> arguments;
+  std::string error;
+};
+
+TEST(ParseArguments, RejectsWhatItCannotUse) {
+  const Rejected cases[] = {
+      {{}, "no header named"},
+      {{"-l", "--lf", "-u", "Vec"}, "no header named"},
+      {{"--bogus", "a.h"}, "unknown option '--bogus'"},
+      {{"--bogus=1", "a.h"}, "unknown option '--bogus'"},
+      // Long names are matched whole and case-sensitively.
+      {{"--lis", "a.h"}, "unknown option '--lis'"},
+      {{"--LIST", "a.h"}, "unknown option '--LIST'"},
+      {{"---list", "a.h"}, "unknown option '---list'"},
+      // A header beginning with a dash needs "--" before it.
+      {{"-x.h"}, "unknown option '-x'"},
+      {{"-lx", "a.h"}, "unknown option '-x'"},
+      {{"a.h", "--untick"}, "option '--untick' needs a value"},
+      {{"a.h", "-u"}, "option '-u' needs a value"},
+      {{"a.h", "-lu"}, "option '-u' needs a value"},
+      {{"a.h", "--ctags"}, "option '--ctags' needs a value"},
+      {{"--list=yes", "a.h"}, "option '--list' takes no value"},
+      {{"--lf=", "a.h"}, "option '--lf' takes no value"},
+      {{"a.h", "b.h"}, "only one header can be named, not both 'a.h' and 'b.h'"},
+      {{"--", "a.h", "--"}, "only one header can be named, not both 'a.h' and '--'"},
+      {{"", "b.h"}, "only one header can be named, not both '' and 'b.h'"},
+  };
+  for (const Rejected& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    EXPECT_EQ(ParseArguments(c.arguments).m_error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,17 @@
+#ifndef TOLVANE_APP_CLI_EXIT_STATUS_H_
+#define TOLVANE_APP_CLI_EXIT_STATUS_H_
+
+namespace tolvane {
+
+// The statuses tolvane-cli ends with; scripts rely on them, so they never change.
+enum ExitStatus : int {
+  kExitOk = 0,  // also when an untick name matched nothing
+  kExitHeaderUnreadable = 1,
+  kExitUsage = 2,
+  kExitToolNotStarted = 3,
+  kExitOutputFailed = 4,
+};
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_APP_CLI_EXIT_STATUS_H_
