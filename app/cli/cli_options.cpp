@@ -1,7 +1,5 @@
 #include "app/cli/cli_options.h"
 
-#include <cstring>
-
 namespace tolvane {
 
 namespace {
