@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,9 @@ TEST(CliGolden, ReadsHeadersWithOddNames) {
   fs::current_path(folder.path());
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    fs::copy_file(Fixture("shapes.h"), folder.path() / fs::u8path(name));
+    // Written through the narrow name, as the program will open it: the same bytes in
+    // the system code page on every platform.
+    std::ofstream(name, std::ios::binary) << ReadFile(Fixture("shapes.h"));
     // Relative to the current folder, so that a leading dash stands first.
     CapturedRun run = RunCli({"--lf", "--", name});
     EXPECT_EQ(run.m_status, 0);
