@@ -1,0 +1,81 @@
+// The About box, shown offscreen.
+#include "app/qt/about_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/qt/qt_test_support.h"
+#include "resources/dialog_geometry.h"
+
+namespace tolvane {
+
+class AboutDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void followsTemplate100() {
+    CAboutDialog about(nullptr);
+    DialogBaseUnits base = ExpectedBaseUnits(about.font());
+    QCOMPARE(about.windowTitle(), QString(ABOUT_CAPTION));
+    QCOMPARE(about.size(), ExpectedRect(base, 0, 0, ABOUTBOX_W, ABOUTBOX_H).size());
+    // A fixed frame: the box cannot be resized.
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+
+    const QList<QWidget*> controls = about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 3);
+    auto* text = qobject_cast<QLabel*>(controls[0]);
+    QVERIFY(text);
+    QCOMPARE(text->text(), QString("Tolvane v1.0\n\n" ABOUT_CREDITS));
+    QVERIFY(text->alignment() & Qt::AlignHCenter);
+    QCOMPARE(text->geometry(),
+             ExpectedRect(base, ABOUT_TEXT_X, ABOUT_TEXT_Y, ABOUT_TEXT_W, ABOUT_TEXT_H));
+    QCOMPARE(controls[1]->geometry(),
+             ExpectedRect(base, ABOUT_ICON_X, ABOUT_ICON_Y, ABOUT_ICON_W, ABOUT_ICON_H));
+    auto* group = qobject_cast<QGroupBox*>(controls[2]);
+    QVERIFY(group);
+    QCOMPARE(group->title(), QString());
+    QCOMPARE(group->geometry(),
+             ExpectedRect(base, ABOUT_GROUP_X, ABOUT_GROUP_Y, ABOUT_GROUP_W, ABOUT_GROUP_H));
+  }
+
+  void endsWithEnterEscapeOrTheCloseBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter") << int{Qt::Key_Return} << int{QDialog::Accepted};
+    QTest::newRow("keypad Enter") << int{Qt::Key_Enter} << int{QDialog::Accepted};
+    QTest::newRow("Escape") << int{Qt::Key_Escape} << int{QDialog::Rejected};
+    QTest::newRow("close box") << 0 << int{QDialog::Rejected};
+  }
+
+  void endsWithEnterEscapeOrTheCloseBox() {
+    QFETCH(int, key);
+    QFETCH(int, result);
+    CAboutDialog about(nullptr);
+    QTimer::singleShot(0, &about, [&about, key] {
+      if (key) {
+        QTest::keyClick(&about, static_cast<Qt::Key>(key));
+      } else {
+        about.close();
+      }
+    });
+    // A box that the key did not end is ended with a result of its own, which fails.
+    QTimer::singleShot(5000, &about, [&about] { about.done(-1); });
+    QCOMPARE(about.exec(), result);
+    QVERIFY(!about.isVisible());
+  }
+
+  void otherKeysLeaveItOpen() {
+    CAboutDialog about(nullptr);
+    about.show();
+    QTest::keyClick(&about, Qt::Key_A);
+    QTest::keyClick(&about, Qt::Key_Space);
+    QVERIFY(about.isVisible());
+  }
+};
+
+}  // namespace tolvane
+
+QTEST_MAIN(tolvane::AboutDialogTest)
+#include "about_dialog_test.moc"

@@ -1,0 +1,199 @@
+#include "app/qt/main_dialog.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSizeGrip>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "app/qt/about_dialog.h"
+#include "app/qt/dialog_font.h"
+#include "app/qt/wait_cursor.h"
+#include "generate/registration_generator.h"
+#include "resources/dialog_geometry.h"
+#include "resources/resource.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+
+namespace tolvane {
+
+namespace {
+
+// The file dialog's two filters; Qt separates a filter's patterns with blanks.
+const char kBrowseFilters[] = "Header Files (*.h *.hpp);;All Files (*)";
+
+// The text area holds lines ended by line feeds alone, as Linux's clipboard expects.
+const char kOutputLineEnd[] = "\n";
+
+bool IsLocalFileDrop(const QMimeData* data) {
+  if (!data->hasUrls()) return false;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CMainDialog::CMainDialog()
+    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::CustomizeWindowHint),
+      m_toolPath(TagGeneratorPath()) {
+  OnInitDialog();
+}
+
+QWidget* CMainDialog::Control(int id) const { return m_controls.Control(id); }
+
+void CMainDialog::OnInitDialog() {
+  setWindowTitle(QStringLiteral(MAIN_CAPTION));
+  setFont(DialogFont());
+  m_baseUnits = BaseUnitsOf(font());
+  resize(DialogRect(m_baseUnits, 0, 0, MAIN_W, MAIN_H).size());
+  setAcceptDrops(true);
+
+  // Created in template order, which makes it the tab order.
+  m_fileNameField = new QLineEdit(this);
+  m_fileNameField->setReadOnly(true);
+  m_fileNameField->setGeometry(
+      DialogRect(m_baseUnits, FILENAME_X, FILENAME_Y, FILENAME_W, FILENAME_H));
+  m_controls.AddControl(IDC_FILENAME, m_fileNameField);
+
+  struct Button {
+    int id;
+    const char* text;
+    int x, y, width, height;
+    void (CMainDialog::*handler)();
+  };
+  const Button buttons[] = {
+      {IDC_BROWSE, BROWSE_TEXT, BROWSE_X, BROWSE_Y, BROWSE_W, BROWSE_H, &CMainDialog::OnBrowse},
+      {IDC_GENERATE, GENERATE_TEXT, GENERATE_X, GENERATE_Y, GENERATE_W, GENERATE_H,
+       &CMainDialog::OnGenerate},
+      {IDC_CANCEL_BUTTON, CANCEL_TEXT, CANCEL_X, CANCEL_Y, CANCEL_W, CANCEL_H,
+       &CMainDialog::OnCancel},
+      {IDC_ABOUT, ABOUT_TEXT, ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H, &CMainDialog::OnAbout},
+  };
+  for (const Button& spec : buttons) {
+    auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
+    // The window has no default button: Enter does not press one.
+    button->setAutoDefault(false);
+    button->setGeometry(DialogRect(m_baseUnits, spec.x, spec.y, spec.width, spec.height));
+    connect(button, &QPushButton::clicked, this, spec.handler);
+    m_controls.AddControl(spec.id, button);
+  }
+
+  m_tree = new QTreeWidget(this);
+  TreeWidgetBindingTree::Configure(m_tree);
+  m_tree->setGeometry(DialogRect(m_baseUnits, TREE_X, TREE_Y, TREE_W, TREE_H));
+  m_controls.AddControl(IDC_TREE, m_tree);
+  m_bindingTree.emplace(m_tree);
+
+  m_output = new QPlainTextEdit(this);
+  PlainTextOutputArea::Configure(m_output);
+  m_output->setGeometry(DialogRect(m_baseUnits, OUTPUT_X, OUTPUT_Y, OUTPUT_W, OUTPUT_H));
+  m_controls.AddControl(IDC_OUTPUT, m_output);
+  m_outputArea.emplace(m_output);
+
+  auto* label = new QLabel(QStringLiteral(FILENAME_LABEL_TEXT), this);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setGeometry(DialogRect(m_baseUnits, FILENAME_LABEL_X, FILENAME_LABEL_Y, FILENAME_LABEL_W,
+                                FILENAME_LABEL_H));
+  m_controls.AddControl(IDC_STATIC_TEXT, label);
+
+  m_grip = new QSizeGrip(this);
+  QSize gripSize = m_grip->sizeHint();
+  m_grip->setGeometry(
+      QRect(QPoint(width() - gripSize.width(), height() - gripSize.height()), gripSize));
+  m_controls.AddControl(IDC_SIZE_GRIP, m_grip);
+
+  LayoutRect gripRect = ToLayoutRect(m_grip->geometry());
+  m_layout.Init(m_controls, width(), height(), kMainResizeMap, &gripRect, IDC_SIZE_GRIP);
+  setMinimumSize(size());
+
+  ShowFileName();
+  m_fileNameField->setFocus();
+}
+
+void CMainDialog::ShowFileName() {
+  m_fileNameField->setText(QFile::decodeName(m_fileName.c_str()));
+}
+
+void CMainDialog::Load(const std::string& path) {
+  WaitCursor wait;
+  if (!tolvane::Load(*m_bindingTree, m_toolPath, path)) return;
+  m_fileName = path;
+  ShowFileName();
+}
+
+void CMainDialog::OnGenerate() {
+  WaitCursor wait;
+  GenerateRegistration(*m_bindingTree, *m_outputArea, kOutputLineEnd);
+}
+
+void CMainDialog::OnBrowse() {
+  QString chosen = QFileDialog::getOpenFileName(
+      this, QString(), QFile::decodeName(m_fileName.c_str()), QString::fromLatin1(kBrowseFilters));
+  if (chosen.isEmpty()) return;
+  Load(QFile::encodeName(chosen).toStdString());
+}
+
+void CMainDialog::OnAbout() {
+  CAboutDialog about(this);
+  about.move(mapToGlobal(QPoint(0, 0)));
+  about.exec();
+}
+
+void CMainDialog::OnCancel() { done(MAIN_DIALOG_CANCELLED); }
+
+// Escape and the close box end the window as the Cancel button does.
+void CMainDialog::reject() { OnCancel(); }
+
+void CMainDialog::dragEnterEvent(QDragEnterEvent* event) {
+  if (IsLocalFileDrop(event->mimeData())) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  }
+}
+
+void CMainDialog::dropEvent(QDropEvent* event) { OnDropFiles(event); }
+
+void CMainDialog::OnDropFiles(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) {
+    event->ignore();
+    return;
+  }
+  // A copy, never a move: the file stays where it is.
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  Load(QFile::encodeName(urls.front().toLocalFile()).toStdString());
+}
+
+void CMainDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (windowState() & Qt::WindowMinimized) return;
+  // Every control moves before anything is drawn; the window then repaints once.
+  bool visible = isVisible();
+  if (visible) setUpdatesEnabled(false);
+  m_layout.Resize(m_controls, width(), height());
+  if (visible) setUpdatesEnabled(true);
+}
+
+void CMainDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    m_grip->hide();
+  } else if (!(windowState() & Qt::WindowMinimized)) {
+    m_grip->show();
+  }
+}
+
+}  // namespace tolvane

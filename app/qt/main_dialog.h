@@ -1,0 +1,75 @@
+#ifndef TOLVANE_APP_QT_MAIN_DIALOG_H_
+#define TOLVANE_APP_QT_MAIN_DIALOG_H_
+
+#include <QDialog>
+#include <optional>
+#include <string>
+
+#include "app/layout/window_layout.h"
+#include "app/qt/dialog_units.h"
+#include "app/qt/plain_text_output_area.h"
+#include "app/qt/tree_widget_binding_tree.h"
+#include "app/qt/widget_layout_host.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QSizeGrip;
+class QTreeWidget;
+
+namespace tolvane {
+
+// The program's one window, template 129: the file-name field and its browse button,
+// the binding tree, the output area, and the Generate, Cancel and About buttons. A
+// header dropped on it or chosen with the browse button is loaded into the tree;
+// Generate writes the registration code for the ticked entries. Cancel, Escape and the
+// close box end it with MAIN_DIALOG_CANCELLED.
+class CMainDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  CMainDialog();
+
+  // The control with the identifier |id| of resource.h (the size grip included), or null.
+  QWidget* Control(int id) const;
+  // The base units the window's controls were placed with.
+  DialogBaseUnits baseUnits() const { return m_baseUnits; }
+  const std::string& fileName() const { return m_fileName; }
+
+  // Runs the tag generator on |path| and rebuilds the tree. When the generator started,
+  // |path| becomes the current file and is shown; otherwise nothing changes.
+  void Load(const std::string& path);
+
+  void OnGenerate();
+  void OnBrowse();
+  void OnAbout();
+  void OnCancel();
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void reject() override;
+
+ private:
+  void OnInitDialog();
+  void OnDropFiles(QDropEvent* event);
+  void ShowFileName();
+
+  std::string m_fileName;
+  QTreeWidget* m_tree = nullptr;
+  QPlainTextEdit* m_output = nullptr;
+  std::string m_toolPath;
+
+  QLineEdit* m_fileNameField = nullptr;
+  QSizeGrip* m_grip = nullptr;
+  DialogBaseUnits m_baseUnits;
+  WidgetLayoutHost m_controls;
+  WindowLayout m_layout;
+  std::optional<TreeWidgetBindingTree> m_bindingTree;
+  std::optional<PlainTextOutputArea> m_outputArea;
+};
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_APP_QT_MAIN_DIALOG_H_

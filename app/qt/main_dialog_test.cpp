@@ -1,0 +1,552 @@
+// The main window driven as a user drives it, offscreen, with the real tag generator
+// placed beside the test program.
+#include "app/qt/main_dialog.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSizeGrip>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/qt/about_dialog.h"
+#include "app/qt/qt_test_support.h"
+#include "app/qt/tree_widget_binding_tree.h"
+#include "generate/output_area.h"
+#include "generate/registration_generator.h"
+#include "resources/dialog_geometry.h"
+#include "resources/resource.h"
+#include "scan/memory_tree.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+#include "scan/tree_dump.h"
+
+namespace tolvane {
+namespace {
+
+std::string Fixture(const char* name) { return std::string(TOLVANE_TESTDATA_DIR "/") + name; }
+
+QUrl LocalUrl(const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
+
+struct DropResult {
+  bool welcome;   // the drag was accepted on entering
+  bool accepted;  // the drop was taken
+  Qt::DropAction action;
+};
+
+// Drags |data| onto |window| and drops it there, as the window system delivers it.
+DropResult DragAndDrop(QWidget* window, const QMimeData& data) {
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+  enter.ignore();
+  QApplication::sendEvent(window, &enter);
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                  Qt::NoModifier);
+  drop.ignore();
+  QApplication::sendEvent(window, &drop);
+  return DropResult{enter.isAccepted(), drop.isAccepted(), drop.dropAction()};
+}
+
+DropResult DropFiles(QWidget* window, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  return DragAndDrop(window, data);
+}
+
+QTreeWidget* Tree(const CMainDialog& dialog) {
+  return qobject_cast<QTreeWidget*>(dialog.Control(IDC_TREE));
+}
+
+QPlainTextEdit* Output(const CMainDialog& dialog) {
+  return qobject_cast<QPlainTextEdit*>(dialog.Control(IDC_OUTPUT));
+}
+
+QString FileNameField(const CMainDialog& dialog) {
+  return qobject_cast<QLineEdit*>(dialog.Control(IDC_FILENAME))->text();
+}
+
+std::string WindowTreeDump(const CMainDialog& dialog) {
+  return DumpTree(TreeWidgetBindingTree(Tree(dialog)));
+}
+
+std::string OutputText(const CMainDialog& dialog) {
+  return Output(dialog)->toPlainText().toStdString();
+}
+
+void Click(const CMainDialog& dialog, int id) {
+  QTest::mouseClick(dialog.Control(id), Qt::LeftButton);
+}
+
+// The tree and the registration text of |header| loaded into memory, with line feeds.
+MemoryTree LoadInMemory(const std::string& header) {
+  MemoryTree tree;
+  Load(tree, TagGeneratorPath(), header);
+  return tree;
+}
+
+std::string GenerateInMemory(const BindingTree& tree) {
+  StringOutputArea text;
+  GenerateRegistration(tree, text, "\n");
+  return text.text();
+}
+
+// Runs |dialog| modally while |action| runs inside its loop; a window that |action|
+// does not end is ended with -1 after a while, so the test fails instead of hanging.
+int RunModally(CMainDialog& dialog, const std::function<void()>& action) {
+  QTimer::singleShot(0, &dialog, action);
+  QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-1); });
+  return dialog.exec();
+}
+
+// Opens the label editor on |item| with F2, replaces the text with |text| and ends the
+// edit with |endKey|.
+bool EditLabel(QTreeWidget* tree, QTreeWidgetItem* item, const QString& text, Qt::Key endKey) {
+  tree->setCurrentItem(item);
+  QTest::keyClick(tree, Qt::Key_F2);
+  auto* editor = tree->viewport()->findChild<QLineEdit*>();
+  if (!editor) return false;
+  editor->selectAll();
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, endKey);
+  // Enter commits through a queued call; the closed editor goes later still.
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return tree->viewport()->findChild<QLineEdit*>() == nullptr;
+}
+
+// What Generate writes for scan/testdata/shapes.h as loaded: same-named neighbours
+// (Scale, the two constructors) get their full signature.
+const char kShapesRegistration[] =
+    "pEngine->RegisterObjectType(\"Vec\", sizeof(Vec), asOBJ_CLASS);\n"
+    "pEngine->RegisterObjectProperty(\"Vec\", \"float x;\", offsetof(Vec,x));\n"
+    "pEngine->RegisterObjectProperty(\"Vec\", \"float y;\", offsetof(Vec,y));\n"
+    "pEngine->RegisterObjectMethod(\"Vec\", \"float  Length() const\", asMETHOD(Vec,Length), "
+    "asCALL_THISCALL);\n"
+    "pEngine->RegisterObjectMethod(\"Vec\", \"const char * Name(int ) const\", asMETHOD(Vec,Name), "
+    "asCALL_THISCALL);\n"
+    "pEngine->RegisterObjectMethod(\"Vec\", \"void  Scale(float )\", asMETHODPR(Vec,Scale,(float "
+    "),void  ), asCALL_THISCALL);\n"
+    "pEngine->RegisterObjectMethod(\"Vec\", \"void  Scale(float , float )\", "
+    "asMETHODPR(Vec,Scale,(float , float ),void  ), asCALL_THISCALL);\n"
+    "pEngine->RegisterObjectMethod(\"Vec\", \"void  SetLabel(const std::string &, bool )\", "
+    "asMETHOD(Vec,SetLabel), asCALL_THISCALL);\n"
+    "pEngine->RegisterObjectMethod(\"Vec\", \"Vec() :  Vec()\", asMETHODPR(Vec,Vec,(),Vec() :  ), "
+    "asCALL_THISCALL);\n"
+    "pEngine->RegisterObjectMethod(\"Vec\", \"Vec(float ax, float ay) :  Vec(float , float )\", "
+    "asMETHODPR(Vec,Vec,(float , float ),Vec(float ax, float ay) :  ), asCALL_THISCALL);\n"
+    "pEngine->RegisterObjectMethod(\"Vec\", \" operator +=(const Vec& )\", asMETHOD(Vec,operator "
+    "+=), asCALL_THISCALL);\n"
+    "pEngine->RegisterObjectMethod(\"Vec\", \" ~Vec()\", asMETHOD(Vec,~Vec), asCALL_THISCALL);\n"
+    "\n";
+
+// The controls of template 129 in template order, with their rectangles in dialog units.
+struct TemplateControl {
+  int id;
+  int x, y, width, height;
+};
+const TemplateControl kTemplate129[] = {
+    {IDC_FILENAME, FILENAME_X, FILENAME_Y, FILENAME_W, FILENAME_H},
+    {IDC_BROWSE, BROWSE_X, BROWSE_Y, BROWSE_W, BROWSE_H},
+    {IDC_GENERATE, GENERATE_X, GENERATE_Y, GENERATE_W, GENERATE_H},
+    {IDC_CANCEL_BUTTON, CANCEL_X, CANCEL_Y, CANCEL_W, CANCEL_H},
+    {IDC_ABOUT, ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H},
+    {IDC_TREE, TREE_X, TREE_Y, TREE_W, TREE_H},
+    {IDC_OUTPUT, OUTPUT_X, OUTPUT_Y, OUTPUT_W, OUTPUT_H},
+    {IDC_STATIC_TEXT, FILENAME_LABEL_X, FILENAME_LABEL_Y, FILENAME_LABEL_W, FILENAME_LABEL_H},
+};
+
+}  // namespace
+
+class MainDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTemplate129() {
+    CMainDialog dialog;
+    DialogBaseUnits base = ExpectedBaseUnits(dialog.font());
+    QCOMPARE(dialog.baseUnits().x, base.x);
+    QCOMPARE(dialog.baseUnits().y, base.y);
+    QCOMPARE(dialog.font().pointSize(), DIALOG_FONT_POINTS);
+    QCOMPARE(dialog.windowTitle(), QString(MAIN_CAPTION));
+    QCOMPARE(dialog.size(), ExpectedRect(base, 0, 0, MAIN_W, MAIN_H).size());
+    for (const TemplateControl& control : kTemplate129) {
+      QWidget* widget = dialog.Control(control.id);
+      QVERIFY2(widget, QByteArray::number(control.id));
+      QCOMPARE(widget->geometry(),
+               ExpectedRect(base, control.x, control.y, control.width, control.height));
+    }
+    const std::map<int, const char*> texts = {{IDC_BROWSE, BROWSE_TEXT},
+                                              {IDC_GENERATE, GENERATE_TEXT},
+                                              {IDC_CANCEL_BUTTON, CANCEL_TEXT},
+                                              {IDC_ABOUT, ABOUT_TEXT}};
+    for (const auto& [id, text] : texts) {
+      auto* button = qobject_cast<QPushButton*>(dialog.Control(id));
+      QVERIFY(button);
+      QCOMPARE(button->text(), QString(text));
+      QVERIFY(!button->autoDefault() && !button->isDefault());
+    }
+    QCOMPARE(qobject_cast<QLabel*>(dialog.Control(IDC_STATIC_TEXT))->text(),
+             QString(FILENAME_LABEL_TEXT));
+    QVERIFY(qobject_cast<QLineEdit*>(dialog.Control(IDC_FILENAME))->isReadOnly());
+    QCOMPARE(FileNameField(dialog), QString());
+    // The size grip sits in the bottom-right corner.
+    QCOMPARE(dialog.Control(IDC_SIZE_GRIP)->geometry().bottomRight(),
+             QPoint(dialog.width() - 1, dialog.height() - 1));
+  }
+
+  void tabsThroughTheControlsInTemplateOrder() {
+    CMainDialog dialog;
+    std::map<QWidget*, int> ids;
+    for (const TemplateControl& control : kTemplate129)
+      ids[dialog.Control(control.id)] = control.id;
+    std::vector<int> order;
+    QWidget* first = dialog.Control(IDC_FILENAME);
+    QWidget* widget = first;
+    do {
+      auto found = ids.find(widget);
+      if (found != ids.end() && (widget->focusPolicy() & Qt::TabFocus)) {
+        order.push_back(found->second);
+      }
+      widget = widget->nextInFocusChain();
+    } while (widget != first);
+    const std::vector<int> expected = {IDC_FILENAME, IDC_BROWSE, IDC_GENERATE, IDC_CANCEL_BUTTON,
+                                       IDC_ABOUT,    IDC_TREE,   IDC_OUTPUT};
+    QCOMPARE(order, expected);
+  }
+
+  void droppingOneFileLoadsIt() {
+    CMainDialog dialog;
+    std::string header = Fixture("shapes.h");
+    DropResult result = DropFiles(&dialog, {LocalUrl(header)});
+    QVERIFY(result.welcome);
+    QVERIFY(result.accepted);
+    QCOMPARE(result.action, Qt::CopyAction);
+    QCOMPARE(dialog.fileName(), header);
+    QCOMPARE(FileNameField(dialog), QString::fromStdString(header));
+    std::string dump = WindowTreeDump(dialog);
+    QVERIFY(dump.find("[x] Vec\n  [x] float x;\n") == 0);
+    QCOMPARE(dump, DumpTree(LoadInMemory(header)));
+    // Loading leaves the output area alone, and a later drop replaces the tree.
+    Output(dialog)->setPlainText("kept");
+    std::string other = Fixture("nested.h");
+    DropFiles(&dialog, {LocalUrl(other)});
+    QCOMPARE(dialog.fileName(), other);
+    QCOMPARE(WindowTreeDump(dialog), DumpTree(LoadInMemory(other)));
+    QCOMPARE(OutputText(dialog), std::string("kept"));
+  }
+
+  void dropsOfAnythingButOneLocalFileDoNothing_data() {
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("welcome");
+    std::string nested = Fixture("nested.h");
+    QTest::newRow("two files") << QList<QUrl>{LocalUrl(nested), LocalUrl(Fixture("shapes.h"))}
+                               << QString() << true;
+    QTest::newRow("a remote file")
+        << QList<QUrl>{QUrl("https://example.com/nested.h")} << QString() << false;
+    QTest::newRow("a local and a remote file")
+        << QList<QUrl>{LocalUrl(nested), QUrl("https://example.com/x.h")} << QString() << false;
+    QTest::newRow("text") << QList<QUrl>{} << QString::fromStdString(nested) << false;
+  }
+
+  void dropsOfAnythingButOneLocalFileDoNothing() {
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QFETCH(bool, welcome);
+    CMainDialog dialog;
+    std::string header = Fixture("shapes.h");
+    DropFiles(&dialog, {LocalUrl(header)});
+    std::string before = WindowTreeDump(dialog);
+
+    QMimeData data;
+    if (!urls.isEmpty()) data.setUrls(urls);
+    if (!text.isEmpty()) data.setText(text);
+    DropResult result = DragAndDrop(&dialog, data);
+    QCOMPARE(result.welcome, welcome);
+    QVERIFY(!result.accepted);
+    QCOMPARE(dialog.fileName(), header);
+    QCOMPARE(FileNameField(dialog), QString::fromStdString(header));
+    QCOMPARE(WindowTreeDump(dialog), before);
+  }
+
+  void generateWritesTheRegistrationOfTheTree() {
+    CMainDialog dialog;
+    std::string header = Fixture("shapes.h");
+    DropFiles(&dialog, {LocalUrl(header)});
+    Output(dialog)->setPlainText("typed by the user");
+    Click(dialog, IDC_GENERATE);
+    QCOMPARE(OutputText(dialog), GenerateInMemory(LoadInMemory(header)));
+    QCOMPARE(OutputText(dialog), std::string(kShapesRegistration));
+    // Generating again writes the same text, not a second copy.
+    Click(dialog, IDC_GENERATE);
+    QCOMPARE(OutputText(dialog), std::string(kShapesRegistration));
+  }
+
+  void generateWithNothingLoadedEmptiesTheOutput() {
+    CMainDialog dialog;
+    Output(dialog)->setPlainText("typed by the user");
+    Click(dialog, IDC_GENERATE);
+    QCOMPARE(OutputText(dialog), std::string());
+  }
+
+  void untickingAndEditingChangeTheText() {
+    CMainDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    std::string header = Fixture("shapes.h");
+    DropFiles(&dialog, {LocalUrl(header)});
+    MemoryTree expected = LoadInMemory(header);
+    QTreeWidget* tree = Tree(dialog);
+    QTreeWidgetItem* vec = tree->topLevelItem(0);
+    QCOMPARE(vec->text(0), QString("Vec"));
+
+    // Space on a node toggles its check box.
+    tree->setCurrentItem(vec->child(1));
+    QTest::keyClick(tree, Qt::Key_Space);
+    QCOMPARE(vec->child(1)->checkState(0), Qt::Unchecked);
+    NodeHandle vecNode = expected.GetFirstRoot();
+    NodeHandle y = expected.GetNextSibling(expected.GetFirstChild(vecNode));
+    expected.SetCheckState(y, kUnticked);
+
+    QVERIFY(EditLabel(tree, vec, "vector", Qt::Key_Return));
+    QCOMPARE(vec->text(0), QString("vector"));
+    expected.SetLabel(vecNode, "vector");
+    QVERIFY(EditLabel(tree, vec->child(2), "float len() const", Qt::Key_Enter));
+    expected.SetLabel(expected.GetNextSibling(y), "float len() const");
+
+    Click(dialog, IDC_GENERATE);
+    std::string text = OutputText(dialog);
+    QCOMPARE(text, GenerateInMemory(expected));
+    QVERIFY(text.find("\"float y;\"") == std::string::npos);
+    QVERIFY(text.find("pEngine->RegisterObjectType(\"vector\", sizeof(Vec), asOBJ_CLASS);\n") == 0);
+    QVERIFY(text.find("\"vector\", \"float len() const\", asMETHOD(Vec,Length)") !=
+            std::string::npos);
+
+    // An empty label is a label like any other.
+    QVERIFY(EditLabel(tree, vec, "", Qt::Key_Return));
+    QCOMPARE(vec->text(0), QString());
+    Click(dialog, IDC_GENERATE);
+    QVERIFY(OutputText(dialog).find(
+                "pEngine->RegisterObjectType(\"\", sizeof(Vec), asOBJ_CLASS);\n") == 0);
+
+    // An unticked class writes nothing at all.
+    tree->setCurrentItem(vec);
+    QTest::keyClick(tree, Qt::Key_Space);
+    Click(dialog, IDC_GENERATE);
+    QCOMPARE(OutputText(dialog), std::string());
+  }
+
+  void anEditCancelledWithEscapeKeepsTheLabel() {
+    CMainDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    DropFiles(&dialog, {LocalUrl(Fixture("shapes.h"))});
+    QTreeWidget* tree = Tree(dialog);
+    QTreeWidgetItem* x = tree->topLevelItem(0)->child(0);
+    QVERIFY(EditLabel(tree, x, "double x;", Qt::Key_Escape));
+    QCOMPARE(x->text(0), QString("float x;"));
+    // Escape in the editor ends only the edit, not the window.
+    QVERIFY(dialog.isVisible());
+  }
+
+  void resizingMovesEveryControlByTheLayoutArithmetic_data() {
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::newRow("wider") << 120 << 0;
+    QTest::newRow("taller") << 0 << 287;
+    QTest::newRow("both, odd amounts") << 77 << 131;
+  }
+
+  void resizingMovesEveryControlByTheLayoutArithmetic() {
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    CMainDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    DialogBaseUnits base = ExpectedBaseUnits(dialog.font());
+    std::map<int, QRect> first;
+    for (const TemplateControl& c : kTemplate129) {
+      first[c.id] = ExpectedRect(base, c.x, c.y, c.width, c.height);
+    }
+    QRect grip = dialog.Control(IDC_SIZE_GRIP)->geometry();
+    QSize size = dialog.size();
+
+    dialog.resize(size + QSize(dx, dy));
+    QTRY_COMPARE(dialog.size(), size + QSize(dx, dy));
+
+    // The tree and the output area form a group spanning from the tree's top to the
+    // output area's bottom; each edge keeps its relative place in it.
+    const QRect& tree = first[IDC_TREE];
+    const QRect& output = first[IDC_OUTPUT];
+    int groupTop = tree.top();
+    int groupHeight = output.y() + output.height() - groupTop;
+    auto inGroup = [&](int edge) {
+      return groupTop + Scaled(edge - groupTop, groupHeight + dy, groupHeight);
+    };
+    auto rect = [](int left, int top, int right, int bottom) {
+      return QRect(left, top, right - left, bottom - top);
+    };
+    auto right = [](const QRect& r) { return r.x() + r.width(); };
+    auto bottom = [](const QRect& r) { return r.y() + r.height(); };
+    std::map<int, QRect> expected = {
+        {IDC_FILENAME, first[IDC_FILENAME].adjusted(0, 0, dx, 0)},
+        {IDC_BROWSE, first[IDC_BROWSE].translated(dx, 0)},
+        {IDC_GENERATE, first[IDC_GENERATE].translated(dx, 0)},
+        {IDC_CANCEL_BUTTON, first[IDC_CANCEL_BUTTON].translated(dx, 0)},
+        {IDC_ABOUT, first[IDC_ABOUT].translated(dx, dy)},
+        {IDC_STATIC_TEXT, first[IDC_STATIC_TEXT]},
+        {IDC_TREE, rect(tree.x(), tree.y(), right(tree) + dx, inGroup(bottom(tree)))},
+        {IDC_OUTPUT,
+         rect(output.x(), inGroup(output.y()), right(output) + dx, bottom(output) + dy)},
+        {IDC_SIZE_GRIP, grip.translated(dx, dy)},
+    };
+    for (const auto& [id, want] : expected) {
+      QCOMPARE(dialog.Control(id)->geometry(), want);
+    }
+
+    // Back to the first size, back to the first places.
+    dialog.resize(size);
+    QTRY_COMPARE(dialog.size(), size);
+    for (const auto& [id, place] : first) QCOMPARE(dialog.Control(id)->geometry(), place);
+    QCOMPARE(dialog.Control(IDC_SIZE_GRIP)->geometry(), grip);
+  }
+
+  void cannotBeMadeSmallerThanItsFirstSize() {
+    CMainDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSize first = dialog.size();
+    QCOMPARE(dialog.minimumSize(), first);
+    dialog.resize(first - QSize(50, 40));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.size(), first);
+    dialog.resize(first.width() + 30, first.height() - 40);
+    QTRY_COMPARE(dialog.size(), QSize(first.width() + 30, first.height()));
+  }
+
+  void theSizeGripHidesWhileMaximised() {
+    CMainDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget* grip = dialog.Control(IDC_SIZE_GRIP);
+    QVERIFY(grip->isVisible());
+    dialog.setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!grip->isVisible());
+    dialog.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(grip->isVisible());
+  }
+
+  void cancelEscapeAndTheCloseBoxEndTheWindowWith1006_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("Cancel button") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close box") << 2;
+  }
+
+  void cancelEscapeAndTheCloseBoxEndTheWindowWith1006() {
+    QFETCH(int, how);
+    CMainDialog dialog;
+    int result = RunModally(dialog, [&dialog, how] {
+      switch (how) {
+        case 0:
+          Click(dialog, IDC_CANCEL_BUTTON);
+          break;
+        case 1:
+          QTest::keyClick(dialog.Control(IDC_FILENAME), Qt::Key_Escape);
+          break;
+        default:
+          dialog.close();
+          break;
+      }
+    });
+    QCOMPARE(result, MAIN_DIALOG_CANCELLED);
+    QVERIFY(!dialog.isVisible());
+  }
+
+  void enterEndsNothing() {
+    CMainDialog dialog;
+    dialog.show();
+    QTest::keyClick(dialog.Control(IDC_FILENAME), Qt::Key_Return);
+    QTest::keyClick(&dialog, Qt::Key_Enter);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.fileName(), std::string());
+  }
+
+  void aboutOpensAtTheClientOrigin() {
+    CMainDialog dialog;
+    dialog.move(170, 90);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPoint origin = dialog.mapToGlobal(QPoint(0, 0));
+    QPoint opened(-1, -1);
+    bool wasAbout = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      wasAbout = qobject_cast<CAboutDialog*>(box) != nullptr;
+      if (!box) return;
+      opened = box->pos();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    Click(dialog, IDC_ABOUT);
+    QVERIFY(wasAbout);
+    QCOMPARE(opened, origin);
+    QVERIFY(dialog.isVisible());
+  }
+
+  void browseOpensOnTheCurrentFileAndCancellingChangesNothing() {
+    CMainDialog dialog;
+    dialog.show();
+    std::string header = Fixture("shapes.h");
+    DropFiles(&dialog, {LocalUrl(header)});
+    Click(dialog, IDC_GENERATE);
+    std::string tree = WindowTreeDump(dialog);
+    std::string text = OutputText(dialog);
+    QStringList filters;
+    QStringList selected;
+    QTimer::singleShot(0, &dialog, [&] {
+      auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!chooser) return;
+      filters = chooser->nameFilters();
+      selected = chooser->selectedFiles();
+      chooser->reject();
+    });
+    Click(dialog, IDC_BROWSE);
+    QCOMPARE(filters, QStringList({"Header Files (*.h *.hpp)", "All Files (*)"}));
+    QCOMPARE(selected, QStringList(QString::fromStdString(header)));
+    QCOMPARE(dialog.fileName(), header);
+    QCOMPARE(WindowTreeDump(dialog), tree);
+    QCOMPARE(OutputText(dialog), text);
+  }
+
+  void browseLoadsTheChosenFile() {
+    CMainDialog dialog;
+    dialog.show();
+    std::string header = Fixture("nested.h");
+    QTimer::singleShot(0, &dialog, [&] {
+      auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!chooser) return;
+      chooser->selectFile(QString::fromStdString(header));
+      static_cast<QDialog*>(chooser)->accept();
+    });
+    Click(dialog, IDC_BROWSE);
+    QCOMPARE(dialog.fileName(), header);
+    QCOMPARE(FileNameField(dialog), QString::fromStdString(header));
+    QCOMPARE(WindowTreeDump(dialog), DumpTree(LoadInMemory(header)));
+  }
+};
+
+}  // namespace tolvane
+
+QTEST_MAIN(tolvane::MainDialogTest)
+#include "main_dialog_test.moc"

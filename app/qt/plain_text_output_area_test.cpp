@@ -1,0 +1,77 @@
+// The output area's operations on a real plain-text editor.
+#include "app/qt/plain_text_output_area.h"
+
+#include <QPlainTextEdit>
+#include <QtTest>
+#include <string>
+
+namespace tolvane {
+
+class PlainTextOutputAreaTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void appendedTextsFollowOneAnother() {
+    QPlainTextEdit editor;
+    PlainTextOutputArea area(&editor);
+    area.Append("first\n");
+    area.Append("");
+    area.Append("sec");
+    area.Append("ond \"\\\" caf\xc3\xa9\n\n");
+    QCOMPARE(editor.toPlainText(), QString::fromUtf8("first\nsecond \"\\\" caf\xc3\xa9\n\n"));
+  }
+
+  void clearEmptiesWhatTheUserTyped() {
+    QPlainTextEdit editor;
+    PlainTextOutputArea area(&editor);
+    QTest::keyClicks(&editor, "typed by hand");
+    QCOMPARE(editor.toPlainText(), QString("typed by hand"));
+    area.Clear();
+    QCOMPARE(editor.toPlainText(), QString());
+    area.Append("x");
+    QCOMPARE(editor.toPlainText(), QString("x"));
+  }
+
+  void appendingLeavesNothingToUndo() {
+    QPlainTextEdit editor;
+    PlainTextOutputArea area(&editor);
+    QTest::keyClicks(&editor, "typed");
+    QVERIFY(editor.document()->isUndoAvailable());
+    area.Append(" written");
+    QVERIFY(!editor.document()->isUndoAvailable());
+    // The user's own typing can be undone again afterwards.
+    QTest::keyClicks(&editor, "z");
+    QVERIFY(editor.document()->isUndoAvailable());
+  }
+
+  void aLongTextIsKeptWhole() {
+    QPlainTextEdit editor;
+    PlainTextOutputArea area(&editor);
+    std::string line(199, 'a');
+    line += '\n';
+    for (int i = 0; i < 5000; ++i) area.Append(line);
+    QCOMPARE(editor.toPlainText().size(), qsizetype{200 * 5000});
+  }
+
+  void repaintIsHeldOffBetweenLockAndUnlock() {
+    QPlainTextEdit editor;
+    PlainTextOutputArea area(&editor);
+    area.LockRepaint();
+    QVERIFY(!editor.updatesEnabled());
+    area.UnlockRepaint();
+    QVERIFY(editor.updatesEnabled());
+  }
+
+  void theAreaIsEditableAndDoesNotWrap() {
+    QPlainTextEdit editor;
+    PlainTextOutputArea::Configure(&editor);
+    QVERIFY(!editor.isReadOnly());
+    QCOMPARE(editor.lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!editor.acceptDrops());
+  }
+};
+
+}  // namespace tolvane
+
+QTEST_MAIN(tolvane::PlainTextOutputAreaTest)
+#include "plain_text_output_area_test.moc"
