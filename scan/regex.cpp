@@ -26,7 +26,9 @@ Regex::Regex(const char* pattern, Options options, bool useJit) {
   pcre2_set_newline(context, PCRE2_NEWLINE_LF);
   int errorCode = 0;
   PCRE2_SIZE errorOffset = 0;
-  uint32_t flags = (options & kMultiline) ? PCRE2_MULTILINE : 0;
+  // Anchoring is asked for when compiling: the JIT does not take it at match time.
+  uint32_t flags =
+      ((options & kMultiline) ? PCRE2_MULTILINE : 0) | ((options & kAnchored) ? PCRE2_ANCHORED : 0);
   code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, flags,
                         &errorCode, &errorOffset, context);
   pcre2_compile_context_free(context);

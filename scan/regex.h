@@ -14,7 +14,8 @@ namespace tolvane {
 // An object is meant to be used by one thread at a time: it keeps its match data.
 class Regex {
  public:
-  enum Options { kNone = 0, kMultiline = 1 };
+  // kAnchored tries the pattern at the first byte of the subject only.
+  enum Options { kNone = 0, kMultiline = 1, kAnchored = 2 };
   enum Result { kMatch, kNoMatch, kError };
 
   // The pattern is a fixed literal of the program; a pattern that does not compile

@@ -31,6 +31,15 @@ TEST(Regex, MultilineCaretMatchesAtTheTextStartAndAfterLineFeedsOnly) {
   EXPECT_EQ(plain.Search("a\nb"), Regex::kNoMatch);
 }
 
+TEST(Regex, AnchoredTriesTheFirstByteOnly) {
+  Regex anchored("^b|c", Regex::Options(Regex::kMultiline | Regex::kAnchored));
+  EXPECT_EQ(anchored.Search("a\nb"), Regex::kNoMatch);
+  EXPECT_EQ(anchored.Search("ac"), Regex::kNoMatch);
+  ASSERT_EQ(anchored.Search("cb"), Regex::kMatch);
+  EXPECT_EQ(anchored.Start(0), 0u);
+  EXPECT_EQ(anchored.Search("b\nc"), Regex::kMatch);
+}
+
 TEST(Regex, DotStopsAtLineFeedOnlyAndClassesAreAscii) {
   Regex dot("a.b");
   EXPECT_EQ(dot.Search("a\rb"), Regex::kMatch);

@@ -7,6 +7,7 @@
 #include "scan/declaration_rules.h"
 #include "scan/regex.h"
 #include "scan/tag_generator.h"
+#include "scan/tag_line_pattern.h"
 
 namespace tolvane {
 
@@ -18,35 +19,10 @@ std::string Group(const Regex& pattern, std::string_view text, int group) {
   return std::string(text.substr(pattern.Start(group), pattern.Length(group)));
 }
 
-// Searches |pattern| from the start of |text| onward, each search beginning where the
-// previous match ended, and hands every match's text to |onMatch|.
-template <typename OnMatch>
-void ForEachMatch(const Regex& pattern, std::string_view text, OnMatch onMatch) {
-  size_t position = 0;
-  while (position <= text.size()) {
-    std::string_view rest = text.substr(position);
-    Regex::Result result = pattern.Search(rest);
-    if (result == Regex::kNoMatch) return;
-    if (result == Regex::kError) {
-      // The engine gave up on this stretch (a match limit on a pathological line).
-      // Skip to the next line rather than lose the rest of the header.
-      size_t lineEnd = rest.find('\n', 1);
-      if (lineEnd == std::string_view::npos) return;
-      position += lineEnd;
-      continue;
-    }
-    onMatch(rest);
-    size_t end = pattern.Start(0) + pattern.Length(0);
-    // Every pattern consumes at least a tab, so a match is never empty; the guard
-    // keeps the loop finite whatever the text.
-    position += end > 0 ? end : 1;
-  }
-}
-
 void ClassPass(BindingTree& tree, std::string_view text, ClassIndex& index) {
-  static const Regex pattern(
-      R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*\$/;"\tkind:class[^\r\n]*)re", Regex::kMultiline);
-  ForEachMatch(pattern, text, [&](std::string_view match) {
+  static const TagLinePattern lines(kClassTagLines);
+  const Regex& pattern = lines.regex();
+  lines.ForEachMatch(text, [&](std::string_view match) {
     std::string name = Group(pattern, match, 1);
     auto item = std::make_unique<BindingItem>();
     item->m_kind = BindingItem::kClass;
@@ -59,10 +35,9 @@ void ClassPass(BindingTree& tree, std::string_view text, ClassIndex& index) {
 }
 
 void MemberPass(BindingTree& tree, std::string_view text, const ClassIndex& index) {
-  static const Regex pattern(
-      R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*\$/;"\tkind:member\tclass:.*?([\w\d_]+)\taccess:public[^\r\n]*)re",
-      Regex::kMultiline);
-  ForEachMatch(pattern, text, [&](std::string_view match) {
+  static const TagLinePattern lines(kMemberTagLines);
+  const Regex& pattern = lines.regex();
+  lines.ForEachMatch(text, [&](std::string_view match) {
     std::string className = Group(pattern, match, 4);
     auto owner = index.find(className);
     if (owner == index.end()) return;
@@ -76,10 +51,9 @@ void MemberPass(BindingTree& tree, std::string_view text, const ClassIndex& inde
 }
 
 void FunctionPass(BindingTree& tree, std::string_view text, const ClassIndex& index) {
-  static const Regex pattern(
-      R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*;?\s*\$/;"\tkind:function\tclass:.*?([\w\d_]+)\taccess:public\tsignature:([^\r\n]*))re",
-      Regex::kMultiline);
-  ForEachMatch(pattern, text, [&](std::string_view match) {
+  static const TagLinePattern lines(kFunctionTagLines);
+  const Regex& pattern = lines.regex();
+  lines.ForEachMatch(text, [&](std::string_view match) {
     std::string params = Group(pattern, match, 5);
     NormalizeParams(params);
     std::string className = Group(pattern, match, 4);

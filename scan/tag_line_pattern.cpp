@@ -1,0 +1,90 @@
+#include "scan/tag_line_pattern.h"
+
+namespace tolvane {
+
+const TagLineShape kClassTagLines = {
+    R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*\$/;"\tkind:class[^\r\n]*)re", "$/;\"\tkind:class",
+    ""};
+const TagLineShape kMemberTagLines = {
+    R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*\$/;"\tkind:member\tclass:.*?([\w\d_]+)\taccess:public[^\r\n]*)re",
+    "$/;\"\tkind:member\tclass:", "\taccess:public"};
+const TagLineShape kFunctionTagLines = {
+    R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*;?\s*\$/;"\tkind:function\tclass:.*?([\w\d_]+)\taccess:public\tsignature:([^\r\n]*))re",
+    "$/;\"\tkind:function\tclass:", "\taccess:public\tsignature:"};
+
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+// What "\s" may match. Bytes above ASCII count too, which only ever keeps a line from
+// being skipped.
+bool MaybeSpace(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return u == ' ' || (u >= '\t' && u <= '\r') || u >= 0x80;
+}
+
+size_t LineStart(std::string_view text, size_t at) {
+  size_t lineFeed = at == 0 ? npos : text.rfind('\n', at - 1);
+  return lineFeed == npos ? 0 : lineFeed + 1;
+}
+
+// Whether a match beginning before |lineStart| (at |position| or a line start after it)
+// could run on past the line feed before |lineStart| and hold the literal found at
+// |literalAt|. Only the head's "\s" and "[^\t]" runs cross a line feed, and only if
+// the line before is blank, has fewer than two tabs after its first non-blank (the two
+// "[^\t]+" runs), ends in "/^" (the "\s*" after it), or if blanks and at most ";" stand
+// between |lineStart| and the literal (the runs before the literal).
+bool MayRunAcross(std::string_view text, size_t position, size_t lineStart, size_t literalAt) {
+  // Mostly |position| ends the line before; finding that forward is short, while the
+  // line's start lies a whole line back.
+  size_t firstFeed = text.find('\n', position);
+  bool atLineStart = position == 0 || text[position - 1] == '\n';
+  if (firstFeed == lineStart - 1 && !atLineStart) return true;
+  size_t previousStart = LineStart(text, lineStart - 1);
+  if (previousStart < position) return true;
+  std::string_view previous = text.substr(previousStart, lineStart - 1 - previousStart);
+  size_t first = 0;
+  while (first < previous.size() && MaybeSpace(previous[first])) ++first;
+  if (first == previous.size()) return true;
+  int tabs = 0;
+  for (size_t i = first; i < previous.size() && tabs < 2; ++i) tabs += previous[i] == '\t';
+  if (tabs < 2) return true;
+  size_t last = previous.size();
+  while (MaybeSpace(previous[last - 1])) --last;
+  if (last >= 2 && previous.compare(last - 2, 2, "/^") == 0) return true;
+  for (size_t i = lineStart; i < literalAt; ++i) {
+    if (!MaybeSpace(text[i]) && text[i] != ';') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TagLinePattern::TagLinePattern(const TagLineShape& shape)
+    : anchored_(shape.pattern, Regex::Options(Regex::kMultiline | Regex::kAnchored)),
+      literal_(shape.literal),
+      tail_(shape.tail) {}
+
+size_t TagLinePattern::NextLiteral(std::string_view text, size_t from) const {
+  size_t at = text.find(literal_, from);
+  while (at != npos && !tail_.empty()) {
+    size_t lineEnd = text.find('\n', at);
+    std::string_view line = text.substr(at, lineEnd == npos ? npos : lineEnd - at);
+    if (line.find(tail_, literal_.size()) != npos) return at;
+    if (lineEnd == npos) return npos;
+    at = text.find(literal_, lineEnd);
+  }
+  return at;
+}
+
+size_t TagLinePattern::NextCandidate(std::string_view text, size_t position) const {
+  size_t literalAt = NextLiteral(text, position);
+  if (literalAt == npos) return npos;
+  size_t lineStart = LineStart(text, literalAt);
+  // Every match holds the literal, so a match beginning before the literal's line would
+  // have to run across the line feed before it.
+  if (lineStart <= position || MayRunAcross(text, position, lineStart, literalAt)) return position;
+  return lineStart;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,133 @@
+#include "scan/tag_line_pattern.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+namespace {
+
+// Every match as its groups' absolute starts and lengths.
+using Matches = std::vector<std::vector<size_t>>;
+
+void Record(const Regex& regex, std::string_view text, std::string_view subject, Matches* out) {
+  std::vector<size_t> groups;
+  size_t base = static_cast<size_t>(subject.data() - text.data());
+  for (int g = 0; g <= regex.GroupCount(); ++g) {
+    groups.push_back(regex.Start(g) == Regex::npos ? Regex::npos : base + regex.Start(g));
+    groups.push_back(regex.Length(g));
+  }
+  out->push_back(groups);
+}
+
+// Each pass twice: searched the plain way, and through TagLinePattern.
+struct Pass {
+  explicit Pass(const TagLineShape& shape)
+      : plain(shape.pattern, Regex::kMultiline), lines(shape) {}
+  Regex plain;
+  TagLinePattern lines;
+};
+
+// Compiled once: the random test searches many texts.
+const std::vector<const Pass*>& Passes() {
+  static const Pass classes(kClassTagLines), members(kMemberTagLines), functions(kFunctionTagLines);
+  static const std::vector<const Pass*> passes = {&classes, &members, &functions};
+  return passes;
+}
+
+// The plain way: a leftmost search of the rest of the text after each match.
+Matches Reference(const Pass& pass, std::string_view text) {
+  const Regex& regex = pass.plain;
+  Matches matches;
+  size_t position = 0;
+  while (position <= text.size()) {
+    std::string_view rest = text.substr(position);
+    if (regex.Search(rest) != Regex::kMatch) break;
+    Record(regex, text, rest, &matches);
+    position += regex.Start(0) + regex.Length(0);
+  }
+  return matches;
+}
+
+Matches Found(const Pass& pass, std::string_view text) {
+  const TagLinePattern& pattern = pass.lines;
+  Matches matches;
+  pattern.ForEachMatch(
+      text, [&](std::string_view subject) { Record(pattern.regex(), text, subject, &matches); });
+  return matches;
+}
+
+std::string Tag(const std::string& name, const std::string& declaration,
+                const std::string& fields) {
+  return name + "\tfoo.h\t/^" + declaration + "$/;\"\t" + fields + "\n";
+}
+
+// Texts where a match runs across line feeds or begins where the previous one ended,
+// which skipping lines must not miss.
+TEST(TagLinePattern, FindsWhatLeftmostSearchesFind) {
+  const std::string cases[] = {
+      Tag("C", "class C", "kind:class") + Tag("D", "class D", "kind:class"),
+      "ctags: Warning: odd\n" + Tag("C", "class C", "kind:class"),
+      Tag("a", "int a;", "kind:member\tclass:C\taccess:private") + "warning\n" +
+          Tag("b", "int b;", "kind:member\tclass:C\taccess:public"),
+      Tag("x", "int x;", "kind:function\tclass:C\taccess:public\tsignature:()") + "\n \t\n" +
+          Tag("C", "class C", "kind:class"),
+      "C\tfoo.h\t/^\n  class C$/;\"\tkind:class\n",
+      "C\tfoo.h\t/^ class C\n ;\t$/;\"\tkind:function\tclass:C\taccess:public\tsignature:()\n",
+      "C\tfoo.h\t/^ class C\n\n  $/;\"\tkind:class\n",
+      "C\tfoo\nbar.h\t/^class C$/;\"\tkind:class\n",
+      "C\n\tfoo.h\t/^class C$/;\"\tkind:class\n",
+      Tag("f", "void f();", "kind:function\tclass:N::C\taccess:public\tsignature:(int a)") +
+          Tag("g", "void g();", "kind:function\tclass:C\taccess:private\tsignature:()") +
+          Tag("h", "void h();", "kind:function\tclass:C\taccess:public\tsignature:()"),
+  };
+  for (const std::string& text : cases) {
+    for (const Pass* pass : Passes()) {
+      EXPECT_EQ(Found(*pass, text), Reference(*pass, text)) << text;
+    }
+  }
+}
+
+// Random texts made of the pieces the patterns turn on.
+TEST(TagLinePattern, AgreesWithLeftmostSearchesOnRandomTexts) {
+  const char* const pieces[] = {
+      "\t",
+      "\n",
+      "\r\n",
+      " ",
+      ";",
+      "x",
+      "N::C",
+      "/^",
+      "\tfoo.h\t/^",
+      " int x;",
+      "$/;\"\tkind:class",
+      "$/;\"\tkind:member\tclass:",
+      "$/;\"\tkind:function\tclass:",
+      "\taccess:public",
+      "\taccess:private",
+      "\taccess:public\tsignature:(int a)",
+      "x\tf.h\t/^ int x;$/;\"\tkind:member\tclass:A\taccess:public\n",
+      "C\tf.h\t/^class C$/;\"\tkind:class\n",
+      "f\tf.h\t/^ void f(int a) { }$/;\"\tkind:function\tclass:B::A\taccess:public\tsignature:(int "
+      "a)\n",
+  };
+  std::mt19937 random(20240601);
+  size_t matches = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int n = random() % 24; n > 0; --n) text += pieces[random() % std::size(pieces)];
+    for (const Pass* pass : Passes()) {
+      Matches expected = Reference(*pass, text);
+      matches += expected.size();
+      ASSERT_EQ(Found(*pass, text), expected) << text;
+    }
+  }
+  // The texts must exercise matching, not only its absence.
+  EXPECT_GT(matches, 10000u);
+}
+
+}  // namespace
+}  // namespace tolvane
