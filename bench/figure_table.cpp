@@ -18,6 +18,11 @@ std::string Format(const char* format, ...) {
 
 std::string Milliseconds(double seconds) { return Format("%.2f", seconds * 1e3); }
 
+// |part| / |whole| in |format|, or "-" when the whole was not measured.
+std::string Ratio(const char* format, double part, double whole) {
+  return whole > 0 ? Format(format, part / whole) : "-";
+}
+
 std::string MiB(long kib) { return kib < 0 ? "-" : Format("%.1f", kib / 1024.0); }
 
 // How a figure grew from one size to the next, and that growth per tag line.
@@ -37,9 +42,9 @@ std::string FormatFigureTable(const std::vector<SizeFigures>& sizes) {
       "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const SizeFigures& s : sizes) {
     text += Format("| %d | %zu | ", s.classes, s.tagLines) + Milliseconds(s.tagGenerator) + " | " +
-            Milliseconds(s.ownLoad) + " | " + Format("%.1f%%", 100 * s.ownLoad / s.tagGenerator) +
+            Milliseconds(s.ownLoad) + " | " + Ratio("%.1f%%", 100 * s.ownLoad, s.tagGenerator) +
             " | " + Milliseconds(s.generate) + " | " + Milliseconds(s.floor) + " | " +
-            Format("%.2f", s.generate / s.floor) + " | " + MiB(s.loadPeakKiB) + " | " +
+            Ratio("%.2f", s.generate, s.floor) + " | " + MiB(s.loadPeakKiB) + " | " +
             MiB(s.tagGeneratorPeakKiB) + " |\n";
   }
   if (sizes.size() < 2) return text;

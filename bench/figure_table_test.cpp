@@ -39,15 +39,18 @@ TEST(FormatFigureTable, GivesRatiosAndGrowthPerTagLine) {
             "x10.00 (1.00) |\n");
 }
 
-TEST(FormatFigureTable, OneSizeHasNoGrowth) {
+// A benchmark filter leaves stages out; their ratios show as "-".
+TEST(FormatFigureTable, OneSizeHasNoGrowthAndStagesLeftOutHaveNoRatio) {
   SizeFigures only;
   only.classes = 1;
   only.tagLines = 20;
-  only.tagGenerator = 0.002;
-  only.ownLoad = 0.0001;
   only.generate = 0.0001;
-  only.floor = 0.0001;
-  EXPECT_EQ(FormatFigureTable({only}).find("Growth"), std::string::npos);
+  EXPECT_EQ(FormatFigureTable({only}),
+            "| classes | tag lines | tag generator ms | own load ms | own load / tag generator | "
+            "generation ms | snprintf floor ms | generation / floor | whole load peak MiB | "
+            "tag generator peak MiB |\n"
+            "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n"
+            "| 1 | 20 | 0.00 | 0.00 | - | 0.10 | 0.00 | - | - | - |\n");
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ struct Workload {
   std::string output;
   MemoryTree tree;
   std::vector<FloorClass> floorLines;
+  // Both texts keep their memory from one run to the next: the first touch of tens of
+  // megabytes costs the kernel more than the formatting, and would hide it.
+  StringOutputArea area;
+  std::string floorText;
 };
 
 enum Stage { kTagGenerator, kOwnLoad, kGenerate, kFloor };
@@ -82,18 +86,15 @@ void RunStage(Stage stage, Workload& work) {
     case kOwnLoad:
       ReadTags(work.tree, work.output);
       break;
-    case kGenerate: {
-      StringOutputArea area;
-      GenerateRegistration(work.tree, area);
-      benchmark::DoNotOptimize(area.text().data());
+    case kGenerate:
+      GenerateRegistration(work.tree, work.area);
+      benchmark::DoNotOptimize(work.area.text().data());
       break;
-    }
-    case kFloor: {
-      std::string text;
-      FormatWithSnprintf(work.floorLines, "\r\n", &text);
-      benchmark::DoNotOptimize(text.data());
+    case kFloor:
+      work.floorText.clear();
+      FormatWithSnprintf(work.floorLines, "\r\n", &work.floorText);
+      benchmark::DoNotOptimize(work.floorText.data());
       break;
-    }
   }
 }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 what=${1:-native}
 
 native=(cmake ninja-build g++ pkg-config libpcre2-dev exuberant-ctags libgtest-dev
-        qt6-base-dev qt6-qpa-plugins xvfb xauth)
+        qt6-base-dev qt6-qpa-plugins xvfb xauth libbenchmark-dev)
 windows=(g++-mingw-w64-i686 mingw-w64-i686-dev dpkg-dev wine wine32:i386)
 
 case "$what" in

@@ -8,7 +8,7 @@ jobs=$(nproc)
 scripts/install-deps.sh all
 
 echo "== Native build and tests"
-cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_BUILD_BENCHMARKS=ON
 cmake --build build/native -j "$jobs"
 # Qt's tests need no display: they draw offscreen.
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/native --output-on-failure -j "$jobs"

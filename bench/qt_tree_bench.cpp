@@ -1,0 +1,94 @@
+// Loading the largest synthetic header into the Qt front end's real tree widget and
+// generating from it into its real output editor, with drawing held off as the window
+// holds it off. Run with QT_QPA_PLATFORM=offscreen where there is no display.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/qt/plain_text_output_area.h"
+#include "app/qt/tree_widget_binding_tree.h"
+#include "bench/bench_sizes.h"
+#include "bench/process_usage.h"
+#include "bench/synthetic_header.h"
+#include "bench/tag_capture.h"
+#include "generate/registration_generator.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+
+namespace tolvane {
+namespace {
+
+struct Window {
+  QTreeWidget treeWidget;
+  QPlainTextEdit editor;
+  TreeWidgetBindingTree tree{&treeWidget};
+  PlainTextOutputArea output{&editor};
+  std::string headerPath;
+  std::string tags;
+};
+
+// Times |work| in processor time of this process and its children, the drawing it
+// leaves pending included.
+template <typename Work>
+void Timed(benchmark::State& state, Work work) {
+  for (auto _ : state) {
+    double before = CpuSecondsWithChildren();
+    work();
+    QApplication::processEvents();
+    state.SetIterationTime(CpuSecondsWithChildren() - before);
+  }
+}
+
+int Main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  Window window;
+  TreeWidgetBindingTree::Configure(&window.treeWidget);
+  PlainTextOutputArea::Configure(&window.editor);
+  window.treeWidget.show();
+  window.editor.show();
+
+  int classes = *std::max_element(std::begin(kBenchClassCounts), std::end(kBenchClassCounts));
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "tolvane-qt-bench";
+  std::filesystem::create_directories(folder);
+  window.headerPath = (folder / "synthetic.h").string();
+  SaveText(window.headerPath, MakeSyntheticHeader(classes).text);
+  window.tags = CaptureTags(window.headerPath);
+  std::string suffix = "/classes:" + std::to_string(classes);
+
+  // Each run takes seconds: a few runs are enough.
+  auto configure = [](benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+  };
+  configure(benchmark::RegisterBenchmark(
+      ("qt_whole_load" + suffix).c_str(), [&](benchmark::State& state) {
+        Timed(state, [&] { Load(window.tree, TagGeneratorPath(), window.headerPath); });
+      }));
+  // ReadTags empties the tree first, as Load does; drawing is held off as Load holds it.
+  configure(
+      benchmark::RegisterBenchmark(("qt_own_load" + suffix).c_str(), [&](benchmark::State& state) {
+        Timed(state, [&] {
+          window.tree.SuspendDrawing();
+          ReadTags(window.tree, window.tags);
+          window.tree.ResumeDrawing();
+        });
+      }));
+  configure(
+      benchmark::RegisterBenchmark(("qt_generate" + suffix).c_str(), [&](benchmark::State& state) {
+        Timed(state, [&] { GenerateRegistration(window.tree, window.output); });
+      }));
+  benchmark::RunSpecifiedBenchmarks();
+  std::filesystem::remove_all(folder);
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace
+}  // namespace tolvane
+
+int main(int argc, char** argv) { return tolvane::Main(argc, argv); }
