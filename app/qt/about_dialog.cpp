@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "app/qt/app_icon.h"
 #include "app/qt/dialog_font.h"
 #include "resources/dialog_geometry.h"
 
@@ -23,9 +24,12 @@ CAboutDialog::CAboutDialog(QWidget* owner)
   text->setWordWrap(true);
   text->setGeometry(DialogRect(base, ABOUT_TEXT_X, ABOUT_TEXT_Y, ABOUT_TEXT_W, ABOUT_TEXT_H));
 
+  // A static icon takes the icon's size, whatever the template gives it.
   auto* icon = new QLabel(this);
-  icon->setObjectName(QStringLiteral("icon"));
-  icon->setGeometry(DialogRect(base, ABOUT_ICON_X, ABOUT_ICON_Y, ABOUT_ICON_W, ABOUT_ICON_H));
+  icon->setPixmap(AppIcon().pixmap(kLargeIconSize));
+  icon->setGeometry(
+      QRect(DialogRect(base, ABOUT_ICON_X, ABOUT_ICON_Y, ABOUT_ICON_W, ABOUT_ICON_H).topLeft(),
+            QSize(kLargeIconSize, kLargeIconSize)));
 
   auto* group = new QGroupBox(this);
   group->setGeometry(DialogRect(base, ABOUT_GROUP_X, ABOUT_GROUP_Y, ABOUT_GROUP_W, ABOUT_GROUP_H));

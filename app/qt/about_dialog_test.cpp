@@ -31,8 +31,12 @@ class AboutDialogTest : public QObject {
     QVERIFY(text->alignment() & Qt::AlignHCenter);
     QCOMPARE(text->geometry(),
              ExpectedRect(base, ABOUT_TEXT_X, ABOUT_TEXT_Y, ABOUT_TEXT_W, ABOUT_TEXT_H));
-    QCOMPARE(controls[1]->geometry(),
-             ExpectedRect(base, ABOUT_ICON_X, ABOUT_ICON_Y, ABOUT_ICON_W, ABOUT_ICON_H));
+    // The icon sits at its template place in the icon's own size, 32 by 32.
+    auto* icon = qobject_cast<QLabel*>(controls[1]);
+    QVERIFY(icon);
+    QCOMPARE(icon->geometry(),
+             QRect(ExpectedRect(base, ABOUT_ICON_X, ABOUT_ICON_Y, 0, 0).topLeft(), QSize(32, 32)));
+    QCOMPARE(icon->pixmap().size(), QSize(32, 32));
     auto* group = qobject_cast<QGroupBox*>(controls[2]);
     QVERIFY(group);
     QCOMPARE(group->title(), QString());

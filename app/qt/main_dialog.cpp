@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "app/qt/about_dialog.h"
+#include "app/qt/app_icon.h"
 #include "app/qt/dialog_font.h"
 #include "app/qt/wait_cursor.h"
 #include "generate/registration_generator.h"
@@ -54,6 +55,7 @@ QWidget* CMainDialog::Control(int id) const { return m_controls.Control(id); }
 
 void CMainDialog::OnInitDialog() {
   setWindowTitle(QStringLiteral(MAIN_CAPTION));
+  setWindowIcon(AppIcon());
   setFont(DialogFont());
   m_baseUnits = BaseUnitsOf(font());
   resize(DialogRect(m_baseUnits, 0, 0, MAIN_W, MAIN_H).size());
@@ -165,8 +167,9 @@ void CMainDialog::dragEnterEvent(QDragEnterEvent* event) {
 void CMainDialog::dropEvent(QDropEvent* event) { OnDropFiles(event); }
 
 void CMainDialog::OnDropFiles(QDropEvent* event) {
+  // Only drags of local files were welcome on entering; of those, exactly one loads.
   const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.size() != 1 || !urls.front().isLocalFile()) {
+  if (urls.size() != 1) {
     event->ignore();
     return;
   }

@@ -179,6 +179,10 @@ class MainDialogTest : public QObject {
     QCOMPARE(dialog.baseUnits().y, base.y);
     QCOMPARE(dialog.font().pointSize(), DIALOG_FONT_POINTS);
     QCOMPARE(dialog.windowTitle(), QString(MAIN_CAPTION));
+    // Icon 128 with both of its images.
+    const QList<QSize> iconSizes = dialog.windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
+    QVERIFY(iconSizes.contains(QSize(16, 16)));
     QCOMPARE(dialog.size(), ExpectedRect(base, 0, 0, MAIN_W, MAIN_H).size());
     for (const TemplateControl& control : kTemplate129) {
       QWidget* widget = dialog.Control(control.id);
