@@ -65,6 +65,9 @@
 
 #define ABOUT_TEXT_LINE1 "Tolvane v1.0"
 #define ABOUT_CREDITS "Registration code for AngelScript engines"
+/* The About box's text whole, for the resource script: rc does not join adjacent
+   string literals. */
+#define ABOUT_BOX_TEXT "Tolvane v1.0\n\nRegistration code for AngelScript engines"
 #define ABOUT_TEXT_X 23
 #define ABOUT_TEXT_Y 57
 #define ABOUT_TEXT_W 141

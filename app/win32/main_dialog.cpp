@@ -1,0 +1,161 @@
+#include "app/win32/main_dialog.h"
+
+#include <memory>
+
+#include "app/win32/about_dialog.h"
+#include "app/win32/rich_edit_output_area.h"
+#include "app/win32/tree_view_binding_tree.h"
+#include "app/win32/wait_cursor.h"
+#include "app/win32/window_placement.h"
+#include "generate/registration_generator.h"
+#include "resources/resource.h"
+#include "scan/binding_item.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+
+namespace tolvane {
+
+namespace {
+
+// The open dialog's hook handles nothing; OFN_ENABLEHOOK is asked for all the same.
+UINT_PTR CALLBACK OpenFileHook(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+void SetIcon(HWND window, HINSTANCE instance, WPARAM which, int widthMetric, int heightMetric) {
+  HANDLE icon =
+      LoadImageA(instance, MAKEINTRESOURCEA(IDI_TOLVANE), IMAGE_ICON, GetSystemMetrics(widthMetric),
+                 GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR);
+  SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+}
+
+}  // namespace
+
+// Tried in this order. Escape, Alt+F4 and the close box arrive as IDCANCEL and end the
+// window as the Cancel button does; Enter (IDOK) is left to the platform, which does
+// nothing with it.
+const MessageMapEntry<CMainDialog> CMainDialog::kMessageMap[12] = {
+    {WM_INITDIALOG, 0, 0, 0, &CMainDialog::OnInitDialog},
+    {WM_DROPFILES, 0, 0, 0, &CMainDialog::OnDropFiles},
+    {WM_COMMAND, IDC_ABOUT, IDC_ABOUT, 0, &CMainDialog::OnAbout},
+    {WM_COMMAND, IDC_GENERATE, IDC_GENERATE, 0, &CMainDialog::OnGenerate},
+    {WM_COMMAND, IDC_CANCEL_BUTTON, IDC_CANCEL_BUTTON, 0, &CMainDialog::OnCancel},
+    {WM_COMMAND, IDCANCEL, IDCANCEL, 0, &CMainDialog::OnCancel},
+    {WM_COMMAND, IDC_BROWSE, IDC_BROWSE, 0, &CMainDialog::OnBrowse},
+    {WM_NOTIFY, IDC_TREE, IDC_TREE, TVN_DELETEITEMA, &CMainDialog::OnTreeDeleteItem},
+    {WM_NOTIFY, IDC_TREE, IDC_TREE, TVN_BEGINLABELEDITA, &CMainDialog::OnTreeBeginLabelEdit},
+    {WM_NOTIFY, IDC_TREE, IDC_TREE, TVN_ENDLABELEDITA, &CMainDialog::OnTreeEndLabelEdit},
+    {WM_SIZE, 0, 0, 0, &CMainDialog::OnSize},
+    {WM_GETMINMAXINFO, 0, 0, 0, &CMainDialog::OnGetMinMaxInfo},
+};
+
+CMainDialog::CMainDialog() : m_toolPath(TagGeneratorPath()) {}
+
+INT_PTR CMainDialog::DoModal(HINSTANCE instance, HWND owner) {
+  return CDialogBase::DoModal(instance, IDD_MAIN, owner);
+}
+
+bool CMainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  return DispatchToMap(*this, kMessageMap, message, wParam, lParam, result);
+}
+
+void CMainDialog::Load(const std::string& path) {
+  WaitCursor waitCursor;
+  TreeViewBindingTree tree(m_tree);
+  if (!tolvane::Load(tree, m_toolPath, path)) return;
+  m_fileName = path;
+  ShowFileName();
+}
+
+bool CMainDialog::ShowFileName() {
+  if (SetDlgItemTextA(window(), IDC_FILENAME, m_fileName.c_str())) return true;
+  MessageBeep(0xFFFFFFFF);
+  SetFocus(GetDlgItem(window(), IDC_FILENAME));
+  return false;
+}
+
+LRESULT CMainDialog::OnInitDialog(WPARAM, LPARAM) {
+  CenterWindow(window());
+  DragAcceptFiles(window(), TRUE);
+  SetIcon(window(), instance(), ICON_BIG, SM_CXICON, SM_CYICON);
+  SetIcon(window(), instance(), ICON_SMALL, SM_CXSMICON, SM_CYSMICON);
+  m_tree = GetDlgItem(window(), IDC_TREE);
+  m_output = GetDlgItem(window(), IDC_OUTPUT);
+  m_layout.Init(window(), instance(), kMainResizeMap, true, true, WS_CLIPCHILDREN);
+  ShowFileName();
+  return TRUE;
+}
+
+LRESULT CMainDialog::OnDropFiles(WPARAM wParam, LPARAM) {
+  HDROP drop = reinterpret_cast<HDROP>(wParam);
+  if (DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+    // Asked for its length first, the path is read whole: a cut one would name
+    // another file and empty the tree.
+    UINT length = DragQueryFileA(drop, 0, nullptr, 0);
+    std::string path(length + 1, '\0');
+    path.resize(DragQueryFileA(drop, 0, &path[0], length + 1));
+    Load(path);
+  }
+  DragFinish(drop);
+  return 0;
+}
+
+LRESULT CMainDialog::OnAbout(WPARAM, LPARAM) {
+  CAboutDialog about;
+  about.DoModal(instance(), GetActiveWindow());
+  return 0;
+}
+
+LRESULT CMainDialog::OnGenerate(WPARAM, LPARAM) {
+  WaitCursor waitCursor;
+  TreeViewBindingTree tree(m_tree);
+  RichEditOutputArea output(m_output);
+  GenerateRegistration(tree, output);
+  return 0;
+}
+
+LRESULT CMainDialog::OnCancel(WPARAM, LPARAM) {
+  EndDialog(window(), MAIN_DIALOG_CANCELLED);
+  return 0;
+}
+
+LRESULT CMainDialog::OnBrowse(WPARAM, LPARAM) {
+  char file[MAX_PATH] = {};
+  lstrcpynA(file, m_fileName.c_str(), MAX_PATH);
+  char title[256] = {};
+  OPENFILENAMEA open = {};
+  open.lStructSize = sizeof open;
+  open.hwndOwner = window();
+  open.lpstrFilter = "Header Files\0*.h;*.hpp\0All Files\0*.*\0";
+  open.nFilterIndex = 0;
+  open.lpstrFile = file;
+  open.nMaxFile = MAX_PATH;
+  open.lpstrFileTitle = title;
+  open.nMaxFileTitle = sizeof title;
+  open.Flags =
+      OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | OFN_ENABLESIZING | OFN_ENABLEHOOK;
+  open.lpfnHook = &OpenFileHook;
+  if (GetOpenFileNameA(&open)) Load(file);
+  return 0;
+}
+
+LRESULT CMainDialog::OnTreeDeleteItem(WPARAM, LPARAM lParam) {
+  const NMTREEVIEWA* notice = reinterpret_cast<const NMTREEVIEWA*>(lParam);
+  delete reinterpret_cast<BindingItem*>(notice->itemOld.lParam);
+  return 0;
+}
+
+LRESULT CMainDialog::OnTreeBeginLabelEdit(WPARAM, LPARAM) { return 0; }
+
+LRESULT CMainDialog::OnTreeEndLabelEdit(WPARAM, LPARAM) { return TRUE; }
+
+LRESULT CMainDialog::OnSize(WPARAM wParam, LPARAM lParam) {
+  m_layout.OnSize(window(), wParam, static_cast<short>(LOWORD(lParam)),
+                  static_cast<short>(HIWORD(lParam)));
+  return 0;
+}
+
+LRESULT CMainDialog::OnGetMinMaxInfo(WPARAM, LPARAM lParam) {
+  m_layout.OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+  return 0;
+}
+
+}  // namespace tolvane

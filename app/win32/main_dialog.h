@@ -1,0 +1,63 @@
+#ifndef TOLVANE_APP_WIN32_MAIN_DIALOG_H_
+#define TOLVANE_APP_WIN32_MAIN_DIALOG_H_
+
+#include <string>
+
+#include "app/win32/dialog_base.h"
+#include "app/win32/dialog_layout.h"
+#include "app/win32/message_map.h"
+
+namespace tolvane {
+
+// The program's window, template 129: a header chosen with the browse button or
+// dropped on the window is loaded into the tree of check boxes, Generate writes the
+// registration code of the ticked nodes into the output area, and Cancel, Escape or
+// the close box end the window with 1006.
+class CMainDialog : public CDialogBase {
+ public:
+  // Works out where the tag generator is; no window exists yet.
+  CMainDialog();
+
+  // Runs the window modally, owned by |owner|; returns 1006 after Cancel, -1 when the
+  // window could not be created.
+  INT_PTR DoModal(HINSTANCE instance, HWND owner);
+
+  // Runs the tag generator on |path| and rebuilds the tree from what it writes, under
+  // the wait cursor. Only when the generator started does the path become the file
+  // name shown; otherwise nothing changes.
+  void Load(const std::string& path);
+
+  // Shows the file name in the file-name field; beeps and focuses the field when the
+  // text cannot be set. Returns whether it was set.
+  bool ShowFileName();
+
+  const std::string& fileName() const { return m_fileName; }
+
+ protected:
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+ private:
+  LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDropFiles(WPARAM wParam, LPARAM lParam);
+  LRESULT OnAbout(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGenerate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCancel(WPARAM wParam, LPARAM lParam);
+  LRESULT OnBrowse(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTreeDeleteItem(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTreeBeginLabelEdit(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTreeEndLabelEdit(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
+
+  static const MessageMapEntry<CMainDialog> kMessageMap[12];
+
+  DialogLayout m_layout;
+  std::string m_fileName;
+  HWND m_tree = nullptr;
+  HWND m_output = nullptr;
+  std::string m_toolPath;
+};
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_APP_WIN32_MAIN_DIALOG_H_

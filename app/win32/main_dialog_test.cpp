@@ -1,0 +1,418 @@
+// The main window made from template 129 and driven with real messages: drops, the
+// browse dialog, Generate, the tree's check boxes and label edits, About and the ways
+// to end it.
+#include "app/win32/main_dialog.h"
+
+#include <dlgs.h>
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/win32/main_dialog_fixture.h"
+#include "app/win32/tree_view_binding_tree.h"
+#include "app/win32/win32_test_support.h"
+#include "generate/output_area.h"
+#include "generate/registration_generator.h"
+#include "resources/dialog_geometry.h"
+#include "resources/resource.h"
+#include "scan/memory_tree.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+#include "scan/tree_dump.h"
+
+namespace tolvane {
+namespace {
+
+// A drop of |paths| as the shell hands it over: DROPFILES, then the narrow paths, each
+// ended by a NUL, and one more NUL. The window's DragFinish frees it.
+HDROP MakeDrop(const std::vector<std::string>& paths) {
+  size_t size = sizeof(DROPFILES) + 1;
+  for (const std::string& path : paths) size += path.size() + 1;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  DROPFILES* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = FALSE;
+  char* text = reinterpret_cast<char*>(drop + 1);
+  for (const std::string& path : paths) {
+    memcpy(text, path.c_str(), path.size() + 1);
+    text += path.size() + 1;
+  }
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+// The tree and the generated text that loading |header| into a tree in memory gives.
+struct Expected {
+  std::string dump;
+  std::string text;
+};
+
+Expected ExpectedFor(const std::string& header) {
+  MemoryTree tree;
+  EXPECT_TRUE(Load(tree, TagGeneratorPath(), header));
+  StringOutputArea output;
+  GenerateRegistration(tree, output);
+  return {DumpTree(tree), output.text()};
+}
+
+class MainDialogTest : public MainDialogFixture {
+ protected:
+  void Drop(const std::vector<std::string>& paths) {
+    SendMessageA(window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+  }
+
+  std::string TreeDump() const { return DumpTree(TreeViewBindingTree(control(IDC_TREE))); }
+  std::string Output() const { return WindowText(control(IDC_OUTPUT)); }
+
+  HTREEITEM Root() const { return TreeView_GetRoot(control(IDC_TREE)); }
+  HTREEITEM Child(HTREEITEM node, int index) const {
+    HTREEITEM child = TreeView_GetChild(control(IDC_TREE), node);
+    while (index-- > 0) child = TreeView_GetNextSibling(control(IDC_TREE), child);
+    return child;
+  }
+
+  void Untick(HTREEITEM node) {
+    TVITEMA item = {};
+    item.mask = TVIF_STATE;
+    item.hItem = node;
+    item.state = kUnticked << 12;
+    item.stateMask = 0xF000;
+    SendMessageA(control(IDC_TREE), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  }
+
+  // Starts editing |node|'s label in place, types |text| and ends the edit with |key|.
+  void EditLabel(HTREEITEM node, const std::string& text, WPARAM key) {
+    HWND edit = reinterpret_cast<HWND>(
+        SendMessageA(control(IDC_TREE), TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(node)));
+    ASSERT_NE(edit, nullptr) << "the edit did not start";
+    SetWindowTextA(edit, text.c_str());
+    PostMessageA(edit, WM_KEYDOWN, key, 0);
+    PumpMessages();
+  }
+};
+
+TEST_F(MainDialogTest, StartsEmptyWithTheFileNameFieldShowingNothing) {
+  EXPECT_EQ(TreeDump(), "");
+  EXPECT_EQ(Output(), "");
+  EXPECT_EQ(WindowText(control(IDC_FILENAME)), "");
+  EXPECT_EQ(m_dialog.fileName(), "");
+  EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
+}
+
+TEST_F(MainDialogTest, HasItsIconInBothSizes) {
+  EXPECT_NE(SendMessageA(window(), WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageA(window(), WM_GETICON, ICON_SMALL, 0), 0);
+}
+
+TEST_F(MainDialogTest, AcceptsDroppedFiles) {
+  EXPECT_TRUE(GetWindowLongA(window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+TEST_F(MainDialogTest, ADropOfOneFileLoadsItThroughTheTagGenerator) {
+  const std::string header = TestHeader("shapes.h");
+  Expected expected = ExpectedFor(header);
+  ASSERT_NE(expected.dump, "");
+
+  Drop({header});
+
+  EXPECT_EQ(TreeDump(), expected.dump);
+  EXPECT_EQ(m_dialog.fileName(), header);
+  EXPECT_EQ(WindowText(control(IDC_FILENAME)), header);
+  // A load leaves the output area alone.
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(MainDialogTest, ADropOfTwoFilesChangesNothing) {
+  const std::string header = TestHeader("shapes.h");
+  Drop({header});
+  const std::string before = TreeDump();
+
+  Drop({TestHeader("other.h"), header});
+
+  EXPECT_EQ(TreeDump(), before);
+  EXPECT_EQ(m_dialog.fileName(), header);
+}
+
+TEST_F(MainDialogTest, ADroppedPathLongerThanTheOldLimitReachesLoadWhole) {
+  // No such file: the generator starts all the same, finds nothing, and the tree is
+  // emptied; the path shown is the whole one.
+  Drop({TestHeader("shapes.h")});
+  std::string longPath = TestFolder() + std::string(300, 'a') + "\\b.h";
+
+  Drop({longPath});
+
+  EXPECT_EQ(m_dialog.fileName(), longPath);
+  EXPECT_EQ(WindowText(control(IDC_FILENAME)), longPath);
+  EXPECT_EQ(TreeDump(), "");
+}
+
+TEST_F(MainDialogTest, GenerateWritesWhatTheGeneratorWritesForTheSameHeader) {
+  const std::string header = TestHeader("shapes.h");
+  Drop({header});
+
+  Command(IDC_GENERATE);
+
+  EXPECT_EQ(Output(), ExpectedFor(header).text);
+}
+
+TEST_F(MainDialogTest, GenerateReplacesWhatTheUserTyped) {
+  Drop({TestHeader("shapes.h")});
+  SetWindowTextA(control(IDC_OUTPUT), "typed by the user");
+
+  Command(IDC_GENERATE);
+  Command(IDC_GENERATE);
+
+  EXPECT_EQ(Output(), ExpectedFor(TestHeader("shapes.h")).text);
+}
+
+TEST_F(MainDialogTest, GenerateWithAnEmptyTreeEmptiesTheOutput) {
+  SetWindowTextA(control(IDC_OUTPUT), "old text");
+  Command(IDC_GENERATE);
+  EXPECT_EQ(Output(), "");
+}
+
+// Unticks the nodes at the given paths (class index, then child index or -1 for the
+// class itself) in the window and in a tree in memory, and compares what Generate writes.
+struct UntickCase {
+  const char* name;
+  std::vector<std::pair<int, int>> nodes;
+};
+
+class MainDialogUntickTest : public MainDialogTest,
+                             public testing::WithParamInterface<UntickCase> {};
+
+TEST_P(MainDialogUntickTest, UntickedNodesChangeWhatGenerateWrites) {
+  const std::string header = TestHeader("shapes.h");
+  Drop({header});
+  MemoryTree memory;
+  ASSERT_TRUE(Load(memory, TagGeneratorPath(), header));
+
+  for (const auto& [classIndex, childIndex] : GetParam().nodes) {
+    HTREEITEM node = Root();
+    NodeHandle memoryNode = memory.GetFirstRoot();
+    for (int i = 0; i < classIndex; ++i) {
+      node = TreeView_GetNextSibling(control(IDC_TREE), node);
+      memoryNode = memory.GetNextSibling(memoryNode);
+    }
+    if (childIndex >= 0) {
+      node = Child(node, childIndex);
+      memoryNode = memory.GetFirstChild(memoryNode);
+      for (int i = 0; i < childIndex; ++i) memoryNode = memory.GetNextSibling(memoryNode);
+    }
+    ASSERT_NE(node, nullptr);
+    Untick(node);
+    memory.SetCheckState(memoryNode, kUnticked);
+  }
+  StringOutputArea expected;
+  GenerateRegistration(memory, expected);
+
+  Command(IDC_GENERATE);
+
+  EXPECT_EQ(Output(), expected.text());
+  EXPECT_NE(Output(), ExpectedFor(header).text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, MainDialogUntickTest,
+                         testing::Values(UntickCase{"TheClass", {{0, -1}}},
+                                         UntickCase{"AProperty", {{0, 1}}},
+                                         UntickCase{"AnOverloadedMethod", {{0, 4}}},
+                                         UntickCase{"PropertyAndMethod", {{0, 0}, {0, 2}}}),
+                         [](const testing::TestParamInfo<UntickCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(MainDialogTest, AnEditedLabelEndedWithEnterIsWhatGenerateWrites) {
+  Drop({TestHeader("shapes.h")});
+  HTREEITEM vec = Root();
+  HTREEITEM length = Child(vec, 2);
+
+  EditLabel(vec, "vector", VK_RETURN);
+  EditLabel(length, "float len()", VK_RETURN);
+
+  TreeViewBindingTree tree(control(IDC_TREE));
+  EXPECT_EQ(tree.GetLabel(vec), "vector");
+  EXPECT_EQ(tree.GetLabel(length), "float len()");
+  Command(IDC_GENERATE);
+  std::string output = Output();
+  EXPECT_EQ(output.find("pEngine->RegisterObjectType(\"vector\", sizeof(Vec), asOBJ_CLASS);\r\n"),
+            0u)
+      << output;
+  EXPECT_NE(output.find("pEngine->RegisterObjectMethod(\"vector\", \"float len()\", "
+                        "asMETHOD(Vec,Length), asCALL_THISCALL);\r\n"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("\"Vec\""), std::string::npos) << output;
+}
+
+TEST_F(MainDialogTest, AnEmptyLabelIsAccepted) {
+  Drop({TestHeader("shapes.h")});
+
+  EditLabel(Root(), "", VK_RETURN);
+
+  Command(IDC_GENERATE);
+  EXPECT_EQ(Output().find("pEngine->RegisterObjectType(\"\", sizeof(Vec), asOBJ_CLASS);\r\n"), 0u);
+}
+
+TEST_F(MainDialogTest, AnEditCancelledWithEscapeKeepsTheOldLabel) {
+  Drop({TestHeader("shapes.h")});
+  HTREEITEM x = Child(Root(), 0);
+  const std::string before = TreeViewBindingTree(control(IDC_TREE)).GetLabel(x);
+
+  EditLabel(x, "int nothing", VK_ESCAPE);
+
+  EXPECT_EQ(TreeViewBindingTree(control(IDC_TREE)).GetLabel(x), before);
+  Command(IDC_GENERATE);
+  EXPECT_EQ(Output(), ExpectedFor(TestHeader("shapes.h")).text);
+}
+
+TEST_F(MainDialogTest, ALoadAfterEditsStartsAfresh) {
+  const std::string header = TestHeader("shapes.h");
+  Drop({header});
+  EditLabel(Root(), "vector", VK_RETURN);
+  Untick(Child(Root(), 0));
+
+  Drop({header});
+
+  EXPECT_EQ(TreeDump(), ExpectedFor(header).dump);
+}
+
+// Runs |action| on the first dialog other than the main window that this thread shows,
+// as soon as one is shown.
+bool OnOtherDialog(HWND mainWindow, const std::function<void(HWND)>& action) {
+  std::vector<HWND> dialogs = ThreadDialogs(mainWindow);
+  if (dialogs.empty()) return false;
+  action(dialogs.front());
+  return true;
+}
+
+TEST_F(MainDialogTest, CancellingTheBrowseDialogKeepsTreeFileNameAndOutput) {
+  const std::string header = TestHeader("shapes.h");
+  Drop({header});
+  Command(IDC_GENERATE);
+  const std::string tree = TreeDump();
+  const std::string output = Output();
+  std::string shownName;
+
+  RepeatingTimer timer(50, [&] {
+    return OnOtherDialog(window(), [&](HWND open) {
+      // The dialog opens on the current file.
+      char name[MAX_PATH] = {};
+      HWND field = GetDlgItem(open, cmb13);
+      GetWindowTextA(field ? field : GetDlgItem(open, edt1), name, MAX_PATH);
+      shownName = name;
+      PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+    });
+  });
+  Command(IDC_BROWSE);
+
+  EXPECT_NE(shownName.find("shapes.h"), std::string::npos) << shownName;
+  EXPECT_EQ(TreeDump(), tree);
+  EXPECT_EQ(Output(), output);
+  EXPECT_EQ(m_dialog.fileName(), header);
+}
+
+TEST_F(MainDialogTest, AFileChosenInTheBrowseDialogIsLoaded) {
+  const std::string header = TestHeader("shapes.h");
+
+  RepeatingTimer timer(50, [&] {
+    return OnOtherDialog(window(), [&](HWND open) {
+      HWND field = GetDlgItem(open, cmb13);
+      SetWindowTextA(field ? field : GetDlgItem(open, edt1), header.c_str());
+      PostMessageA(open, WM_COMMAND, IDOK, 0);
+    });
+  });
+  Command(IDC_BROWSE);
+
+  EXPECT_EQ(m_dialog.fileName(), header);
+  EXPECT_EQ(TreeDump(), ExpectedFor(header).dump);
+}
+
+TEST_F(MainDialogTest, AboutOpensAtTheClientOriginAndClosesWithEscape) {
+  POINT origin = {0, 0};
+  ClientToScreen(window(), &origin);
+  POINT about = {0, 0};
+  std::string caption;
+
+  RepeatingTimer timer(50, [&] {
+    return OnOtherDialog(window(), [&](HWND box) {
+      POINT client = {0, 0};
+      ClientToScreen(box, &client);
+      about = client;
+      caption = WindowText(box);
+      PostMessageA(box, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+  });
+  Command(IDC_ABOUT);
+
+  EXPECT_EQ(caption, ABOUT_CAPTION);
+  EXPECT_EQ(about.x, origin.x);
+  EXPECT_EQ(about.y, origin.y);
+  EXPECT_TRUE(ThreadDialogs(window()).empty());
+  EXPECT_TRUE(IsWindowVisible(window()));
+}
+
+// Runs a new main window modally and, once it is up, takes |steps| one at a time, one
+// every timer tick, so that what a step posts is handled by the modal loop before the
+// next; returns the modal run's result.
+INT_PTR RunModal(std::vector<std::function<void(HWND)>> steps) {
+  CMainDialog dialog;
+  size_t next = 0;
+  RepeatingTimer timer(50, [&] {
+    HWND window = dialog.window();
+    if (!window || !IsWindowVisible(window)) return false;
+    steps[next++](window);
+    return next == steps.size();
+  });
+  return dialog.DoModal(GetModuleHandleA(nullptr), nullptr);
+}
+
+void ClickCancel(HWND window) {
+  PostMessageA(GetDlgItem(window, IDC_CANCEL_BUTTON), BM_CLICK, 0, 0);
+}
+
+struct EndCase {
+  const char* name;
+  void (*end)(HWND window);
+};
+
+class MainDialogEndTest : public testing::TestWithParam<EndCase> {};
+
+TEST_P(MainDialogEndTest, EndsTheModalRunWith1006) {
+  EXPECT_EQ(RunModal({GetParam().end}), MAIN_DIALOG_CANCELLED);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MainDialogEndTest,
+    testing::Values(EndCase{"CancelButtonClicked", ClickCancel},
+                    EndCase{"EscapeKey",
+                            [](HWND w) {
+                              PostMessageA(GetDlgItem(w, IDC_FILENAME), WM_KEYDOWN, VK_ESCAPE, 0);
+                            }},
+                    EndCase{"CloseBox",
+                            [](HWND w) { PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0); }}),
+    [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+
+TEST(MainDialogModal, EnterDoesNotEndTheWindow) {
+  bool openAfterEnter = false;
+  INT_PTR result = RunModal({
+      [](HWND w) { PostMessageA(GetDlgItem(w, IDC_FILENAME), WM_KEYDOWN, VK_RETURN, 0); },
+      [](HWND w) { PostMessageA(w, WM_COMMAND, IDOK, 0); },
+      [&](HWND w) { openAfterEnter = IsWindowVisible(w) != FALSE; },
+      ClickCancel,
+  });
+  EXPECT_TRUE(openAfterEnter);
+  EXPECT_EQ(result, MAIN_DIALOG_CANCELLED);
+}
+
+TEST(MainDialogModal, OpensWithTheFocusInTheFileNameField) {
+  bool focused = false;
+  RunModal({[&](HWND w) { focused = GetFocus() == GetDlgItem(w, IDC_FILENAME); }, ClickCancel});
+  EXPECT_TRUE(focused);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,102 @@
+#include "app/win32/tree_view_binding_tree.h"
+
+#include <cstring>
+
+namespace tolvane {
+
+namespace {
+
+constexpr UINT kCheckStateMask = 0xF000;
+constexpr int kCheckStateShift = 12;
+
+HTREEITEM AsItem(NodeHandle node) { return static_cast<HTREEITEM>(node); }
+
+}  // namespace
+
+void TreeViewBindingTree::ClearTree() {
+  SendMessageA(m_tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+}
+
+NodeHandle TreeViewBindingTree::InsertNode(NodeHandle parent, const std::string& label,
+                                           std::unique_ptr<BindingItem> item) {
+  TVINSERTSTRUCTA insert = {};
+  insert.hParent = parent ? AsItem(parent) : TVI_ROOT;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+  insert.item.pszText = const_cast<char*>(label.c_str());
+  insert.item.lParam = reinterpret_cast<LPARAM>(item.get());
+  HTREEITEM node = reinterpret_cast<HTREEITEM>(
+      SendMessageA(m_tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+  // From here on the control's deletion notice frees the item.
+  if (node) item.release();
+  return node;
+}
+
+void TreeViewBindingTree::SetCheckState(NodeHandle node, int mark) {
+  TVITEMA tvItem = {};
+  tvItem.mask = TVIF_STATE;
+  tvItem.hItem = AsItem(node);
+  tvItem.state = static_cast<UINT>(mark) << kCheckStateShift;
+  tvItem.stateMask = kCheckStateMask;
+  SendMessageA(m_tree, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&tvItem));
+}
+
+int TreeViewBindingTree::GetCheckState(NodeHandle node) const {
+  TVITEMA tvItem = {};
+  tvItem.mask = TVIF_STATE;
+  tvItem.hItem = AsItem(node);
+  tvItem.stateMask = kCheckStateMask;
+  SendMessageA(m_tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvItem));
+  return static_cast<int>((tvItem.state & kCheckStateMask) >> kCheckStateShift);
+}
+
+std::string TreeViewBindingTree::GetLabel(NodeHandle node) const {
+  // The control copies at most the buffer's size less one, with no way to ask for the
+  // length: a label that fills the buffer may have been cut, so read again with twice
+  // the room until one does not.
+  std::string buffer(256, '\0');
+  for (;;) {
+    TVITEMA tvItem = {};
+    tvItem.mask = TVIF_TEXT;
+    tvItem.hItem = AsItem(node);
+    tvItem.pszText = &buffer[0];
+    tvItem.cchTextMax = static_cast<int>(buffer.size());
+    if (!SendMessageA(m_tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvItem))) {
+      return std::string();
+    }
+    size_t length = strnlen(buffer.c_str(), buffer.size());
+    if (length + 1 < buffer.size()) return buffer.substr(0, length);
+    buffer.assign(buffer.size() * 2, '\0');
+  }
+}
+
+const BindingItem* TreeViewBindingTree::GetItem(NodeHandle node) const {
+  TVITEMA tvItem = {};
+  tvItem.mask = TVIF_PARAM;
+  tvItem.hItem = AsItem(node);
+  if (!SendMessageA(m_tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvItem))) {
+    return nullptr;
+  }
+  return reinterpret_cast<const BindingItem*>(tvItem.lParam);
+}
+
+NodeHandle TreeViewBindingTree::GetFirstRoot() const { return GetNext(nullptr, TVGN_ROOT); }
+
+NodeHandle TreeViewBindingTree::GetFirstChild(NodeHandle node) const {
+  return GetNext(node, TVGN_CHILD);
+}
+
+NodeHandle TreeViewBindingTree::GetNextSibling(NodeHandle node) const {
+  return GetNext(node, TVGN_NEXT);
+}
+
+NodeHandle TreeViewBindingTree::GetNext(NodeHandle node, UINT relation) const {
+  return reinterpret_cast<NodeHandle>(
+      SendMessageA(m_tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(node)));
+}
+
+void TreeViewBindingTree::SuspendDrawing() { LockWindowUpdate(m_tree); }
+
+void TreeViewBindingTree::ResumeDrawing() { LockWindowUpdate(nullptr); }
+
+}  // namespace tolvane

@@ -1,0 +1,41 @@
+#ifndef TOLVANE_APP_WIN32_TREE_VIEW_BINDING_TREE_H_
+#define TOLVANE_APP_WIN32_TREE_VIEW_BINDING_TREE_H_
+
+#include <memory>
+#include <string>
+
+#include "app/win32/windows_api.h"
+#include "scan/binding_tree.h"
+
+namespace tolvane {
+
+// The binding tree held by a tree-view control with check boxes. Each node's item data
+// is its BindingItem; the control's parent frees it when the control reports the
+// node's deletion (TVN_DELETEITEM), so this object owns nothing and may be made
+// afresh for every use.
+class TreeViewBindingTree : public BindingTree {
+ public:
+  explicit TreeViewBindingTree(HWND treeView) : m_tree(treeView) {}
+
+  void ClearTree() override;
+  NodeHandle InsertNode(NodeHandle parent, const std::string& label,
+                        std::unique_ptr<BindingItem> item) override;
+  void SetCheckState(NodeHandle node, int mark) override;
+  int GetCheckState(NodeHandle node) const override;
+  std::string GetLabel(NodeHandle node) const override;
+  const BindingItem* GetItem(NodeHandle node) const override;
+  NodeHandle GetFirstRoot() const override;
+  NodeHandle GetFirstChild(NodeHandle node) const override;
+  NodeHandle GetNextSibling(NodeHandle node) const override;
+  void SuspendDrawing() override;
+  void ResumeDrawing() override;
+
+ private:
+  NodeHandle GetNext(NodeHandle node, UINT relation) const;
+
+  HWND m_tree;
+};
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_APP_WIN32_TREE_VIEW_BINDING_TREE_H_

@@ -1,0 +1,75 @@
+// The binding tree's operations on the main window's real tree-view control.
+#include "app/win32/tree_view_binding_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/win32/main_dialog_fixture.h"
+#include "scan/tree_dump.h"
+
+namespace tolvane {
+namespace {
+
+std::unique_ptr<BindingItem> Item(BindingItem::Kind kind, const std::string& name) {
+  auto item = std::make_unique<BindingItem>();
+  item->m_kind = kind;
+  item->m_name = name;
+  return item;
+}
+
+class TreeViewBindingTreeTest : public MainDialogFixture {
+ protected:
+  TreeViewBindingTree tree() const { return TreeViewBindingTree(control(IDC_TREE)); }
+};
+
+TEST_F(TreeViewBindingTreeTest, InsertsInOrderAndWalksTwoLevels) {
+  TreeViewBindingTree t = tree();
+  NodeHandle vec = t.InsertNode(nullptr, "Vec", Item(BindingItem::kClass, "Vec"));
+  NodeHandle x = t.InsertNode(vec, "float x;", Item(BindingItem::kProperty, "x"));
+  NodeHandle length = t.InsertNode(vec, "float  Length()", Item(BindingItem::kMethod, "Length"));
+  NodeHandle box = t.InsertNode(nullptr, "Box", Item(BindingItem::kClass, "Box"));
+  for (NodeHandle n : {vec, x, box}) t.SetCheckState(n, kTicked);
+  t.SetCheckState(length, kUnticked);
+
+  EXPECT_EQ(DumpTree(t),
+            "[x] Vec\n"
+            "  [x] float x;\n"
+            "  [ ] float  Length()\n"
+            "[x] Box\n");
+  EXPECT_EQ(t.GetFirstChild(x), nullptr);
+  EXPECT_EQ(t.GetItem(x)->m_name, "x");
+  EXPECT_EQ(t.GetItem(x)->m_kind, BindingItem::kProperty);
+}
+
+TEST_F(TreeViewBindingTreeTest, CheckMarksRoundTrip) {
+  TreeViewBindingTree t = tree();
+  NodeHandle node = t.InsertNode(nullptr, "Vec", Item(BindingItem::kClass, "Vec"));
+  for (int mark : {kTicked, kUnticked, kTicked}) {
+    t.SetCheckState(node, mark);
+    EXPECT_EQ(t.GetCheckState(node), mark);
+  }
+}
+
+TEST_F(TreeViewBindingTreeTest, LabelsOfAnyLengthAreReadWhole) {
+  TreeViewBindingTree t = tree();
+  for (size_t length : {0u, 1u, 254u, 255u, 256u, 257u, 511u, 512u, 3000u}) {
+    std::string label;
+    for (size_t i = 0; i < length; ++i) label.push_back(static_cast<char>('a' + i % 26));
+    NodeHandle node = t.InsertNode(nullptr, label, Item(BindingItem::kClass, "C"));
+    EXPECT_EQ(t.GetLabel(node), label) << length;
+  }
+}
+
+TEST_F(TreeViewBindingTreeTest, ClearTreeDeletesEveryNode) {
+  TreeViewBindingTree t = tree();
+  NodeHandle vec = t.InsertNode(nullptr, "Vec", Item(BindingItem::kClass, "Vec"));
+  t.InsertNode(vec, "float x;", Item(BindingItem::kProperty, "x"));
+  t.ClearTree();
+  EXPECT_EQ(t.GetFirstRoot(), nullptr);
+  EXPECT_EQ(TreeView_GetCount(control(IDC_TREE)), 0u);
+}
+
+}  // namespace
+}  // namespace tolvane
