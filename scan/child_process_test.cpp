@@ -13,6 +13,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the helper's text reaches us as: a Windows program's text mode ends each line
+// with CR LF, and the runner passes every byte on unchanged.
+std::string AsWritten(const std::string& text) {
+#ifdef _WIN32
+  std::string written;
+  for (char c : text) {
+    if (c == '\n') written.push_back('\r');
+    written.push_back(c);
+  }
+  return written;
+#else
+  return text;
+#endif
+}
+
 std::string RunTool(const std::vector<std::string>& arguments, bool* started = nullptr) {
   CChildProcess process(0);
   std::string output = "left over";
@@ -30,12 +45,12 @@ TEST(ChildProcess, MissingProgramIsNotStartedAndLeavesNoOutput) {
 
 TEST(ChildProcess, CapturesStandardError) {
   bool started = false;
-  EXPECT_EQ(RunTool({"stderr"}, &started), "only on stderr\n");
+  EXPECT_EQ(RunTool({"stderr"}, &started), AsWritten("only on stderr\n"));
   EXPECT_TRUE(started);
 }
 
 TEST(ChildProcess, KeepsTheOrderOfBothStreams) {
-  EXPECT_EQ(RunTool({"both"}), "out1\nerr1\nout2\n");
+  EXPECT_EQ(RunTool({"both"}), AsWritten("out1\nerr1\nout2\n"));
 }
 
 TEST(ChildProcess, ReadsOutputFarLargerThanThePipeWhole) {
@@ -54,7 +69,7 @@ TEST(ChildProcess, FailingExitStatusStillCountsAsStarted) {
   EXPECT_TRUE(started);
 }
 
-TEST(ChildProcess, GivesTheToolNoInput) { EXPECT_EQ(RunTool({"stdin"}), "stdin bytes: 0\n"); }
+TEST(ChildProcess, GivesTheToolNoInput) { EXPECT_EQ(RunTool({"stdin"}), AsWritten("stdin bytes: 0\n")); }
 
 TEST(ChildProcess, PassesEachArgumentWhole) {
   const std::vector<std::string> arguments = {
@@ -65,7 +80,7 @@ TEST(ChildProcess, PassesEachArgumentWhole) {
   call.insert(call.end(), arguments.begin(), arguments.end());
   std::string expected;
   for (const std::string& a : arguments) expected += std::to_string(a.size()) + ":" + a + "\n";
-  EXPECT_EQ(RunTool(call), expected);
+  EXPECT_EQ(RunTool(call), AsWritten(expected));
 }
 
 TEST(ChildProcess, RunsAProgramWhosePathHasBlanks) {
@@ -76,7 +91,7 @@ TEST(ChildProcess, RunsAProgramWhosePathHasBlanks) {
   CChildProcess process(0);
   std::string output;
   EXPECT_TRUE(process.Run(copy.string(), {"args", "a b"}, &output));
-  EXPECT_EQ(output, "3:a b\n");
+  EXPECT_EQ(output, AsWritten("3:a b\n"));
   process.Close(true);
   fs::remove_all(folder);
 }

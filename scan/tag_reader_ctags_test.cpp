@@ -71,7 +71,7 @@ TEST(LoadWithCtags, AMissingHeaderEmptiesTheTree) {
 }
 
 TEST(LoadWithCtags, OddHeaderPathsReachTheToolWhole) {
-  fs::path folder = fs::temp_directory_path() / "tolvane odd 'paths' \"here\"";
+  fs::path folder = fs::temp_directory_path() / "tolvane odd 'paths' here";
   fs::create_directories(folder);
   const std::string names[] = {"my shapes.h", "-f.h", "caf\xc3\xa9 $(x) `y`.h"};
   fs::path previous = fs::current_path();

@@ -26,7 +26,13 @@ inline std::string HelperProgram(const std::string& name) {
 }
 
 inline std::string Fixture(const std::string& name) {
-  return std::string(TOLVANE_TESTDATA_DIR) + "/" + name;
+  std::string folder = TOLVANE_TESTDATA_DIR;
+#ifdef _WIN32
+  // A cross build compiles in the build machine's Unix path; Wine shows the Unix root
+  // as drive Z:, and a Windows program such as ctags.exe needs the drive to open it.
+  if (folder.compare(0, 1, "/") == 0) folder = "Z:" + folder;
+#endif
+  return folder + "/" + name;
 }
 
 inline std::string ReadFile(const std::string& path) {

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Builds what the Windows cross build needs from Debian's source packages: a static
 # PCRE2 (8-bit, with JIT) and ctags.exe from Exuberant Ctags. Skips what is built already.
-# Usage: build-windows-deps.sh [output folder]   (default: build/windows-deps)
+# Usage: build-windows-deps.sh [i686|x86_64] [output folder]
+#        (defaults: i686, build/windows-deps)
 # Prints nothing but progress; the results are
-#   <out>/pcre2/            a prefix for -DPCRE2_ROOT
-#   <out>/ctags/ctags.exe   with COPYING and SOURCE beside it
+#   <out>/<arch>/pcre2/            a prefix for -DPCRE2_ROOT
+#   <out>/<arch>/ctags/ctags.exe   with COPYING and SOURCE beside it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-out=$(realpath -m "${1:-build/windows-deps}")
-mkdir -p "$out"
-log=$out/build.log
+arch=${1:-i686}
+case "$arch" in
+  i686|x86_64) ;;
+  *) echo "usage: $0 [i686|x86_64] [output folder]" >&2; exit 2 ;;
+esac
+triple=$arch-w64-mingw32
+out=$(realpath -m "${2:-build/windows-deps}")
+built=$out/$arch
+mkdir -p "$built"
+log=$built/build.log
 jobs=$(nproc)
 
 # --- Sources, through an apt configuration of our own -------------------------------
@@ -58,28 +66,30 @@ fetch_sources() {
     >>"$log" 2>&1
 }
 
-# Unpacks one source package, with Debian's patches applied, into <out>/src/<name>.
+# Unpacks a source package, with Debian's patches applied, into folder $2.
 unpack() {
-  local name=$1 dsc
+  local name=$1 dest=$2 dsc
   dsc=$(ls "$apt_dir/downloads/${name}"_*.dsc | head -n 1)
-  rm -rf "$out/src/$name"
-  mkdir -p "$out/src"
-  dpkg-source -x "$dsc" "$out/src/$name" >>"$log" 2>&1
-  sed -n 's/^Version: //p' "$dsc" >"$out/src/$name.version"
+  rm -rf "$dest"
+  mkdir -p "$(dirname "$dest")"
+  dpkg-source -x "$dsc" "$dest" >>"$log" 2>&1
 }
+
+version() { sed -n 's/^Version: //p' "$apt_dir/downloads/$1"_*.dsc | head -n 1; }
 
 have_sources() { ls "$apt_dir/downloads/pcre2"_*.dsc "$apt_dir/downloads/exuberant-ctags"_*.dsc \
                    >/dev/null 2>&1; }
 
 # --- PCRE2: static, 8-bit, JIT ------------------------------------------------------
 build_pcre2() {
-  local src=$out/src/pcre2 build=$out/pcre2-build
-  [ -d "$src" ] || unpack pcre2
-  echo "  PCRE2 $(cat "$out/src/pcre2.version")"
+  local src=$out/src/pcre2 build=$built/pcre2-build
+  # Built out of its source folder, which both architectures share.
+  [ -f "$src/CMakeLists.txt" ] || unpack pcre2 "$src"
+  echo "  PCRE2 $(version pcre2) for $triple"
   cmake -S "$src" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$out/pcre2" \
+    -DCMAKE_INSTALL_PREFIX="$built/pcre2" \
     -DBUILD_SHARED_LIBS=OFF -DBUILD_STATIC_LIBS=ON \
     -DPCRE2_BUILD_PCRE2_8=ON -DPCRE2_BUILD_PCRE2_16=OFF -DPCRE2_BUILD_PCRE2_32=OFF \
     -DPCRE2_SUPPORT_JIT=ON -DPCRE2_BUILD_PCRE2GREP=OFF -DPCRE2_BUILD_TESTS=OFF \
@@ -90,32 +100,33 @@ build_pcre2() {
 
 # --- Exuberant Ctags as ctags.exe ---------------------------------------------------
 build_ctags() {
-  local src=$out/src/exuberant-ctags dest=$out/ctags
-  # Always from a fresh unpack: the renames below change the source in place.
-  unpack exuberant-ctags
-  echo "  Exuberant Ctags $(cat "$out/src/exuberant-ctags.version")"
+  local src=$built/ctags-src dest=$built/ctags
+  # Always from a fresh unpack of its own: it builds in its source folder, and the
+  # renames below change the source in place.
+  unpack exuberant-ctags "$src"
+  echo "  Exuberant Ctags $(version exuberant-ctags) for $triple"
   # Its own __unused__ and __printf__ macros clash with MinGW's headers, which use
   # both names as attributes.
   sed -i -e 's/\b__unused__\b/CTAGS_UNUSED/g' -e 's/\b__printf__\b/CTAGS_PRINTF/g' \
     "$src"/*.c "$src"/*.h
   # Old C with tentative definitions of globals in headers: links only with -fcommon.
   # Static, so it runs without MinGW's DLLs.
-  make -C "$src" -f mk_mingw.mak -j "$jobs" CC=i686-w64-mingw32-gcc-posix \
+  make -C "$src" -f mk_mingw.mak -j "$jobs" CC=$triple-gcc-posix \
     CFLAGS="-Wall -fcommon -static" ctags.exe >>"$log" 2>&1
   mkdir -p "$dest"
   cp "$src/ctags.exe" "$dest/ctags.exe.tmp"
   cp "$src/COPYING" "$dest/COPYING"
   printf '%s\n' \
-    "ctags.exe is Exuberant Ctags, built for 32-bit Windows with MinGW-w64 from" \
-    "Debian's source package exuberant-ctags, version $(cat "$out/src/exuberant-ctags.version")" \
+    "ctags.exe is Exuberant Ctags, built for Windows ($triple) with MinGW-w64 from" \
+    "Debian's source package exuberant-ctags, version $(version exuberant-ctags)" \
     "(bookworm, main), with Debian's patches applied. Its licence, the GNU General" \
     "Public License version 2, is in COPYING; the source is in Debian's archive." \
     >"$dest/SOURCE"
   mv "$dest/ctags.exe.tmp" "$dest/ctags.exe"
 }
 
-echo "Windows dependencies in $out"
+echo "Windows dependencies for $triple in $built"
 have_sources || fetch_sources
-[ -f "$out/pcre2/include/pcre2.h" ] || build_pcre2
-[ -f "$out/ctags/ctags.exe" ] || build_ctags
-echo "  ready: PCRE2_ROOT=$out/pcre2 TOLVANE_CTAGS_EXE=$out/ctags/ctags.exe"
+[ -f "$built/pcre2/include/pcre2.h" ] || build_pcre2
+[ -f "$built/ctags/ctags.exe" ] || build_ctags
+echo "  ready: PCRE2_ROOT=$built/pcre2 TOLVANE_CTAGS_EXE=$built/ctags/ctags.exe"

@@ -1,0 +1,110 @@
+#include "scan/child_process.h"
+
+#include "scan/tag_generator.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr DWORD kReadPiece = 4096;
+
+// A handle that lives only until Start returns; closed exactly once.
+class LocalHandle {
+ public:
+  LocalHandle() = default;
+  ~LocalHandle() { Reset(); }
+  LocalHandle(const LocalHandle&) = delete;
+  LocalHandle& operator=(const LocalHandle&) = delete;
+
+  HANDLE get() const { return m_handle; }
+  HANDLE* receive() { return &m_handle; }
+  void Reset() {
+    if (m_handle) CloseHandle(m_handle);
+    m_handle = nullptr;
+  }
+
+ private:
+  HANDLE m_handle = nullptr;
+};
+
+bool Duplicate(HANDLE source, bool inheritable, HANDLE* copy) {
+  HANDLE self = GetCurrentProcess();
+  return DuplicateHandle(self, source, self, copy, 0, inheritable ? TRUE : FALSE,
+                         DUPLICATE_SAME_ACCESS) != FALSE;
+}
+
+}  // namespace
+
+CChildProcess::CChildProcess(uint16_t showState) : m_processInfo(), m_startupInfo() {
+  m_startupInfo.cb = sizeof m_startupInfo;
+  m_startupInfo.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
+  m_startupInfo.wShowWindow = showState;
+}
+
+CChildProcess::~CChildProcess() { Close(true); }
+
+bool CChildProcess::Run(const std::string& program, const std::vector<std::string>& arguments,
+                        std::string* output) {
+  output->clear();
+  if (!Start(program, arguments)) return false;
+  while (ReadPiece(output)) {
+  }
+  return true;
+}
+
+bool CChildProcess::Start(const std::string& program,
+                          const std::vector<std::string>& arguments) {
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  LocalHandle reader, writer, errorWriter;
+  if (!CreatePipe(reader.receive(), writer.receive(), &inherit, 0)) return false;
+  // The tool's errors go to a copy of the same writer, so both streams share one pipe.
+  if (!Duplicate(writer.get(), true, errorWriter.receive())) return false;
+  // Our end stays ours: neither this child nor any program started later inherits it.
+  if (!Duplicate(reader.get(), false, &m_read)) {
+    m_read = nullptr;
+    return false;
+  }
+  reader.Reset();
+
+  m_startupInfo.hStdInput = nullptr;
+  m_startupInfo.hStdOutput = writer.get();
+  m_startupInfo.hStdError = errorWriter.get();
+
+  std::string line = WindowsCommandLine(program, arguments);
+  // CreateProcessA may write into the command line, so it gets a copy it owns.
+  std::vector<char> commandLine(line.begin(), line.end());
+  commandLine.push_back('\0');
+  // A console of its own, hidden by the show state, so no window flashes up and the
+  // tool never shares ours.
+  BOOL created = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                CREATE_NEW_CONSOLE, nullptr, nullptr, &m_startupInfo,
+                                &m_processInfo);
+  if (!created) m_processInfo = PROCESS_INFORMATION();
+  // From here on only the child holds writers, so our reads end when it closes them.
+  writer.Reset();
+  errorWriter.Reset();
+  return created != FALSE;
+}
+
+bool CChildProcess::ReadPiece(std::string* output) {
+  char buffer[kReadPiece];
+  DWORD n = 0;
+  if (!ReadFile(m_read, buffer, sizeof buffer, &n, nullptr) || n == 0) return false;
+  output->append(buffer, n);
+  return true;
+}
+
+void CChildProcess::Close(bool wait) {
+  if (m_processInfo.hProcess) {
+    if (wait) WaitForSingleObject(m_processInfo.hProcess, INFINITE);
+    CloseHandle(m_processInfo.hProcess);
+    CloseHandle(m_processInfo.hThread);
+    m_processInfo = PROCESS_INFORMATION();
+  }
+  if (m_read) {
+    CloseHandle(m_read);
+    m_read = nullptr;
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,79 @@
+// The runner's Windows-only behaviour: where the tool is looked for and how it is started.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "scan/child_process.h"
+#include "scan/tag_generator.h"
+#include "scan/test_support.h"
+#include "scan/tool_path_win32.h"
+
+namespace tolvane {
+namespace {
+
+TEST(ToolPathFromModulePath, PutsTheToolInTheProgramsFolder) {
+  const struct {
+    const char* module;
+    const char* tool;
+  } cases[] = {
+      // A drive's root folder already ends with a backslash: no second one.
+      {"C:\\Tolvane.exe", "C:\\ctags.exe"},
+      {"C:\\dir\\Tolvane.exe", "C:\\dir\\ctags.exe"},
+      {"C:\\Program Files\\Tolvane 1.0\\Tolvane.exe",
+       "C:\\Program Files\\Tolvane 1.0\\ctags.exe"},
+      {"C:\\a.b\\c\\Tolvane.v2.exe", "C:\\a.b\\c\\ctags.exe"},
+      {"\\\\server\\share\\tools\\Tolvane.exe", "\\\\server\\share\\tools\\ctags.exe"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToolPathFromModulePath(c.module), c.tool) << c.module;
+}
+
+TEST(ToolPathFromModulePath, GivesNothingWhenThePathWouldNotFit) {
+  // The folder, a backslash and "ctags.exe" must leave room for the closing NUL.
+  // A short program name, so that the program's own path still fits.
+  auto module = [](size_t folderLength) {
+    return "C:\\" + std::string(folderLength - 3, 'd') + "\\T.exe";
+  };
+  std::string longest = ToolPathFromModulePath(module(MAX_PATH - 11).c_str());
+  EXPECT_EQ(longest.size(), static_cast<size_t>(MAX_PATH - 1));
+  EXPECT_EQ(longest.substr(longest.size() - 10), "\\ctags.exe");
+  EXPECT_EQ(ToolPathFromModulePath(module(MAX_PATH - 10).c_str()), "");
+  EXPECT_EQ(ToolPathFromModulePath(("C:\\" + std::string(MAX_PATH, 'x')).c_str()), "");
+}
+
+TEST(TagGeneratorPath, NamesTheCtagsExeBesideThisProgram) {
+  std::string tool = TagGeneratorPath();
+  char module[MAX_PATH];
+  ASSERT_NE(GetModuleFileNameA(nullptr, module, MAX_PATH), 0u);
+  std::string folder(module);
+  folder.erase(folder.rfind('\\') + 1);
+  EXPECT_EQ(tool, folder + "ctags.exe");
+  EXPECT_NE(GetFileAttributesA(tool.c_str()), INVALID_FILE_ATTRIBUTES) << tool;
+}
+
+// The fields the startup probe writes, by name.
+std::map<std::string, std::string> ProbeStartup(uint16_t showState) {
+  CChildProcess process(showState);
+  std::string output;
+  EXPECT_TRUE(process.Run(HelperProgram("startup_probe"), {}, &output));
+  std::map<std::string, std::string> fields;
+  std::istringstream words(output);
+  for (std::string word; words >> word;) {
+    std::string::size_type equals = word.find('=');
+    if (equals != std::string::npos) fields[word.substr(0, equals)] = word.substr(equals + 1);
+  }
+  return fields;
+}
+
+TEST(ChildProcessWin32, StartsTheToolWithStandardHandlesAndTheShowState) {
+  // STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES, and the show state of construction.
+  for (uint16_t showState : {uint16_t{SW_HIDE}, uint16_t{SW_SHOWMINNOACTIVE}}) {
+    std::map<std::string, std::string> fields = ProbeStartup(showState);
+    EXPECT_EQ(fields["flags"], "0x101") << showState;
+    EXPECT_EQ(fields["show"], std::to_string(showState));
+  }
+}
+
+}  // namespace
+}  // namespace tolvane

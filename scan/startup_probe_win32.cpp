@@ -1,0 +1,18 @@
+// A Windows helper for the runner's tests: writes the startup record it was given, as
+// one line of "name=value" fields.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <cstdio>
+
+int main() {
+  STARTUPINFOA info;
+  GetStartupInfoA(&info);
+  std::printf("flags=0x%lx show=%u\n", info.dwFlags, info.wShowWindow);
+  return 0;
+}

@@ -1,0 +1,42 @@
+#include "scan/tool_path_win32.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <shlwapi.h>
+
+#include "scan/tag_generator.h"
+
+namespace tolvane {
+
+namespace {
+
+const char kToolName[] = "ctags.exe";
+
+}  // namespace
+
+std::string ToolPathFromModulePath(const char* modulePath) {
+  char path[MAX_PATH];
+  if (lstrlenA(modulePath) >= MAX_PATH) return {};
+  lstrcpyA(path, modulePath);
+  PathRemoveFileSpecA(path);
+  // A drive's root folder already ends with its backslash; PathAddBackslashA adds none
+  // then, and fails when no room is left for one.
+  if (!PathAddBackslashA(path) || lstrlenA(path) + sizeof kToolName > MAX_PATH) return {};
+  lstrcatA(path, kToolName);
+  return path;
+}
+
+std::string TagGeneratorPath() {
+  char module[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, module, MAX_PATH);
+  // A cut path would name another folder.
+  if (n == 0 || n == MAX_PATH) return {};
+  return ToolPathFromModulePath(module);
+}
+
+}  // namespace tolvane

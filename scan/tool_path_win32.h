@@ -1,0 +1,16 @@
+#ifndef TOLVANE_SCAN_TOOL_PATH_WIN32_H_
+#define TOLVANE_SCAN_TOOL_PATH_WIN32_H_
+
+#include <string>
+
+namespace tolvane {
+
+// The tag generator's path for a program whose executable is |modulePath|: the
+// program's folder, one backslash and "ctags.exe" ("C:\Tolvane.exe" gives
+// "C:\ctags.exe"). Empty when the folder and the name do not fit in MAX_PATH
+// characters, so that nothing is started rather than a file elsewhere.
+std::string ToolPathFromModulePath(const char* modulePath);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_SCAN_TOOL_PATH_WIN32_H_
