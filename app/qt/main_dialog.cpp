@@ -109,6 +109,7 @@ void CMainDialog::OnInitDialog() {
                                 FILENAME_LABEL_H));
   m_controls.AddControl(IDC_STATIC_TEXT, label);
 
+  // QSizeGrip hides itself while the window is maximised and comes back on restoring.
   m_grip = new QSizeGrip(this);
   QSize gripSize = m_grip->sizeHint();
   m_grip->setGeometry(
@@ -187,16 +188,6 @@ void CMainDialog::resizeEvent(QResizeEvent* event) {
   if (visible) setUpdatesEnabled(false);
   m_layout.Resize(m_controls, width(), height());
   if (visible) setUpdatesEnabled(true);
-}
-
-void CMainDialog::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-    m_grip->hide();
-  } else if (!(windowState() & Qt::WindowMinimized)) {
-    m_grip->show();
-  }
 }
 
 }  // namespace tolvane

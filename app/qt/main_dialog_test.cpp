@@ -238,6 +238,8 @@ class MainDialogTest : public QObject {
     QCOMPARE(result.action, Qt::CopyAction);
     QCOMPARE(dialog.fileName(), header);
     QCOMPARE(FileNameField(dialog), QString::fromStdString(header));
+    // The wait cursor is gone again.
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
     std::string dump = WindowTreeDump(dialog);
     QVERIFY(dump.find("[x] Vec\n  [x] float x;\n") == 0);
     QCOMPARE(dump, DumpTree(LoadInMemory(header)));
@@ -292,6 +294,7 @@ class MainDialogTest : public QObject {
     Click(dialog, IDC_GENERATE);
     QCOMPARE(OutputText(dialog), GenerateInMemory(LoadInMemory(header)));
     QCOMPARE(OutputText(dialog), std::string(kShapesRegistration));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
     // Generating again writes the same text, not a second copy.
     Click(dialog, IDC_GENERATE);
     QCOMPARE(OutputText(dialog), std::string(kShapesRegistration));
