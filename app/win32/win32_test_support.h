@@ -39,24 +39,25 @@ inline void PumpMessages() {
   }
 }
 
+struct DialogSearch {
+  HWND except;
+  std::vector<HWND> found;
+};
+
+inline BOOL CALLBACK CollectDialog(HWND window, LPARAM lParam) {
+  DialogSearch* search = reinterpret_cast<DialogSearch*>(lParam);
+  char className[16] = {};
+  GetClassNameA(window, className, sizeof className);
+  if (window != search->except && IsWindowVisible(window) && std::string(className) == "#32770") {
+    search->found.push_back(window);
+  }
+  return TRUE;
+}
+
 // The visible dialog windows (class "#32770") of this thread other than |except|.
 inline std::vector<HWND> ThreadDialogs(HWND except) {
-  struct Search {
-    HWND except;
-    std::vector<HWND> found;
-  } search{except, {}};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM lParam) -> BOOL {
-        Search* s = reinterpret_cast<Search*>(lParam);
-        char className[16] = {};
-        GetClassNameA(window, className, sizeof className);
-        if (window != s->except && IsWindowVisible(window) && std::string(className) == "#32770") {
-          s->found.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  DialogSearch search{except, {}};
+  EnumThreadWindows(GetCurrentThreadId(), &CollectDialog, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
