@@ -1,0 +1,78 @@
+// The pass patterns are rewritten for speed; these tests hold them to the patterns as
+// first written, which define what the tag reader reads.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "scan/memory_tree.h"
+#include "scan/tag_line_pattern.h"
+#include "scan/tag_reader.h"
+#include "scan/tree_dump.h"
+
+namespace tolvane {
+namespace {
+
+struct Reference {
+  const TagLineShape& shape;
+  const char* written;
+};
+
+const Reference kReferences[] = {
+    {kClassTagLines, R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*\$/;"\tkind:class[^\r\n]*)re"},
+    {kMemberTagLines,
+     R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*\$/;"\tkind:member\tclass:.*?([\w\d_]+)\taccess:public[^\r\n]*)re"},
+    {kFunctionTagLines,
+     R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*;?\s*\$/;"\tkind:function\tclass:.*?([\w\d_]+)\taccess:public\tsignature:([^\r\n]*))re"},
+};
+
+// Texts made of the pieces where the two forms could part: runs of every kind of white
+// space, line breaks, semicolons and the literals around the declaration.
+std::string RandomText(std::mt19937& random) {
+  static const char* const kPieces[] = {
+      " ", "\t", "\n", "\r", "\v", "\f", ";", " ;", "$/;\"", "/^", "/^ ", "a", "x y", "$",
+      "\tkind:class", "\tkind:member\tclass:A\taccess:public",
+      "\tkind:function\tclass:N::A\taccess:public\tsignature:(int a)", "f\th.h\t", "\"", "/"};
+  std::string text;
+  for (size_t n = random() % 40; n > 0; --n)
+    text += kPieces[random() % (sizeof kPieces / sizeof *kPieces)];
+  return text;
+}
+
+TEST(TagLinePatternReference, FindsTheSameMatchesAndGroupsAsTheWrittenPatterns) {
+  std::mt19937 random(7);
+  for (const Reference& reference : kReferences) {
+    for (Regex::Options anchoring : {Regex::kNone, Regex::kAnchored}) {
+      Regex written(reference.written, Regex::Options(Regex::kMultiline | anchoring));
+      Regex rewritten(reference.shape.pattern, Regex::Options(Regex::kMultiline | anchoring));
+      for (int i = 0; i < 20000; ++i) {
+        std::string text = RandomText(random);
+        Regex::Result expected = written.Search(text);
+        ASSERT_NE(expected, Regex::kError) << text;
+        ASSERT_EQ(rewritten.Search(text), expected) << reference.written << "\n" << text;
+        if (expected != Regex::kMatch) continue;
+        for (int g = 0; g <= written.GroupCount(); ++g) {
+          ASSERT_EQ(rewritten.Start(g), written.Start(g)) << g << ": " << text;
+          ASSERT_EQ(rewritten.Length(g), written.Length(g)) << g << ": " << text;
+        }
+      }
+    }
+  }
+}
+
+TEST(TagLinePatternReference, ReadsDeclarationsWithLongRunsOfBlanksAndTabs) {
+  // As first written the function pattern is cubic in such a run: these lines ran into
+  // the engine's match limit, and the method and the member were lost.
+  std::string run;
+  for (int i = 0; i < 20000; ++i) run += " \t";
+  std::string output = "A\th.h\t/^class A {$/;\"\tkind:class\n";
+  output += "f\th.h\t/^  int" + run + "f(int a) {}" + run + "$/;\"\tkind:function\tclass:A\t"
+            "access:public\tsignature:(int a)\n";
+  output += "y\th.h\t/^  int" + run + "y;" + run + "$/;\"\tkind:member\tclass:A\taccess:public\n";
+  MemoryTree tree;
+  ReadTags(tree, output);
+  EXPECT_EQ(DumpTree(tree), "[x] A\n  [x] int" + run + "y;\n  [x] int" + run + " f(int )\n");
+}
+
+}  // namespace
+}  // namespace tolvane
