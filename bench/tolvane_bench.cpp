@@ -50,16 +50,25 @@ class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-      // With manual timing the iteration times add up in the real-time field.
-      seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                     static_cast<double>(run.iterations));
+      if (run.error_occurred) continue;
+      const std::string& name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Aggregate) {
+        // Only aggregates are reported with --benchmark_report_aggregates_only.
+        if (run.aggregate_name == "median")
+          medians_[name] =
+              run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      } else if (run.iterations > 0) {
+        // With manual timing the iteration times add up in the real-time field.
+        seconds_[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   // The median over the repetitions of |name|; 0 when it did not run.
   double Median(const std::string& name) {
+    auto reported = medians_.find(name);
+    if (reported != medians_.end()) return reported->second;
     std::vector<double>& times = seconds_[name];
     if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
@@ -69,6 +78,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, std::vector<double>> seconds_;
+  std::map<std::string, double> medians_;
 };
 
 std::string BenchmarkName(Stage stage, int classes) {
