@@ -19,9 +19,33 @@ void PlainTextOutputArea::Configure(QPlainTextEdit* editor) {
   editor->setAcceptDrops(false);
 }
 
-void PlainTextOutputArea::Clear() { m_editor->setPlainText(QString()); }
+void PlainTextOutputArea::Clear() {
+  m_pending.clear();
+  m_editor->setPlainText(QString());
+}
 
 void PlainTextOutputArea::Append(std::string_view text) {
+  if (m_locked) {
+    m_pending.append(text);
+  } else {
+    InsertAtEnd(text);
+  }
+}
+
+void PlainTextOutputArea::LockRepaint() {
+  m_editor->setUpdatesEnabled(false);
+  m_locked = true;
+}
+
+void PlainTextOutputArea::UnlockRepaint() {
+  m_locked = false;
+  InsertAtEnd(m_pending);
+  m_pending.clear();
+  m_editor->setUpdatesEnabled(true);
+}
+
+void PlainTextOutputArea::InsertAtEnd(std::string_view text) {
+  if (text.empty()) return;
   QTextDocument* document = m_editor->document();
   QTextCursor cursor(document);
   cursor.movePosition(QTextCursor::End);
@@ -30,9 +54,5 @@ void PlainTextOutputArea::Append(std::string_view text) {
   cursor.insertText(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
   document->setUndoRedoEnabled(true);
 }
-
-void PlainTextOutputArea::LockRepaint() { m_editor->setUpdatesEnabled(false); }
-
-void PlainTextOutputArea::UnlockRepaint() { m_editor->setUpdatesEnabled(true); }
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #ifndef TOLVANE_APP_QT_PLAIN_TEXT_OUTPUT_AREA_H_
 #define TOLVANE_APP_QT_PLAIN_TEXT_OUTPUT_AREA_H_
 
+#include <string>
 #include <string_view>
 
 #include "generate/output_area.h"
@@ -11,7 +12,9 @@ namespace tolvane {
 
 // The output area realised on a plain-text editor. The generator's texts are narrow
 // texts in the locale's encoding. Writing records no undo step, so the user's undo
-// history ends where the program last wrote.
+// history ends where the program last wrote. Texts appended while repainting is locked
+// reach the editor in one insertion when it is unlocked: the editor lays out a large
+// text inserted whole many times faster than the same text line by line.
 class PlainTextOutputArea : public OutputArea {
  public:
   // |editor| must outlive this object.
@@ -27,7 +30,11 @@ class PlainTextOutputArea : public OutputArea {
   void UnlockRepaint() override;
 
  private:
+  void InsertAtEnd(std::string_view text);
+
   QPlainTextEdit* m_editor;
+  bool m_locked = false;
+  std::string m_pending;  // appended while locked
 };
 
 }  // namespace tolvane

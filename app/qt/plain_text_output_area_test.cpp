@@ -53,13 +53,40 @@ class PlainTextOutputAreaTest : public QObject {
     QCOMPARE(editor.toPlainText().size(), qsizetype{200 * 5000});
   }
 
-  void repaintIsHeldOffBetweenLockAndUnlock() {
+  void textsAppendedWhileLockedArriveWhenUnlocked() {
     QPlainTextEdit editor;
     PlainTextOutputArea area(&editor);
+    area.Append("before\n");
     area.LockRepaint();
     QVERIFY(!editor.updatesEnabled());
+    area.Append("a\n");
+    area.Append("caf\xc3");  // a character split between two texts
+    area.Append("\xa9");
     area.UnlockRepaint();
     QVERIFY(editor.updatesEnabled());
+    QCOMPARE(editor.toPlainText(), QString::fromUtf8("before\na\ncaf\xc3\xa9"));
+
+    // As the generator writes: lock, clear, append, unlock.
+    QTest::keyClicks(&editor, "typed");
+    area.LockRepaint();
+    area.Clear();
+    area.Append("x\n");
+    area.Append("y\n");
+    area.UnlockRepaint();
+    QCOMPARE(editor.toPlainText(), QString("x\ny\n"));
+    QVERIFY(!editor.document()->isUndoAvailable());
+
+    // A clear while locked drops what was held back before it.
+    area.LockRepaint();
+    area.Append("dropped");
+    area.Clear();
+    area.Append("kept");
+    area.UnlockRepaint();
+    QCOMPARE(editor.toPlainText(), QString("kept"));
+    // Nothing held back is written twice.
+    area.LockRepaint();
+    area.UnlockRepaint();
+    QCOMPARE(editor.toPlainText(), QString("kept"));
   }
 
   void theAreaIsEditableAndDoesNotWrap() {
