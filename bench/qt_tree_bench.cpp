@@ -80,7 +80,8 @@ int Main(int argc, char** argv) {
       }));
   configure(
       benchmark::RegisterBenchmark(("qt_generate" + suffix).c_str(), [&](benchmark::State& state) {
-        Timed(state, [&] { GenerateRegistration(window.tree, window.output); });
+        // LF line ends, as the window writes them: the editor would take CR LF as two.
+        Timed(state, [&] { GenerateRegistration(window.tree, window.output, "\n"); });
       }));
   benchmark::RunSpecifiedBenchmarks();
   std::filesystem::remove_all(folder);
