@@ -55,7 +55,7 @@ bool CChildProcess::Run(const std::string& program, const std::vector<std::strin
 bool CChildProcess::Start(const std::string& program,
                           const std::vector<std::string>& arguments) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-  LocalHandle reader, writer, errorWriter;
+  LocalHandle reader, writer, errorWriter, nothing;
   if (!CreatePipe(reader.receive(), writer.receive(), &inherit, 0)) return false;
   // The tool's errors go to a copy of the same writer, so both streams share one pipe.
   if (!Duplicate(writer.get(), true, errorWriter.receive())) return false;
@@ -65,8 +65,16 @@ bool CChildProcess::Start(const std::string& program,
     return false;
   }
   reader.Reset();
+  // The tool's input is the NUL device, not a null handle: Wine hands a child with a
+  // null standard input the input of its new console, where a read waits for keys.
+  *nothing.receive() = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   &inherit, OPEN_EXISTING, 0, nullptr);
+  if (nothing.get() == INVALID_HANDLE_VALUE) {
+    *nothing.receive() = nullptr;
+    return false;
+  }
 
-  m_startupInfo.hStdInput = nullptr;
+  m_startupInfo.hStdInput = nothing.get();
   m_startupInfo.hStdOutput = writer.get();
   m_startupInfo.hStdError = errorWriter.get();
 
@@ -83,6 +91,7 @@ bool CChildProcess::Start(const std::string& program,
   // From here on only the child holds writers, so our reads end when it closes them.
   writer.Reset();
   errorWriter.Reset();
+  nothing.Reset();
   return created != FALSE;
 }
 
