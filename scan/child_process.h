@@ -1,6 +1,7 @@
 #ifndef TOLVANE_SCAN_CHILD_PROCESS_H_
 #define TOLVANE_SCAN_CHILD_PROCESS_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,16 @@
 
 namespace tolvane {
 
+// The most output Run keeps. Far above the tags of any real header (a header of 5 MiB
+// gives about 16 MiB), so only a misbehaving tool reaches it; memory then stays bounded
+// (the text's capacity is under twice this) instead of growing until the program dies.
+constexpr size_t kMaxToolOutput = size_t{256} << 20;
+
+// How long Close waits for a program that has closed its output before ending it. A tag
+// generator closes its output by exiting, so only one that lingers without output
+// waits this long; it would otherwise block the window for good.
+constexpr unsigned kToolExitGraceMs = 5000;
+
 // Runs one program with its standard output and standard error on one pipe, reads
 // that pipe to its end, and waits for the program when destroyed. No shell is
 // involved: each argument reaches the program as exactly one argument. The program
@@ -34,21 +45,31 @@ class CChildProcess {
 
   // Empties |output|, starts |program| with |arguments| and appends everything the
   // program writes to |output| until it closes its output. Returns whether the
-  // program was started; does not wait for it to end.
+  // program was started; does not wait for it to end. Output beyond kMaxToolOutput
+  // ends the program and the reading: see OutputOverflowed.
   bool Run(const std::string& program, const std::vector<std::string>& arguments,
            std::string* output);
+
+  // Whether the last Run stopped reading because the output passed kMaxToolOutput
+  // (by less than one read); the program has been ended then, and the output is cut.
+  bool OutputOverflowed() const { return m_overflowed; }
 
   // Creates the pipe and the child. Returns whether the child was created.
   bool Start(const std::string& program, const std::vector<std::string>& arguments);
 
-  // If a child is held: waits for it to end when |wait| is set, then lets it go.
-  // Then closes the reading end of the pipe.
+  // If a child is held: waits for it to end when |wait| is set, ending it if it is
+  // still running kToolExitGraceMs later, then lets it go. Then closes the reading end
+  // of the pipe.
   void Close(bool wait);
 
  private:
   // Appends to |output| what one read delivers; false at the end of the output or on
   // a failed read.
   bool ReadPiece(std::string* output);
+  // Ends the held child at once; Close still collects it.
+  void EndChild();
+
+  bool m_overflowed = false;
 
 #ifdef _WIN32
   PROCESS_INFORMATION m_processInfo;

@@ -1,10 +1,12 @@
-#include "scan/child_process.h"
-
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+
+#include "scan/child_process.h"
 
 extern char** environ;
 
@@ -13,6 +15,20 @@ namespace tolvane {
 namespace {
 
 constexpr size_t kReadPiece = 4096;
+
+// Collects |pid| if it ends within |milliseconds|; false if it is still running then.
+// Polls with growing pauses, so a program that has already ended costs no pause.
+bool ReapWithin(pid_t pid, unsigned milliseconds) {
+  unsigned waited = 0;
+  for (unsigned pause = 1;; pause = pause < 50 ? pause * 2 : pause) {
+    pid_t reaped = waitpid(pid, nullptr, WNOHANG);
+    if (reaped == pid || (reaped < 0 && errno != EINTR)) return true;
+    if (waited >= milliseconds) return false;
+    timespec delay = {0, static_cast<long>(pause) * 1000000L};
+    nanosleep(&delay, nullptr);
+    waited += pause;
+  }
+}
 
 }  // namespace
 
@@ -24,14 +40,19 @@ CChildProcess::~CChildProcess() { Close(true); }
 bool CChildProcess::Run(const std::string& program, const std::vector<std::string>& arguments,
                         std::string* output) {
   output->clear();
+  m_overflowed = false;
   if (!Start(program, arguments)) return false;
   while (ReadPiece(output)) {
+    if (output->size() > kMaxToolOutput) {
+      m_overflowed = true;
+      EndChild();
+      break;
+    }
   }
   return true;
 }
 
-bool CChildProcess::Start(const std::string& program,
-                          const std::vector<std::string>& arguments) {
+bool CChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
   int fds[2];
   // Close-on-exec on both ends: the child gets the writer only as its stdout and
   // stderr, and no other program we start later inherits either end.
@@ -76,9 +97,14 @@ bool CChildProcess::ReadPiece(std::string* output) {
   return true;
 }
 
+void CChildProcess::EndChild() {
+  if (m_pid > 0) kill(m_pid, SIGKILL);
+}
+
 void CChildProcess::Close(bool wait) {
   if (m_pid > 0) {
-    if (wait) {
+    if (wait && !ReapWithin(m_pid, kToolExitGraceMs)) {
+      EndChild();
       while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
       }
     }

@@ -46,8 +46,14 @@ CChildProcess::~CChildProcess() { Close(true); }
 bool CChildProcess::Run(const std::string& program, const std::vector<std::string>& arguments,
                         std::string* output) {
   output->clear();
+  m_overflowed = false;
   if (!Start(program, arguments)) return false;
   while (ReadPiece(output)) {
+    if (output->size() > kMaxToolOutput) {
+      m_overflowed = true;
+      EndChild();
+      break;
+    }
   }
   return true;
 }
@@ -103,9 +109,16 @@ bool CChildProcess::ReadPiece(std::string* output) {
   return true;
 }
 
+void CChildProcess::EndChild() {
+  if (m_processInfo.hProcess) TerminateProcess(m_processInfo.hProcess, 1);
+}
+
 void CChildProcess::Close(bool wait) {
   if (m_processInfo.hProcess) {
-    if (wait) WaitForSingleObject(m_processInfo.hProcess, INFINITE);
+    if (wait && WaitForSingleObject(m_processInfo.hProcess, kToolExitGraceMs) == WAIT_TIMEOUT) {
+      EndChild();
+      WaitForSingleObject(m_processInfo.hProcess, INFINITE);
+    }
     CloseHandle(m_processInfo.hProcess);
     CloseHandle(m_processInfo.hThread);
     m_processInfo = PROCESS_INFORMATION();

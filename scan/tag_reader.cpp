@@ -100,6 +100,9 @@ bool Load(BindingTree& tree, const std::string& toolPath, const std::string& hea
   CChildProcess tool(0);
   std::string output;
   if (!tool.Run(toolPath, TagGeneratorArguments(headerPath), &output)) return false;
+  // Output past the bound comes from a misbehaving tool, not from a header: keep the
+  // tree as it was, as for a tool that did not start.
+  if (tool.OutputOverflowed()) return false;
   DrawingSuspended suspended(tree);
   ReadTags(tree, output);
   return true;

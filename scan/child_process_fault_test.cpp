@@ -1,0 +1,148 @@
+// The runner and the tag reader against a tag generator that misbehaves: it is missing
+// or cannot run, dies, ends early, writes garbage or without end, or lingers after
+// closing its output.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "scan/child_process.h"
+#include "scan/memory_tree.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+#include "scan/test_support.h"
+#include "scan/tree_dump.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the test tool as the tag generator: its mode is the first argument, so the
+// header path is what the mode reads as its own argument, if anything.
+bool RunFake(CChildProcess& process, const std::string& mode, std::string* output,
+             const std::string& extra = "") {
+  std::vector<std::string> arguments = {mode};
+  if (!extra.empty()) arguments.push_back(extra);
+  return process.Run(HelperProgram("test_tool"), arguments, output);
+}
+
+// A tree loaded from the real generator, to see whether a later load kept it.
+std::string LoadShapes(MemoryTree& tree) {
+  EXPECT_TRUE(Load(tree, TagGeneratorPath(), Fixture("shapes.h")));
+  return DumpTree(tree);
+}
+
+TEST(ToolFaults, ToolsThatCannotRunAreNotStartedAndTheTreeIsKept) {
+  fs::path folder = fs::temp_directory_path() / "tolvane-unrunnable";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "a folder");
+  fs::copy_file(HelperProgram("test_tool"), folder / "not-executable");
+  fs::permissions(folder / "not-executable",
+                  fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                  fs::perm_options::remove);
+  // Text with no interpreter line: only a shell would run it, and would then leave a
+  // file behind.
+  fs::path marker = folder / "ran";
+  {
+    std::ofstream script(folder / "script");
+    script << "touch '" << marker.string() << "'\n";
+  }
+  fs::permissions(folder / "script", fs::perms::owner_all, fs::perm_options::add);
+  const std::string tools[] = {
+      (folder / "missing").string(),
+      (folder / "a folder").string(),
+      (folder / "script").string(),
+      "",
+#ifndef _WIN32
+      // Windows has no execute permission to take away.
+      (folder / "not-executable").string(),
+#endif
+  };
+  MemoryTree tree;
+  std::string before = LoadShapes(tree);
+  for (const std::string& tool : tools) {
+    CChildProcess process(0);
+    std::string output = "left over";
+    EXPECT_FALSE(process.Run(tool, {"x"}, &output)) << tool;
+    EXPECT_EQ(output, "") << tool;
+    EXPECT_FALSE(Load(tree, tool, Fixture("nested.h"))) << tool;
+    EXPECT_EQ(DumpTree(tree), before) << tool;
+  }
+  EXPECT_FALSE(fs::exists(marker));
+  fs::remove_all(folder);
+}
+
+TEST(ToolFaults, ACrashKeepsWhatWasWrittenBeforeIt) {
+  CChildProcess process(0);
+  std::string output;
+  EXPECT_TRUE(RunFake(process, "abort", &output));
+  EXPECT_FALSE(process.OutputOverflowed());
+  MemoryTree tree;
+  ReadTags(tree, output);
+  // The class line was whole; the member line was cut off before its fields.
+  EXPECT_EQ(DumpTree(tree), "[x] Vec\n");
+}
+
+TEST(ToolFaults, AToolThatEndsAtOnceLeavesAnEmptyTree) {
+  CChildProcess process(0);
+  std::string output = "left over";
+  EXPECT_TRUE(RunFake(process, "early", &output));
+  EXPECT_EQ(output, "");
+}
+
+TEST(ToolFaults, GarbageIsReadWithoutFault) {
+  CChildProcess process(0);
+  std::string output;
+  ASSERT_TRUE(RunFake(process, "garbage", &output, std::to_string(1 << 20)));
+  ASSERT_EQ(output.size(), size_t{1} << 20);
+  MemoryTree tree;
+  ReadTags(tree, output);
+  // Whatever it made of the garbage, every child hangs under a class.
+  for (NodeHandle root = tree.GetFirstRoot(); root; root = tree.GetNextSibling(root)) {
+    EXPECT_EQ(tree.GetItem(root)->m_kind, BindingItem::kClass);
+    for (NodeHandle child = tree.GetFirstChild(root); child; child = tree.GetNextSibling(child))
+      EXPECT_EQ(tree.GetItem(child)->m_className, tree.GetItem(root)->m_name);
+  }
+}
+
+TEST(ToolFaults, EndlessOutputStopsAtTheBoundAndEndsTheTool) {
+  CChildProcess process(0);
+  std::string output;
+  ASSERT_TRUE(RunFake(process, "endless", &output));
+  EXPECT_TRUE(process.OutputOverflowed());
+  EXPECT_GT(output.size(), kMaxToolOutput);
+  EXPECT_LE(output.size(), kMaxToolOutput + 4096);
+  // The tool was ended: collecting it does not wait out the grace period.
+  auto start = std::chrono::steady_clock::now();
+  process.Close(true);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kToolExitGraceMs));
+
+  // A later run of the same runner starts afresh.
+  EXPECT_TRUE(RunFake(process, "stderr", &output));
+  EXPECT_FALSE(process.OutputOverflowed());
+  EXPECT_EQ(output, "only on stderr\n");
+}
+
+TEST(ToolFaults, EndlessOutputLeavesTheTreeAsItWas) {
+  MemoryTree tree;
+  std::string before = LoadShapes(tree);
+  // The fake takes the header path for its mode.
+  EXPECT_FALSE(Load(tree, HelperProgram("test_tool"), "endless"));
+  EXPECT_EQ(DumpTree(tree), before);
+}
+
+TEST(ToolFaults, AToolLingeringAfterItsOutputIsEndedAfterTheGracePeriod) {
+  MemoryTree tree;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Load(tree, HelperProgram("test_tool"), "linger"));
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(DumpTree(tree), "[x] Vec\n");
+  EXPECT_GE(waited, std::chrono::milliseconds(kToolExitGraceMs));
+  // The tool sleeps for two minutes; it was not waited for.
+  EXPECT_LT(waited, std::chrono::seconds(60));
+}
+
+}  // namespace
+}  // namespace tolvane
