@@ -6,7 +6,8 @@ set -euo pipefail
 what=${1:-native}
 
 native=(cmake ninja-build g++ pkg-config libpcre2-dev exuberant-ctags libgtest-dev
-        qt6-base-dev qt6-qpa-plugins xvfb xauth libbenchmark-dev)
+        qt6-base-dev qt6-qpa-plugins xvfb xauth libbenchmark-dev
+        clang libclang-rt-14-dev)
 # The x86_64 toolchain and wine64 serve machines that cannot run 32-bit code.
 windows=(cmake ninja-build googletest g++-mingw-w64-i686 mingw-w64-i686-dev
          g++-mingw-w64-x86-64 mingw-w64-x86-64-dev dpkg-dev wine wine32:i386 wine64 xvfb)
