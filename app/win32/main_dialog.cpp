@@ -79,6 +79,7 @@ LRESULT CMainDialog::OnInitDialog(WPARAM, LPARAM) {
   SetIcon(window(), instance(), ICON_SMALL, SM_CXSMICON, SM_CYSMICON);
   m_tree = GetDlgItem(window(), IDC_TREE);
   m_output = GetDlgItem(window(), IDC_OUTPUT);
+  PrepareCheckBoxes(m_tree);
   m_layout.Init(window(), instance(), kMainResizeMap, true, true, WS_CLIPCHILDREN);
   ShowFileName();
   return TRUE;

@@ -61,8 +61,11 @@ Expected ExpectedFor(const std::string& header) {
 
 class MainDialogTest : public MainDialogFixture {
  protected:
+  // Drops |paths| on the window and lets it paint what changed, as it would for a user.
   void Drop(const std::vector<std::string>& paths) {
     SendMessageA(window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+    UpdateWindow(window());
+    PumpMessages();
   }
 
   std::string TreeDump() const { return DumpTree(TreeViewBindingTree(control(IDC_TREE))); }
@@ -173,6 +176,22 @@ TEST_F(MainDialogTest, GenerateWithAnEmptyTreeEmptiesTheOutput) {
   SetWindowTextA(control(IDC_OUTPUT), "old text");
   Command(IDC_GENERATE);
   EXPECT_EQ(Output(), "");
+}
+
+TEST(MainDialogFirstPaint, NodesLoadedBeforeTheTreeFirstPaintsStayTicked) {
+  // A user can drop a header before the window has painted its tree.
+  CMainDialog dialog;
+  ASSERT_NE(dialog.Create(GetModuleHandleA(nullptr), IDD_MAIN, nullptr), nullptr);
+  const std::string header = TestHeader("shapes.h");
+  SendMessageA(dialog.window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({header})), 0);
+
+  ShowWindow(dialog.window(), SW_SHOW);
+  UpdateWindow(dialog.window());
+  PumpMessages();
+
+  EXPECT_EQ(DumpTree(TreeViewBindingTree(GetDlgItem(dialog.window(), IDC_TREE))),
+            ExpectedFor(header).dump);
+  DestroyWindow(dialog.window());
 }
 
 // Unticks the nodes at the given paths (class index, then child index or -1 for the

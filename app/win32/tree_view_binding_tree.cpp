@@ -99,4 +99,12 @@ void TreeViewBindingTree::SuspendDrawing() { LockWindowUpdate(m_tree); }
 
 void TreeViewBindingTree::ResumeDrawing() { LockWindowUpdate(nullptr); }
 
+void PrepareCheckBoxes(HWND treeView) {
+  // The control reacts only when the style bit changes; set anew it builds the boxes at
+  // once, as it does for a style added after creation.
+  LONG style = GetWindowLongA(treeView, GWL_STYLE);
+  SetWindowLongA(treeView, GWL_STYLE, style & ~TVS_CHECKBOXES);
+  SetWindowLongA(treeView, GWL_STYLE, style | TVS_CHECKBOXES);
+}
+
 }  // namespace tolvane

@@ -36,6 +36,12 @@ class TreeViewBindingTree : public BindingTree {
   HWND m_tree;
 };
 
+// Has the tree-view control |treeView|, made with TVS_CHECKBOXES, make its check boxes
+// now. Left to itself it makes them at its first paint and then unticks every node it
+// holds, so a header loaded before the window first painted would show, and generate,
+// nothing ticked. Call it before the first node is inserted.
+void PrepareCheckBoxes(HWND treeView);
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_APP_WIN32_TREE_VIEW_BINDING_TREE_H_
