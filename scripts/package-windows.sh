@@ -20,6 +20,9 @@ else
   echo "package-windows: no Tolvane.exe in $build yet; the archive holds ctags.exe only" >&2
 fi
 cp "$ctags/ctags.exe" "$stage/"
+# The build keeps its debugging symbols; the archive does not need them.
+strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$build/CMakeCache.txt")
+"$strip" "$stage"/*.exe
 
 # Windows readers expect CR LF line ends.
 crlf() { sed 's/$/\r/'; }
