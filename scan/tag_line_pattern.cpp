@@ -8,16 +8,17 @@ namespace tolvane {
 // (a declaration with a few thousand blanks took seconds per line and then hit the
 // engine's match limit). The forms below find the same matches and groups: white space
 // before a literal that is no white space cannot be given back usefully, so the runs
-// are possessive, and the lazy run steps over a run of blanks in one go, because the
-// tail fails inside such a run exactly where it failed at the run's start.
+// are possessive; and the lazy run stops only after a character that is no white space
+// (or nowhere), because the tail fails after a blank exactly where it failed before it.
+// The run stays a repeat of single characters, which the engine keeps no state for.
 const TagLineShape kClassTagLines = {
-    R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:\S|[^\S\n]++)*?)\s*+\$/;"\tkind:class[^\r\n]*)re",
+    R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:.*?\S)??)\s*+\$/;"\tkind:class[^\r\n]*)re",
     "$/;\"\tkind:class", ""};
 const TagLineShape kMemberTagLines = {
-    R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:\S|[^\S\n]++)*?)\s*+\$/;"\tkind:member\tclass:.*?([\w\d_]+)\taccess:public[^\r\n]*)re",
+    R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:.*?\S)??)\s*+\$/;"\tkind:member\tclass:.*?([\w\d_]+)\taccess:public[^\r\n]*)re",
     "$/;\"\tkind:member\tclass:", "\taccess:public"};
 const TagLineShape kFunctionTagLines = {
-    R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:\S|[^\S\n]++)*?)\s*+(?:;\s*+)?\$/;"\tkind:function\tclass:.*?([\w\d_]+)\taccess:public\tsignature:([^\r\n]*))re",
+    R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:.*?\S)??)\s*+(?:;\s*+)?\$/;"\tkind:function\tclass:.*?([\w\d_]+)\taccess:public\tsignature:([^\r\n]*))re",
     "$/;\"\tkind:function\tclass:", "\taccess:public\tsignature:"};
 
 namespace {

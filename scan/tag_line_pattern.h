@@ -25,8 +25,8 @@ extern const TagLineShape kFunctionTagLines;
 // the leftmost one from where it ended, and so on. The pattern is tried only where a
 // match can begin, so a pass costs in proportion to the lines it keeps rather than to
 // the whole output. Relies on the shape the passes share: a head of
-// "^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:\S|[^\S\n]++)*?)\s*+", then an optional
-// "(?:;\s*+)?", then the literal,
+// "^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:.*?\S)??)\s*+", then an optional "(?:;\s*+)?",
+// then the literal,
 // which begins with "$"; nothing but those runs of "\s" and "[^\t]" crosses a line feed
 // before the literal, and nothing after it does.
 class TagLinePattern {

@@ -30,9 +30,26 @@ const Reference kReferences[] = {
 // space, line breaks, semicolons and the literals around the declaration.
 std::string RandomText(std::mt19937& random) {
   static const char* const kPieces[] = {
-      " ", "\t", "\n", "\r", "\v", "\f", ";", " ;", "$/;\"", "/^", "/^ ", "a", "x y", "$",
-      "\tkind:class", "\tkind:member\tclass:A\taccess:public",
-      "\tkind:function\tclass:N::A\taccess:public\tsignature:(int a)", "f\th.h\t", "\"", "/"};
+      " ",
+      "\t",
+      "\n",
+      "\r",
+      "\v",
+      "\f",
+      ";",
+      " ;",
+      "$/;\"",
+      "/^",
+      "/^ ",
+      "a",
+      "x y",
+      "$",
+      "\tkind:class",
+      "\tkind:member\tclass:A\taccess:public",
+      "\tkind:function\tclass:N::A\taccess:public\tsignature:(int a)",
+      "f\th.h\t",
+      "\"",
+      "/"};
   std::string text;
   for (size_t n = random() % 40; n > 0; --n)
     text += kPieces[random() % (sizeof kPieces / sizeof *kPieces)];
@@ -60,13 +77,43 @@ TEST(TagLinePatternReference, FindsTheSameMatchesAndGroupsAsTheWrittenPatterns) 
   }
 }
 
+TEST(TagLinePatternReference, AgreesOnLongDeclarations) {
+  std::string declaration;
+  while (declaration.size() < (size_t{1} << 20)) declaration += "abcd, e ";
+  const std::string lines[] = {
+      "A\th.h\t/^  class " + declaration + "$/;\"\tkind:class\n",
+      "y\th.h\t/^  int " + declaration + "y;$/;\"\tkind:member\tclass:A\taccess:public\n",
+      "f\th.h\t/^  int " + declaration +
+          "f() ; $/;\"\tkind:function\tclass:A\taccess:public\t"
+          "signature:()\n",
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    Regex written(kReferences[i].written, Regex::kMultiline);
+    Regex rewritten(kReferences[i].shape.pattern, Regex::kMultiline);
+    // Each pattern reads its own kind of line the same way.
+    ASSERT_EQ(written.Search(lines[i]), Regex::kMatch);
+    ASSERT_EQ(rewritten.Search(lines[i]), Regex::kMatch);
+    EXPECT_EQ(rewritten.Length(3), written.Length(3));
+    EXPECT_EQ(rewritten.Length(0), written.Length(0));
+    // On the other kinds the written form can run into the engine's match limit; where
+    // it does not, both find nothing.
+    for (const std::string& line : lines) {
+      if (&line == &lines[i]) continue;
+      Regex::Result expected = written.Search(line);
+      EXPECT_EQ(rewritten.Search(line), Regex::kNoMatch);
+      EXPECT_NE(expected, Regex::kMatch);
+    }
+  }
+}
+
 TEST(TagLinePatternReference, ReadsDeclarationsWithLongRunsOfBlanksAndTabs) {
   // As first written the function pattern is cubic in such a run: these lines ran into
   // the engine's match limit, and the method and the member were lost.
   std::string run;
   for (int i = 0; i < 20000; ++i) run += " \t";
   std::string output = "A\th.h\t/^class A {$/;\"\tkind:class\n";
-  output += "f\th.h\t/^  int" + run + "f(int a) {}" + run + "$/;\"\tkind:function\tclass:A\t"
+  output += "f\th.h\t/^  int" + run + "f(int a) {}" + run +
+            "$/;\"\tkind:function\tclass:A\t"
             "access:public\tsignature:(int a)\n";
   output += "y\th.h\t/^  int" + run + "y;" + run + "$/;\"\tkind:member\tclass:A\taccess:public\n";
   MemoryTree tree;

@@ -1,0 +1,159 @@
+// Hostile headers through the real tag generator. The headers are made at test time:
+// some are large, and their shape matters more than their bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "scan/memory_tree.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+#include "scan/test_support.h"
+#include "scan/tree_dump.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostileHeader : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::temp_directory_path() /
+        ("tolvane-hostile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Writes |text| as a header named |name| in the test's folder and loads it.
+  std::string LoadText(const std::string& name, const std::string& text) {
+    fs::path path = folder_ / fs::u8path(name);
+    std::ofstream(path, std::ios::binary) << text;
+    EXPECT_TRUE(Load(tree_, TagGeneratorPath(), path.u8string()));
+    return DumpTree(tree_);
+  }
+
+  fs::path folder_;
+  MemoryTree tree_;
+};
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST_F(HostileHeader, AnEmptyHeaderEmptiesTheTree) {
+  ASSERT_TRUE(Load(tree_, TagGeneratorPath(), Fixture("shapes.h")));
+  EXPECT_EQ(LoadText("empty.h", ""), "");
+}
+
+TEST_F(HostileHeader, ABinaryFileGivesATreeOfClassesAndTheirMembersOnly) {
+  std::mt19937 random(3);
+  std::string bytes;
+  for (int i = 0; i < (1 << 20); ++i) bytes.push_back(static_cast<char>(random()));
+  LoadText("binary.h", bytes);
+  for (NodeHandle root = tree_.GetFirstRoot(); root; root = tree_.GetNextSibling(root)) {
+    EXPECT_EQ(tree_.GetItem(root)->m_kind, BindingItem::kClass);
+    for (NodeHandle child = tree_.GetFirstChild(root); child; child = tree_.GetNextSibling(child))
+      EXPECT_EQ(tree_.GetItem(child)->m_className, tree_.GetItem(root)->m_name);
+  }
+}
+
+TEST_F(HostileHeader, AVeryLongParameterListIsNormalisedWhole) {
+  std::string params, normalised;
+  for (int i = 0; i < 2000; ++i) {
+    params += (i ? ", int a" : "int a") + std::to_string(i) + " = " + std::to_string(i);
+    normalised += i ? ", int " : "int ";
+  }
+  EXPECT_EQ(LoadText("long.h", "class A {\npublic:\n  int f(" + params + ") { return 0; }\n};\n"),
+            "[x] A\n  [x] int  f(" + normalised + ")\n");
+}
+
+TEST_F(HostileHeader, AVeryLongDeclarationBecomesTheLabelWhole) {
+  std::string comment = Repeat("0123456789abcdef", 1 << 14);
+  // The generator writes the slashes of the search pattern escaped.
+  EXPECT_EQ(LoadText("wide.h", "class A {\npublic:\n  int x; // " + comment + "\n};\n"),
+            "[x] A\n  [x] int x; \\/\\/ " + comment + "\n");
+}
+
+TEST_F(HostileHeader, LongRunsOfBlanksAndTabsInsideDeclarations) {
+  std::string run = Repeat(" \t", 20000);
+  EXPECT_EQ(LoadText("blanks.h",
+                     "class A {\npublic:\n  int" + run + "y;\n  int" + run + "f(int a) {}\n};\n"),
+            "[x] A\n  [x] int" + run + "y;\n  [x] int" + run + " f(int )\n");
+}
+
+TEST_F(HostileHeader, DeeplyNestedParenthesesInADefault) {
+  std::string dump =
+      LoadText("nested.h", "class A {\npublic:\n  int f(int a = " + Repeat("g(", 5000) + "1" +
+                               Repeat(")", 5000) + ", int b) { return a; }\n  int x;\n};\n");
+  // Only the innermost group pairs up; what is left after it no longer does (as for
+  // any default nested more than one level deep), but the reading goes on.
+  EXPECT_EQ(dump.substr(0, dump.find("int  f(") + 11), "[x] A\n  [x] int x;\n  [x] int  f(int ");
+  EXPECT_EQ(dump.back(), '\n');
+  EXPECT_EQ(dump.find('\n', dump.find("int  f(")), dump.size() - 1);
+}
+
+TEST_F(HostileHeader, ThousandsOfOverloadsKeepTheGeneratorsOrder) {
+  std::string header = "class A {\npublic:\n";
+  std::vector<std::string> types;
+  for (int i = 0; i < 5000; ++i) {
+    types.push_back("T" + std::to_string(i));
+    header += "  void f(int a, " + types.back() + " b) {}\n";
+  }
+  // The generator sorts its lines, here by the text after the type's name.
+  std::sort(types.begin(), types.end(),
+            [](const std::string& a, const std::string& b) { return a + " b" < b + " b"; });
+  std::string expected = "[x] A\n";
+  for (const std::string& type : types) expected += "  [x] void  f(int , " + type + " )\n";
+  EXPECT_EQ(LoadText("overloads.h", header + "};\n"), expected);
+}
+
+TEST_F(HostileHeader, AHeaderOfSeveralMebibytes) {
+  std::string header;
+  const int kClasses = 30000;
+  for (int i = 0; i < kClasses; ++i) {
+    std::string n = std::to_string(i);
+    header += "class C" + n + " {\npublic:\n  int m" + n + ";\n  int Get" + n +
+              "(int a, float b = 1.0f) const { return m" + n + "; }\n  void Set" + n +
+              "(int v) { m" + n + " = v; }\n};\n";
+  }
+  ASSERT_GT(header.size(), size_t{3} << 20);
+  LoadText("big.h", header);
+  int classes = 0;
+  for (NodeHandle root = tree_.GetFirstRoot(); root; root = tree_.GetNextSibling(root), ++classes) {
+    std::string n = tree_.GetLabel(root).substr(1);
+    NodeHandle child = tree_.GetFirstChild(root);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(tree_.GetLabel(child), "int m" + n + ";");
+    child = tree_.GetNextSibling(child);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(tree_.GetLabel(child), "int  Get" + n + "(int , float ) const");
+    child = tree_.GetNextSibling(child);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(tree_.GetLabel(child), "void  Set" + n + "(int )");
+    EXPECT_EQ(tree_.GetNextSibling(child), nullptr);
+  }
+  EXPECT_EQ(classes, kClasses);
+}
+
+TEST_F(HostileHeader, NonAsciiNamesAndPaths) {
+  // The generator takes only the ASCII tail of a name that holds other bytes ("e" of
+  // the method); the reader keeps every byte it is given, and neither the return-type
+  // nor the parameter-name rule takes such a name for one.
+  fs::create_directories(folder_ / fs::u8path(u8"caf\u00e9 \u65e5\u672c"));
+  EXPECT_EQ(LoadText(u8"caf\u00e9 \u65e5\u672c/na\u00efve \u00e9.h",
+                     u8"class Plain {\npublic:\n  int \u00e9t\u00e9;\n  void Gr\u00fc\u00dfe(int "
+                     u8"\u00e4) {}\n};\n"),
+            "[x] Plain\n  [x] int \xc3\xa9t\xc3\xa9;\n  [x]  e(int \xc3\xa4)\n");
+}
+
+}  // namespace
+}  // namespace tolvane
