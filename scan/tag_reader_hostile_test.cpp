@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "scan/declaration_rules.h"
 #include "scan/memory_tree.h"
+#include "scan/regex.h"
 #include "scan/tag_generator.h"
+#include "scan/tag_line_pattern.h"
 #include "scan/tag_reader.h"
 #include "scan/test_support.h"
 #include "scan/tree_dump.h"
@@ -23,10 +26,10 @@ namespace fs = std::filesystem;
 class HostileHeader : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() /
-        ("tolvane-hostile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A folder of its own: the cases may run at the same time in separate processes.
+    folder_ = fs::temp_directory_path() /
+              (std::string("tolvane-hostile-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -153,6 +156,26 @@ TEST_F(HostileHeader, NonAsciiNamesAndPaths) {
                      u8"class Plain {\npublic:\n  int \u00e9t\u00e9;\n  void Gr\u00fc\u00dfe(int "
                      u8"\u00e4) {}\n};\n"),
             "[x] Plain\n  [x] int \xc3\xa9t\xc3\xa9;\n  [x]  e(int \xc3\xa4)\n");
+}
+
+// A declaration of 16 MiB takes the engine past its match limit (ten million steps),
+// so it reports an error rather than a result.
+const std::string kBeyondTheLimit(size_t{16} << 20, 'a');
+
+TEST(EngineLimit, ALineTheEngineGivesUpOnIsSkippedAndTheRestIsRead) {
+  std::string giant = "y\th.h\t/^  int " + kBeyondTheLimit +
+                      "y;$/;\"\tkind:member\tclass:A\t"
+                      "access:public\n";
+  ASSERT_EQ(Regex(kMemberTagLines.pattern, Regex::kMultiline).Search(giant), Regex::kError);
+  MemoryTree tree;
+  ReadTags(tree, "A\th.h\t/^class A {$/;\"\tkind:class\n" + giant +
+                     "z\th.h\t/^  int z;$/;\"\tkind:member\tclass:A\taccess:public\n");
+  EXPECT_EQ(DumpTree(tree), "[x] A\n  [x] int z;\n");
+}
+
+TEST(EngineLimit, AReturnTypeTheEngineGivesUpOnIsEmpty) {
+  EXPECT_EQ(ExtractReturnType("int aaaa f(int)"), "int aaaa ");
+  EXPECT_EQ(ExtractReturnType("int " + kBeyondTheLimit + " f(int)"), "");
 }
 
 }  // namespace

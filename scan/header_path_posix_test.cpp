@@ -1,0 +1,111 @@
+// Header paths that a shell or an option parser would take for something else reach
+// the tag generator as one plain file argument, and only the generator runs. POSIX
+// only: Windows file names cannot hold most of these characters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "scan/child_process.h"
+#include "scan/memory_tree.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+#include "scan/test_support.h"
+#include "scan/tree_dump.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each gets ".h" after it: the generator picks the language by the extension.
+const char* const kHostileNames[] = {
+    "--version",
+    "--help",
+    "-",
+    "--options=x",
+    "-f -",
+    "$(touch ran)",
+    "`touch ran`",
+    ";touch ran",
+    "| touch ran",
+    "&& touch ran",
+    "> ran",
+    "quote\"",
+    "'single'",
+    "back\\slash",
+    "*",
+    "~",
+    "%s%n",
+    "\xff\xfe",
+    " leading blank",
+};
+
+class HeaderPath : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    // A folder of its own: the cases may run at the same time in separate processes.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
+    folder_ = fs::temp_directory_path() / ("tolvane-header-paths-" + test);
+    fs::create_directories(folder_);
+    previous_ = fs::current_path();
+    // Relative to the current folder, so that the name is the whole argument.
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  fs::path folder_, previous_;
+};
+
+TEST_P(HeaderPath, IsTheLastArgumentAndChangesNoOption) {
+  const std::string name = std::string(GetParam()) + ".h";
+  std::vector<std::string> arguments = TagGeneratorArguments(name);
+  // The test tool lists the arguments after its mode, one a line as length:bytes.
+  arguments.insert(arguments.begin(), "args");
+  CChildProcess process(0);
+  std::string output;
+  ASSERT_TRUE(process.Run(HelperProgram("test_tool"), arguments, &output));
+  std::string expected;
+  for (size_t i = 1; i < arguments.size(); ++i)
+    expected += std::to_string(arguments[i].size()) + ":" + arguments[i] + "\n";
+  EXPECT_EQ(output, expected);
+  const std::string& last = arguments.back();
+  EXPECT_EQ(last, name[0] == '-' ? "./" + name : name);
+}
+
+TEST_P(HeaderPath, IsReadByTheGeneratorAndRunsNothingElse) {
+  const std::string name = std::string(GetParam()) + ".h";
+  fs::copy_file(Fixture("nested.h"), folder_ / name, fs::copy_options::overwrite_existing);
+  MemoryTree tree;
+  ASSERT_TRUE(Load(tree, TagGeneratorPath(), name));
+  MemoryTree plain;
+  ASSERT_TRUE(Load(plain, TagGeneratorPath(), Fixture("nested.h")));
+  EXPECT_EQ(DumpTree(tree), DumpTree(plain));
+  EXPECT_FALSE(fs::exists(folder_ / "ran"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HeaderPath, ::testing::ValuesIn(kHostileNames));
+
+TEST(HeaderPathNotRead, ATabOrLineFeedInThePathBreaksTheGeneratorsLines) {
+  // The generator writes the path into every tag line, as a tab-separated field, and
+  // sorts its lines: a tab shifts the fields, a line feed splits and scatters the lines.
+  // Nothing is read then; the load still counts as done.
+  for (const char* name : {"tolvane\ttab.h", "tolvane\nline.h"}) {
+    fs::path path = fs::temp_directory_path() / name;
+    fs::copy_file(Fixture("nested.h"), path, fs::copy_options::overwrite_existing);
+    MemoryTree tree;
+    ASSERT_TRUE(Load(tree, TagGeneratorPath(), Fixture("shapes.h")));
+    EXPECT_TRUE(Load(tree, TagGeneratorPath(), path.string()));
+    EXPECT_EQ(DumpTree(tree), "") << name;
+    fs::remove(path);
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
