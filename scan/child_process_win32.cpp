@@ -1,5 +1,4 @@
 #include "scan/child_process.h"
-
 #include "scan/tag_generator.h"
 
 namespace tolvane {
@@ -58,8 +57,7 @@ bool CChildProcess::Run(const std::string& program, const std::vector<std::strin
   return true;
 }
 
-bool CChildProcess::Start(const std::string& program,
-                          const std::vector<std::string>& arguments) {
+bool CChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
   LocalHandle reader, writer, errorWriter, nothing;
   if (!CreatePipe(reader.receive(), writer.receive(), &inherit, 0)) return false;
@@ -90,9 +88,9 @@ bool CChildProcess::Start(const std::string& program,
   commandLine.push_back('\0');
   // A console of its own, hidden by the show state, so no window flashes up and the
   // tool never shares ours.
-  BOOL created = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                CREATE_NEW_CONSOLE, nullptr, nullptr, &m_startupInfo,
-                                &m_processInfo);
+  BOOL created =
+      CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                     CREATE_NEW_CONSOLE, nullptr, nullptr, &m_startupInfo, &m_processInfo);
   if (!created) m_processInfo = PROCESS_INFORMATION();
   // From here on only the child holds writers, so our reads end when it closes them.
   writer.Reset();

@@ -21,8 +21,7 @@ TEST(ToolPathFromModulePath, PutsTheToolInTheProgramsFolder) {
       // A drive's root folder already ends with a backslash: no second one.
       {"C:\\Tolvane.exe", "C:\\ctags.exe"},
       {"C:\\dir\\Tolvane.exe", "C:\\dir\\ctags.exe"},
-      {"C:\\Program Files\\Tolvane 1.0\\Tolvane.exe",
-       "C:\\Program Files\\Tolvane 1.0\\ctags.exe"},
+      {"C:\\Program Files\\Tolvane 1.0\\Tolvane.exe", "C:\\Program Files\\Tolvane 1.0\\ctags.exe"},
       {"C:\\a.b\\c\\Tolvane.v2.exe", "C:\\a.b\\c\\ctags.exe"},
       {"\\\\server\\share\\tools\\Tolvane.exe", "\\\\server\\share\\tools\\ctags.exe"},
   };

@@ -7,6 +7,7 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// shlwapi.h needs the types of windows.h.
 #include <shlwapi.h>
 
 #include "scan/tag_generator.h"
