@@ -14,4 +14,6 @@ cmake --build "$build" -j 2
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j 2
+# The repeated-use test counts heap in use through glibc's allocator, which the
+# sanitizer replaces; here LeakSanitizer checks every test's leaks instead.
+ctest --test-dir "$build" --output-on-failure -j 2 -E '^RepeatedUse\.'
