@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,8 @@ struct UntickCase {
   std::vector<std::pair<int, int>> nodes;
 };
 
+void PrintTo(const UntickCase& c, std::ostream* out) { *out << c.name; }
+
 class MainDialogUntickTest : public MainDialogTest,
                              public testing::WithParamInterface<UntickCase> {};
 
@@ -374,17 +377,29 @@ TEST_F(MainDialogTest, AboutOpensAtTheClientOriginAndClosesWithEscape) {
   EXPECT_TRUE(IsWindowVisible(window()));
 }
 
+constexpr INT_PTR kStuck = -2;
+
 // Runs a new main window modally and, once it is up, takes |steps| one at a time, one
 // every timer tick, so that what a step posts is handled by the modal loop before the
-// next; returns the modal run's result.
+// next; returns the modal run's result. A window still running five seconds after the
+// last step is ended with kStuck, with any box it opened, so that the test fails
+// instead of waiting for ever.
 INT_PTR RunModal(std::vector<std::function<void(HWND)>> steps) {
   CMainDialog dialog;
   size_t next = 0;
+  DWORD lastStep = 0;
   RepeatingTimer timer(50, [&] {
     HWND window = dialog.window();
     if (!window || !IsWindowVisible(window)) return false;
-    steps[next++](window);
-    return next == steps.size();
+    if (next < steps.size()) {
+      steps[next++](window);
+      lastStep = GetTickCount();
+      return false;
+    }
+    if (GetTickCount() - lastStep < 5000) return false;
+    for (HWND box : ThreadDialogs(window)) PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    EndDialog(window, kStuck);
+    return true;
   });
   return dialog.DoModal(GetModuleHandleA(nullptr), nullptr);
 }
@@ -397,6 +412,8 @@ struct EndCase {
   const char* name;
   void (*end)(HWND window);
 };
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
 
 class MainDialogEndTest : public testing::TestWithParam<EndCase> {};
 
