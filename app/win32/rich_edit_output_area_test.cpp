@@ -42,6 +42,23 @@ TEST_F(RichEditOutputAreaTest, AppendsAfterTheCaretAndTheSelectionToo) {
   EXPECT_EQ(WindowText(edit), "abc\r\ndef\r\nghi\r\n");
 }
 
+TEST_F(RichEditOutputAreaTest, HoldsTextBeyondTheControlsDefaultLimit) {
+  // A large header's registration code passes the 32767 characters a rich-edit control
+  // takes by default.
+  HWND edit = control(IDC_OUTPUT);
+  RichEditOutputArea area(edit);
+  std::string expected;
+  area.Clear();
+  for (int i = 0; i < 450; ++i) {
+    std::string line = "pEngine->RegisterObjectMethod(\"Vec\", \"void  Method" + std::to_string(i) +
+                       "()\", asMETHOD(Vec,Method), asCALL_THISCALL);\r\n";
+    area.Append(line);
+    expected += line;
+  }
+  ASSERT_GT(expected.size(), 32767u);
+  EXPECT_EQ(WindowText(edit), expected);
+}
+
 TEST_F(RichEditOutputAreaTest, RecordsNoUndoStep) {
   HWND edit = control(IDC_OUTPUT);
   RichEditOutputArea area(edit);
