@@ -37,7 +37,8 @@ constexpr unsigned kToolExitGraceMs = 5000;
 class CChildProcess {
  public:
   // |showState| is the program's window show state on Windows (0 hides its console).
-  explicit CChildProcess(uint16_t showState = 0);
+  // |maxOutput| is the most output Run keeps; only tests ask for less than the bound.
+  explicit CChildProcess(uint16_t showState = 0, size_t maxOutput = kMaxToolOutput);
   // Waits for a started program to end.
   virtual ~CChildProcess();
   CChildProcess(const CChildProcess&) = delete;
@@ -45,13 +46,14 @@ class CChildProcess {
 
   // Empties |output|, starts |program| with |arguments| and appends everything the
   // program writes to |output| until it closes its output. Returns whether the
-  // program was started; does not wait for it to end. Output beyond kMaxToolOutput
-  // ends the program and the reading: see OutputOverflowed.
+  // program was started; does not wait for it to end. Output beyond the most this
+  // runner keeps ends the program and the reading: see OutputOverflowed.
   bool Run(const std::string& program, const std::vector<std::string>& arguments,
            std::string* output);
 
-  // Whether the last Run stopped reading because the output passed kMaxToolOutput
-  // (by less than one read); the program has been ended then, and the output is cut.
+  // Whether the last Run stopped reading because the output passed the most this
+  // runner keeps (by less than one read); the program has been ended then, and the
+  // output is cut.
   bool OutputOverflowed() const { return m_overflowed; }
 
   // Creates the pipe and the child. Returns whether the child was created.
@@ -69,6 +71,7 @@ class CChildProcess {
   // Ends the held child at once; Close still collects it.
   void EndChild();
 
+  size_t m_maxOutput;
   bool m_overflowed = false;
 
 #ifdef _WIN32

@@ -33,7 +33,7 @@ bool ReapWithin(pid_t pid, unsigned milliseconds) {
 }  // namespace
 
 // The show state only concerns a Windows console.
-CChildProcess::CChildProcess(uint16_t /*showState*/) {}
+CChildProcess::CChildProcess(uint16_t /*showState*/, size_t maxOutput) : m_maxOutput(maxOutput) {}
 
 CChildProcess::~CChildProcess() { Close(true); }
 
@@ -43,7 +43,7 @@ bool CChildProcess::Run(const std::string& program, const std::vector<std::strin
   m_overflowed = false;
   if (!Start(program, arguments)) return false;
   while (ReadPiece(output)) {
-    if (output->size() > kMaxToolOutput) {
+    if (output->size() > m_maxOutput) {
       m_overflowed = true;
       EndChild();
       break;

@@ -34,7 +34,8 @@ bool Duplicate(HANDLE source, bool inheritable, HANDLE* copy) {
 
 }  // namespace
 
-CChildProcess::CChildProcess(uint16_t showState) : m_processInfo(), m_startupInfo() {
+CChildProcess::CChildProcess(uint16_t showState, size_t maxOutput)
+    : m_maxOutput(maxOutput), m_processInfo(), m_startupInfo() {
   m_startupInfo.cb = sizeof m_startupInfo;
   m_startupInfo.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
   m_startupInfo.wShowWindow = showState;
@@ -48,7 +49,7 @@ bool CChildProcess::Run(const std::string& program, const std::vector<std::strin
   m_overflowed = false;
   if (!Start(program, arguments)) return false;
   while (ReadPiece(output)) {
-    if (output->size() > kMaxToolOutput) {
+    if (output->size() > m_maxOutput) {
       m_overflowed = true;
       EndChild();
       break;

@@ -40,6 +40,7 @@ const char* const kHostileNames[] = {
     "~",
     "%s%n",
     "\xff\xfe",
+    "caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac",
     " leading blank",
 };
 
