@@ -19,32 +19,13 @@ void PlainTextOutputArea::Configure(QPlainTextEdit* editor) {
   editor->setAcceptDrops(false);
 }
 
-void PlainTextOutputArea::Clear() {
-  m_pending.clear();
-  m_editor->setPlainText(QString());
-}
+void PlainTextOutputArea::ClearText() { m_editor->setPlainText(QString()); }
 
-void PlainTextOutputArea::Append(std::string_view text) {
-  if (m_locked) {
-    m_pending.append(text);
-  } else {
-    InsertAtEnd(text);
-  }
-}
+void PlainTextOutputArea::HoldRepaint() { m_editor->setUpdatesEnabled(false); }
 
-void PlainTextOutputArea::LockRepaint() {
-  m_editor->setUpdatesEnabled(false);
-  m_locked = true;
-}
+void PlainTextOutputArea::ResumeRepaint() { m_editor->setUpdatesEnabled(true); }
 
-void PlainTextOutputArea::UnlockRepaint() {
-  m_locked = false;
-  InsertAtEnd(m_pending);
-  m_pending.clear();
-  m_editor->setUpdatesEnabled(true);
-}
-
-void PlainTextOutputArea::InsertAtEnd(std::string_view text) {
+void PlainTextOutputArea::AppendText(std::string_view text) {
   if (text.empty()) return;
   QTextDocument* document = m_editor->document();
   QTextCursor cursor(document);

@@ -4,9 +4,9 @@
 
 namespace tolvane {
 
-void RichEditOutputArea::Clear() { SetWindowTextA(m_edit, ""); }
+void RichEditOutputArea::ClearText() { SetWindowTextA(m_edit, ""); }
 
-void RichEditOutputArea::Append(std::string_view text) {
+void RichEditOutputArea::AppendText(std::string_view text) {
   // A position past the control's own count (it keeps a line end as one character)
   // lands at the end as well.
   LONG end = GetWindowTextLengthA(m_edit);
@@ -16,8 +16,8 @@ void RichEditOutputArea::Append(std::string_view text) {
   SendMessageA(m_edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
 }
 
-void RichEditOutputArea::LockRepaint() { LockWindowUpdate(m_edit); }
+void RichEditOutputArea::HoldRepaint() { LockWindowUpdate(m_edit); }
 
-void RichEditOutputArea::UnlockRepaint() { LockWindowUpdate(nullptr); }
+void RichEditOutputArea::ResumeRepaint() { LockWindowUpdate(nullptr); }
 
 }  // namespace tolvane

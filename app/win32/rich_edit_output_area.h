@@ -4,19 +4,20 @@
 #include <string_view>
 
 #include "app/win32/windows_api.h"
-#include "generate/output_area.h"
+#include "generate/held_output_area.h"
 
 namespace tolvane {
 
 // The output area held by a rich-edit control. Appended text records no undo step.
-class RichEditOutputArea : public OutputArea {
+class RichEditOutputArea : public HeldOutputArea {
  public:
   explicit RichEditOutputArea(HWND richEdit) : m_edit(richEdit) {}
 
-  void Clear() override;
-  void Append(std::string_view text) override;
-  void LockRepaint() override;
-  void UnlockRepaint() override;
+ protected:
+  void ClearText() override;
+  void AppendText(std::string_view text) override;
+  void HoldRepaint() override;
+  void ResumeRepaint() override;
 
  private:
   HWND m_edit;

@@ -48,6 +48,7 @@ TEST_F(RichEditOutputAreaTest, HoldsTextBeyondTheControlsDefaultLimit) {
   HWND edit = control(IDC_OUTPUT);
   RichEditOutputArea area(edit);
   std::string expected;
+  area.LockRepaint();
   area.Clear();
   for (int i = 0; i < 450; ++i) {
     std::string line = "pEngine->RegisterObjectMethod(\"Vec\", \"void  Method" + std::to_string(i) +
@@ -55,6 +56,7 @@ TEST_F(RichEditOutputAreaTest, HoldsTextBeyondTheControlsDefaultLimit) {
     area.Append(line);
     expected += line;
   }
+  area.UnlockRepaint();
   ASSERT_GT(expected.size(), 32767u);
   EXPECT_EQ(WindowText(edit), expected);
 }
