@@ -75,7 +75,10 @@ CapturedRun RunAndCapture(const std::string& program, const std::vector<std::str
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   run.m_out = out.Contents();
+  // Messages go to standard error in text mode, which ends lines with CR LF here;
+  // the tests compare them by their words, as on every platform.
   run.m_err = err.Contents();
+  for (size_t at; (at = run.m_err.find("\r\n")) != std::string::npos;) run.m_err.erase(at, 1);
   return run;
 }
 
