@@ -63,10 +63,8 @@
 #define ABOUTBOX_W 187
 #define ABOUTBOX_H 102
 
-#define ABOUT_TEXT_LINE1 "Tolvane v1.0"
-#define ABOUT_CREDITS "Registration code for AngelScript engines"
-/* The About box's text whole, for the resource script: rc does not join adjacent
-   string literals. */
+/* The name and version, an empty line, the credits line. One literal: rc does not
+   join adjacent string literals. */
 #define ABOUT_BOX_TEXT "Tolvane v1.0\n\nRegistration code for AngelScript engines"
 #define ABOUT_TEXT_X 23
 #define ABOUT_TEXT_Y 57

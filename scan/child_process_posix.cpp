@@ -35,23 +35,6 @@ bool ReapWithin(pid_t pid, unsigned milliseconds) {
 // The show state only concerns a Windows console.
 CChildProcess::CChildProcess(uint16_t /*showState*/, size_t maxOutput) : m_maxOutput(maxOutput) {}
 
-CChildProcess::~CChildProcess() { Close(true); }
-
-bool CChildProcess::Run(const std::string& program, const std::vector<std::string>& arguments,
-                        std::string* output) {
-  output->clear();
-  m_overflowed = false;
-  if (!Start(program, arguments)) return false;
-  while (ReadPiece(output)) {
-    if (output->size() > m_maxOutput) {
-      m_overflowed = true;
-      EndChild();
-      break;
-    }
-  }
-  return true;
-}
-
 bool CChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
   int fds[2];
   // Close-on-exec on both ends: the child gets the writer only as its stdout and

@@ -41,23 +41,6 @@ CChildProcess::CChildProcess(uint16_t showState, size_t maxOutput)
   m_startupInfo.wShowWindow = showState;
 }
 
-CChildProcess::~CChildProcess() { Close(true); }
-
-bool CChildProcess::Run(const std::string& program, const std::vector<std::string>& arguments,
-                        std::string* output) {
-  output->clear();
-  m_overflowed = false;
-  if (!Start(program, arguments)) return false;
-  while (ReadPiece(output)) {
-    if (output->size() > m_maxOutput) {
-      m_overflowed = true;
-      EndChild();
-      break;
-    }
-  }
-  return true;
-}
-
 bool CChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
   LocalHandle reader, writer, errorWriter, nothing;

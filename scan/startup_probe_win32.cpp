@@ -1,12 +1,6 @@
 // A Windows helper for the runner's tests: writes the startup record it was given, as
 // one line of "name=value" fields.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "scan/windows_headers_win32.h"
 
 #include <cstdio>
 

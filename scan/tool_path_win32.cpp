@@ -1,12 +1,6 @@
 #include "scan/tool_path_win32.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "scan/windows_headers_win32.h"
 // shlwapi.h needs the types of windows.h.
 #include <shlwapi.h>
 

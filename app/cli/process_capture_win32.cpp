@@ -1,10 +1,4 @@
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "scan/windows_headers_win32.h"
 
 #include "app/cli/process_capture.h"
 #include "scan/tag_generator.h"

@@ -19,7 +19,7 @@ CAboutDialog::CAboutDialog(QWidget* owner)
   setFixedSize(DialogRect(base, 0, 0, ABOUTBOX_W, ABOUTBOX_H).size());
 
   // Template order, which is also the order the controls are drawn in.
-  auto* text = new QLabel(QStringLiteral(ABOUT_TEXT_LINE1 "\n\n" ABOUT_CREDITS), this);
+  auto* text = new QLabel(QStringLiteral(ABOUT_BOX_TEXT), this);
   text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   text->setWordWrap(true);
   text->setGeometry(DialogRect(base, ABOUT_TEXT_X, ABOUT_TEXT_Y, ABOUT_TEXT_W, ABOUT_TEXT_H));

@@ -27,7 +27,7 @@ class AboutDialogTest : public QObject {
     QCOMPARE(controls.size(), 3);
     auto* text = qobject_cast<QLabel*>(controls[0]);
     QVERIFY(text);
-    QCOMPARE(text->text(), QString("Tolvane v1.0\n\n" ABOUT_CREDITS));
+    QCOMPARE(text->text(), QString("Tolvane v1.0\n\nRegistration code for AngelScript engines"));
     QVERIFY(text->alignment() & Qt::AlignHCenter);
     QCOMPARE(text->geometry(),
              ExpectedRect(base, ABOUT_TEXT_X, ABOUT_TEXT_Y, ABOUT_TEXT_W, ABOUT_TEXT_H));

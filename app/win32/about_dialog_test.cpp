@@ -64,7 +64,7 @@ TEST_F(AboutDialogTest, OpensAtTheOwnersClientOriginWithItsTextAndIcon) {
   EXPECT_EQ(place.y, origin.y);
   EXPECT_EQ(caption, ABOUT_CAPTION);
   ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[0], ABOUT_TEXT_LINE1 "\n\n" ABOUT_CREDITS);
+  EXPECT_EQ(texts[0], "Tolvane v1.0\n\nRegistration code for AngelScript engines");
   EXPECT_TRUE(hasIcon);
 }
 

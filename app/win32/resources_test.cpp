@@ -199,7 +199,7 @@ TEST(Resources, AboutBoxTemplate) {
 
   const Item expected[] = {
       {kChild | WS_GROUP | SS_CENTER, 23, 57, 141, 32, 0xFFFF, kStatic,
-       ABOUT_TEXT_LINE1 "\n\n" ABOUT_CREDITS},
+       "Tolvane v1.0\n\nRegistration code for AngelScript engines"},
       {kChild | SS_ICON, 83, 26, 21, 20, 0xFFFF, kStatic, "#128"},
       {kChild | BS_GROUPBOX, 7, 7, 173, 88, 0xFFFF, kButton, ""},
   };

@@ -4,13 +4,7 @@
 #ifndef TOLVANE_APP_WIN32_WINDOWS_API_H_
 #define TOLVANE_APP_WIN32_WINDOWS_API_H_
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "scan/windows_headers_win32.h"
 // <windows.h> must come first; keep the formatter from sorting it after these.
 // clang-format off
 #include <commctrl.h>

@@ -1,0 +1,14 @@
+// <windows.h> as every Windows file of Tolvane includes it: without the min and max
+// macros, which break std::min and std::max, and without the rarely used parts.
+#ifndef TOLVANE_SCAN_WINDOWS_HEADERS_WIN32_H_
+#define TOLVANE_SCAN_WINDOWS_HEADERS_WIN32_H_
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#endif  // TOLVANE_SCAN_WINDOWS_HEADERS_WIN32_H_
