@@ -137,8 +137,11 @@ TEST(ToolFaults, EndlessOutputLeavesTheTreeAsItWas) {
   EXPECT_FALSE(Load(tree, HelperProgram("test_tool"), "endless"));
   EXPECT_EQ(DumpTree(tree), before);
 }
-#endif
 
+// Under Wine the console host of a tool started with a console of its own keeps a copy
+// of the tool's output handles until the tool exits, so the reading ends only then and
+// the grace period never starts there. This test holds where the end of the output is
+// seen when the tool closes it.
 TEST(ToolFaults, AToolLingeringAfterItsOutputIsEndedAfterTheGracePeriod) {
   MemoryTree tree;
   auto start = std::chrono::steady_clock::now();
@@ -149,6 +152,7 @@ TEST(ToolFaults, AToolLingeringAfterItsOutputIsEndedAfterTheGracePeriod) {
   // The tool sleeps for two minutes; it was not waited for.
   EXPECT_LT(waited, std::chrono::seconds(60));
 }
+#endif
 
 }  // namespace
 }  // namespace tolvane

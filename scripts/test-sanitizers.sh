@@ -16,4 +16,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detec
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The repeated-use test counts heap in use through glibc's allocator, which the
 # sanitizer replaces; here LeakSanitizer checks every test's leaks instead.
-ctest --test-dir "$build" --output-on-failure -j 2 -E '^RepeatedUse\.'
+ctest --test-dir "$build" --output-on-failure -j 2 -E '^RepeatedUse\.' \
+  ${TOLVANE_TEST_REPORTS:+--output-junit "$TOLVANE_TEST_REPORTS/sanitizers.xml"}

@@ -83,7 +83,8 @@ fi
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 
 echo "== Tests under Wine ($test_arch, display $DISPLAY)"
-ctest --test-dir "$test_dir" --output-on-failure -j "$jobs" </dev/null
+ctest --test-dir "$test_dir" --output-on-failure -j "$jobs" \
+  ${TOLVANE_TEST_REPORTS:+--output-junit "$TOLVANE_TEST_REPORTS/windows.xml"} </dev/null
 
 echo "== Release archive"
 scripts/package-windows.sh build/windows build/windows-deps/i686/ctags
