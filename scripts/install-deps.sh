@@ -5,12 +5,13 @@ set -euo pipefail
 
 what=${1:-native}
 
-native=(cmake ninja-build g++ pkg-config libpcre2-dev exuberant-ctags libgtest-dev
+native=(cmake ninja-build g++ pkg-config python3 libpcre2-dev exuberant-ctags libgtest-dev
         qt6-base-dev qt6-qpa-plugins xvfb xauth libbenchmark-dev
         clang libclang-rt-14-dev)
 # The x86_64 toolchain and wine64 serve machines that cannot run 32-bit code.
 windows=(cmake ninja-build googletest g++-mingw-w64-i686 mingw-w64-i686-dev
-         g++-mingw-w64-x86-64 mingw-w64-x86-64-dev dpkg-dev wine wine32:i386 wine64 xvfb)
+         g++-mingw-w64-x86-64 mingw-w64-x86-64-dev dpkg-dev xz-utils make
+         wine wine32:i386 wine64 xvfb)
 
 case "$what" in
   native) wanted=("${native[@]}") ;;
