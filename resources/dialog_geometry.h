@@ -58,6 +58,12 @@
 #define FILENAME_LABEL_W 34
 #define FILENAME_LABEL_H 12
 
+/* The file-open dialog's filters, in this order; the first is selected. The pattern
+   for all files is each platform's own ("*.*" on Windows). */
+#define BROWSE_FILTER_HEADERS "Header Files"
+#define BROWSE_FILTER_HEADER_PATTERNS "*.h;*.hpp"
+#define BROWSE_FILTER_ALL "All Files"
+
 /* About box, template 100. */
 #define ABOUT_CAPTION "About"
 #define ABOUTBOX_W 187

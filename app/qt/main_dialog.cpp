@@ -27,8 +27,13 @@ namespace tolvane {
 
 namespace {
 
-// The file dialog's two filters; Qt separates a filter's patterns with blanks.
-const char kBrowseFilters[] = "Header Files (*.h *.hpp);;All Files (*)";
+// The file dialog's two filters. Qt separates a filter's patterns with blanks, and on
+// Linux all files are "*": "*.*" would leave out names without a dot.
+QString BrowseFilters() {
+  QString headerPatterns = QStringLiteral(BROWSE_FILTER_HEADER_PATTERNS).replace(';', ' ');
+  return QStringLiteral(BROWSE_FILTER_HEADERS " (%1);;" BROWSE_FILTER_ALL " (*)")
+      .arg(headerPatterns);
+}
 
 // The text area holds lines ended by line feeds alone, as Linux's clipboard expects.
 const char kOutputLineEnd[] = "\n";
@@ -142,7 +147,7 @@ void CMainDialog::OnGenerate() {
 
 void CMainDialog::OnBrowse() {
   QString chosen = QFileDialog::getOpenFileName(
-      this, QString(), QFile::decodeName(m_fileName.c_str()), QString::fromLatin1(kBrowseFilters));
+      this, QString(), QFile::decodeName(m_fileName.c_str()), BrowseFilters());
   if (chosen.isEmpty()) return;
   Load(QFile::encodeName(chosen).toStdString());
 }

@@ -8,6 +8,7 @@
 #include "app/win32/wait_cursor.h"
 #include "app/win32/window_placement.h"
 #include "generate/registration_generator.h"
+#include "resources/dialog_geometry.h"
 #include "resources/resource.h"
 #include "scan/binding_item.h"
 #include "scan/tag_generator.h"
@@ -125,7 +126,8 @@ LRESULT CMainDialog::OnBrowse(WPARAM, LPARAM) {
   OPENFILENAMEA open = {};
   open.lStructSize = sizeof open;
   open.hwndOwner = window();
-  open.lpstrFilter = "Header Files\0*.h;*.hpp\0All Files\0*.*\0";
+  open.lpstrFilter = BROWSE_FILTER_HEADERS "\0" BROWSE_FILTER_HEADER_PATTERNS "\0" BROWSE_FILTER_ALL
+      "\0*.*\0";
   open.nFilterIndex = 0;
   open.lpstrFile = file;
   open.nMaxFile = MAX_PATH;
