@@ -25,7 +25,7 @@ TEST(ToolPathFromModulePath, PutsTheToolInTheProgramsFolder) {
       {"C:\\a.b\\c\\Tolvane.v2.exe", "C:\\a.b\\c\\ctags.exe"},
       {"\\\\server\\share\\tools\\Tolvane.exe", "\\\\server\\share\\tools\\ctags.exe"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ToolPathFromModulePath(c.module), c.tool) << c.module;
+  for (const auto& c : cases) EXPECT_EQ(ToolPathFromModulePath(c.module, "ctags.exe"), c.tool) << c.module;
 }
 
 TEST(ToolPathFromModulePath, GivesNothingWhenThePathWouldNotFit) {
@@ -34,11 +34,11 @@ TEST(ToolPathFromModulePath, GivesNothingWhenThePathWouldNotFit) {
   auto module = [](size_t folderLength) {
     return "C:\\" + std::string(folderLength - 3, 'd') + "\\T.exe";
   };
-  std::string longest = ToolPathFromModulePath(module(MAX_PATH - 11).c_str());
+  std::string longest = ToolPathFromModulePath(module(MAX_PATH - 11).c_str(), "ctags.exe");
   EXPECT_EQ(longest.size(), static_cast<size_t>(MAX_PATH - 1));
   EXPECT_EQ(longest.substr(longest.size() - 10), "\\ctags.exe");
-  EXPECT_EQ(ToolPathFromModulePath(module(MAX_PATH - 10).c_str()), "");
-  EXPECT_EQ(ToolPathFromModulePath(("C:\\" + std::string(MAX_PATH, 'x')).c_str()), "");
+  EXPECT_EQ(ToolPathFromModulePath(module(MAX_PATH - 10).c_str(), "ctags.exe"), "");
+  EXPECT_EQ(ToolPathFromModulePath(("C:\\" + std::string(MAX_PATH, 'x')).c_str(), "ctags.exe"), "");
 }
 
 TEST(TagGeneratorPath, NamesTheCtagsExeBesideThisProgram) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "scan/tool_path.h"
+
 namespace tolvane {
 
 namespace {
@@ -44,6 +46,14 @@ void AppendQuoted(const std::string& argument, std::string* line) {
 }
 
 }  // namespace
+
+std::string TagGeneratorPath() {
+#ifdef _WIN32
+  return ToolPathBesideProgram("ctags.exe");
+#else
+  return ToolPathBesideProgram("ctags");
+#endif
+}
 
 std::vector<std::string> TagGeneratorArguments(const std::string& headerPath) {
   std::vector<std::string> arguments(std::begin(kTagGeneratorOptions),

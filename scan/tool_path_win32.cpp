@@ -4,34 +4,28 @@
 // shlwapi.h needs the types of windows.h.
 #include <shlwapi.h>
 
-#include "scan/tag_generator.h"
+#include "scan/tool_path.h"
 
 namespace tolvane {
 
-namespace {
-
-const char kToolName[] = "ctags.exe";
-
-}  // namespace
-
-std::string ToolPathFromModulePath(const char* modulePath) {
+std::string ToolPathFromModulePath(const char* modulePath, const char* fileName) {
   char path[MAX_PATH];
   if (lstrlenA(modulePath) >= MAX_PATH) return {};
   lstrcpyA(path, modulePath);
   PathRemoveFileSpecA(path);
   // A drive's root folder already ends with its backslash; PathAddBackslashA adds none
   // then, and fails when no room is left for one.
-  if (!PathAddBackslashA(path) || lstrlenA(path) + sizeof kToolName > MAX_PATH) return {};
-  lstrcatA(path, kToolName);
+  if (!PathAddBackslashA(path) || lstrlenA(path) + lstrlenA(fileName) >= MAX_PATH) return {};
+  lstrcatA(path, fileName);
   return path;
 }
 
-std::string TagGeneratorPath() {
+std::string ToolPathBesideProgram(const char* fileName) {
   char module[MAX_PATH];
   DWORD n = GetModuleFileNameA(nullptr, module, MAX_PATH);
   // A cut path would name another folder.
   if (n == 0 || n == MAX_PATH) return {};
-  return ToolPathFromModulePath(module);
+  return ToolPathFromModulePath(module, fileName);
 }
 
 }  // namespace tolvane

@@ -5,11 +5,11 @@
 
 namespace tolvane {
 
-// The tag generator's path for a program whose executable is |modulePath|: the
-// program's folder, one backslash and "ctags.exe" ("C:\Tolvane.exe" gives
+// The path of |fileName| for a program whose executable is |modulePath|: the program's
+// folder, one backslash and the name ("C:\Tolvane.exe" and "ctags.exe" give
 // "C:\ctags.exe"). Empty when the folder and the name do not fit in MAX_PATH
 // characters, so that nothing is started rather than a file elsewhere.
-std::string ToolPathFromModulePath(const char* modulePath);
+std::string ToolPathFromModulePath(const char* modulePath, const char* fileName);
 
 }  // namespace tolvane
 

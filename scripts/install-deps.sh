@@ -5,7 +5,8 @@ set -euo pipefail
 
 what=${1:-native}
 
-native=(cmake ninja-build g++ pkg-config python3 libpcre2-dev exuberant-ctags libgtest-dev
+native=(cmake ninja-build g++ pkg-config python3 libpcre2-dev exuberant-ctags universal-ctags
+        angelscript-dev libgtest-dev
         qt6-base-dev qt6-qpa-plugins xvfb xauth libbenchmark-dev
         clang libclang-rt-14-dev)
 # The x86_64 toolchain and wine64 serve machines that cannot run 32-bit code.
