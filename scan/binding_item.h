@@ -16,6 +16,11 @@ struct BindingItem {
   std::string m_label;      // a method's initial script declaration; empty otherwise
   std::string m_className;  // the owning class (the class itself for a class node)
   std::string m_params;     // a method's normalized parameter list; empty otherwise
+
+  // The AngelScript 2 target's node: its entry in the binding plan, and what the tree
+  // shows beside the label (how a class is registered). -1 and empty in the classic tree.
+  int32_t m_entry = -1;
+  std::string m_note;
 };
 
 }  // namespace tolvane

@@ -43,6 +43,19 @@ class BindingTree {
   virtual void ResumeDrawing() {}
 };
 
+// Holds off drawing of a tree for as long as it lives, so the drawing comes back even
+// when a rebuild is left by an exception.
+class DrawingSuspended {
+ public:
+  explicit DrawingSuspended(BindingTree& tree) : m_tree(tree) { m_tree.SuspendDrawing(); }
+  ~DrawingSuspended() { m_tree.ResumeDrawing(); }
+  DrawingSuspended(const DrawingSuspended&) = delete;
+  DrawingSuspended& operator=(const DrawingSuspended&) = delete;
+
+ private:
+  BindingTree& m_tree;
+};
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_SCAN_BINDING_TREE_H_

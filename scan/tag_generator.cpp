@@ -55,10 +55,14 @@ std::string TagGeneratorPath() {
 #endif
 }
 
+std::string HeaderArgument(const std::string& headerPath) {
+  return headerPath.compare(0, 1, "-") == 0 ? "./" + headerPath : headerPath;
+}
+
 std::vector<std::string> TagGeneratorArguments(const std::string& headerPath) {
   std::vector<std::string> arguments(std::begin(kTagGeneratorOptions),
                                      std::end(kTagGeneratorOptions));
-  arguments.push_back(headerPath.compare(0, 1, "-") == 0 ? "./" + headerPath : headerPath);
+  arguments.push_back(HeaderArgument(headerPath));
   return arguments;
 }
 

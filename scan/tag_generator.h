@@ -10,9 +10,12 @@ namespace tolvane {
 // Windows, "ctags" elsewhere. Whether it exists is only found out when it is run.
 std::string TagGeneratorPath();
 
+// A header path as a tag generator's last argument: a path beginning with a dash gets
+// "./" before it, so the generator cannot read it as an option; the file stays the same.
+std::string HeaderArgument(const std::string& headerPath);
+
 // The tag generator's arguments for one header: the fixed options, then the header
-// path as the last argument. A path beginning with a dash gets "./" before it, so the
-// generator cannot read it as an option; the file named stays the same.
+// argument as the last.
 std::vector<std::string> TagGeneratorArguments(const std::string& headerPath);
 
 // The Windows command line for |program| and |arguments|: the program in double

@@ -72,19 +72,6 @@ void FunctionPass(BindingTree& tree, std::string_view text, const ClassIndex& in
   });
 }
 
-// Holds off drawing of the tree for as long as it lives, so the drawing comes back
-// even when the rebuild is left by an exception.
-class DrawingSuspended {
- public:
-  explicit DrawingSuspended(BindingTree& tree) : tree_(tree) { tree_.SuspendDrawing(); }
-  ~DrawingSuspended() { tree_.ResumeDrawing(); }
-  DrawingSuspended(const DrawingSuspended&) = delete;
-  DrawingSuspended& operator=(const DrawingSuspended&) = delete;
-
- private:
-  BindingTree& tree_;
-};
-
 }  // namespace
 
 void ReadTags(BindingTree& tree, std::string_view output) {

@@ -9,11 +9,10 @@
 #include "app/cli/cli_platform.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/untick.h"
-#include "generate/registration_generator.h"
+#include "generate/header_session.h"
 #include "scan/memory_tree.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
 #include "scan/tree_dump.h"
+#include "scan/universal_ctags.h"
 
 namespace tolvane {
 
@@ -63,11 +62,15 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     err << kProgram << "cannot read header '" << options.m_header << "': " << reason << "\n";
     return kExitHeaderUnreadable;
   }
-  std::string toolPath = options.m_toolPath.empty() ? TagGeneratorPath() : options.m_toolPath;
+  HeaderSession session(options.m_target);
+  std::string toolPath = options.m_toolPath.empty() ? session.DefaultToolPath() : options.m_toolPath;
   MemoryTree tree;
-  if (!Load(tree, toolPath, options.m_header)) {
-    err << kProgram << "cannot start the tag generator '" << toolPath << "'\n"
-        << TagGeneratorInstallHint();
+  if (!session.Load(tree, toolPath, options.m_header)) {
+    err << kProgram << "cannot start the tag generator '" << toolPath << "'\n";
+    if (options.m_target == Target::kAs2)
+      err << UniversalCtagsMissingText(toolPath);
+    else
+      err << TagGeneratorInstallHint();
     return kExitToolNotStarted;
   }
   for (const std::string& name : options.m_unticks) {
@@ -77,7 +80,11 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
 
   if (options.m_list) return Write(DumpTree(tree), out, err);
   StringOutputArea output;
-  GenerateRegistration(tree, output, options.m_lfLineEnds ? "\n" : "\r\n");
+  GenerateOptions generate;
+  generate.m_lineEnd = options.m_lfLineEnds ? "\n" : "\r\n";
+  generate.m_functionName = options.m_functionName;
+  generate.m_include = options.m_include;
+  session.Generate(tree, output, generate);
   return Write(output.text(), out, err);
 }
 

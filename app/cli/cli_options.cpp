@@ -1,10 +1,12 @@
 #include "app/cli/cli_options.h"
 
+#include <cctype>
+
 namespace tolvane {
 
 namespace {
 
-enum class Option { kHelp, kVersion, kList, kLf, kUntick, kCtags };
+enum class Option { kHelp, kVersion, kList, kLf, kUntick, kCtags, kTarget, kFunction, kInclude };
 
 struct OptionSpec {
   Option option;
@@ -17,6 +19,8 @@ const OptionSpec kOptions[] = {
     {Option::kHelp, 'h', "help", false},    {Option::kVersion, 'V', "version", false},
     {Option::kList, 'l', "list", false},    {Option::kLf, 0, "lf", false},
     {Option::kUntick, 'u', "untick", true}, {Option::kCtags, 0, "ctags", true},
+    {Option::kTarget, 0, "target", true},   {Option::kFunction, 0, "function", true},
+    {Option::kInclude, 0, "include", true},
 };
 
 const OptionSpec* FindLong(const std::string& name) {
@@ -31,8 +35,17 @@ const OptionSpec* FindShort(char name) {
   return nullptr;
 }
 
-// Records one recognised option; true when parsing should stop here.
-bool Apply(const OptionSpec& spec, const std::string& value, CliOptions* options) {
+bool IsIdentifier(const std::string& name) {
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+  for (unsigned char c : name)
+    if (!std::isalnum(c) && c != '_') return false;
+  return true;
+}
+
+// Records one recognised option; true when parsing should stop here. A value it cannot
+// take sets |error|.
+bool Apply(const OptionSpec& spec, const std::string& value, CliOptions* options,
+           std::string* error) {
   switch (spec.option) {
     case Option::kHelp:
       options->m_help = true;
@@ -52,8 +65,23 @@ bool Apply(const OptionSpec& spec, const std::string& value, CliOptions* options
     case Option::kCtags:
       options->m_toolPath = value;
       break;
+    case Option::kTarget:
+      if (std::optional<Target> target = FindTarget(value))
+        options->m_target = *target;
+      else
+        *error = "unknown target '" + value + "' (classic or as2)";
+      break;
+    case Option::kFunction:
+      if (IsIdentifier(value))
+        options->m_functionName = value;
+      else
+        *error = "function name '" + value + "' is no C++ identifier";
+      break;
+    case Option::kInclude:
+      options->m_include = value;
+      break;
   }
-  return false;
+  return !error->empty();
 }
 
 }  // namespace
@@ -101,7 +129,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         }
         value = arguments[++i];
       }
-      if (Apply(*spec, value, &options)) return parsed;
+      if (Apply(*spec, value, &options, &parsed.m_error)) return parsed;
       continue;
     }
     // A bundle of short options; one that takes a value takes the rest of the bundle,
@@ -124,7 +152,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         }
         j = argument.size();
       }
-      if (Apply(*spec, value, &options)) return parsed;
+      if (Apply(*spec, value, &options, &parsed.m_error)) return parsed;
     }
   }
   if (!haveHeader) parsed.m_error = "no header named";

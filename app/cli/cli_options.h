@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "scan/target.h"
+
 namespace tolvane {
 
 // What the command line asks for.
@@ -14,6 +16,9 @@ struct CliOptions {
   bool m_lfLineEnds = false;           // end registration lines with LF instead of CR LF
   std::string m_toolPath;              // empty: the tag generator beside the program
   std::vector<std::string> m_unticks;  // "Class" or "Class::member", in command-line order
+  Target m_target = Target::kClassic;
+  std::string m_functionName;          // AngelScript 2: the registering function's name
+  std::string m_include;               // AngelScript 2: the header's include line
   std::string m_header;
 };
 

@@ -1,0 +1,34 @@
+#ifndef TOLVANE_GENERATE_AS2_FILE_WRITER_H_
+#define TOLVANE_GENERATE_AS2_FILE_WRITER_H_
+
+#include <string>
+
+#include "generate/output_area.h"
+#include "scan/binding_plan.h"
+#include "scan/binding_tree.h"
+
+namespace tolvane {
+
+struct As2FileOptions {
+  std::string m_functionName;  // empty: RegisterFunctionName of the header
+  std::string m_include;       // what follows "#include "; empty: the header's name in quotes
+  const char* m_lineEnd = "\r\n";
+};
+
+// Replaces the content of |output| with a complete C++ source file that registers the
+// ticked entries of |tree| (filled from |plan|) with an AngelScript 2 engine: the
+// includes, the wrappers and the checks it needs, then one function that registers the
+// types, the enums and everything that uses them, and last a comment listing what is
+// not registered and why. The script side of each registration is the node's current
+// label; the C++ side comes from |plan|. A ticked entry that needs an unticked type is
+// left out and listed. Only reads |tree|.
+void WriteAs2File(const BindingTree& tree, const BindingPlan& plan, const As2FileOptions& options,
+                  OutputArea& output);
+
+// "RegisterGarden" for "garden.h": the file name without its extension, reduced to
+// letters, digits and underscores, each part starting upper case.
+std::string RegisterFunctionName(const std::string& headerName);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_GENERATE_AS2_FILE_WRITER_H_

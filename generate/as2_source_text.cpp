@@ -1,0 +1,180 @@
+#include "generate/as2_source_text.h"
+
+#include <cstdio>
+
+namespace tolvane {
+
+namespace {
+
+std::string ParameterList(const PlanEntry& entry) {
+  std::string list;
+  for (const PlanParameter& parameter : entry.m_parameters) {
+    const std::string& type = parameter.m_cppType;
+    list += (list.empty() ? "" : ", ") + type + (type.back() == '*' || type.back() == '&' ? "" : " ") +
+            parameter.m_name;
+  }
+  return list;
+}
+
+std::string ArgumentList(const PlanEntry& entry) {
+  std::string list;
+  for (const PlanParameter& parameter : entry.m_parameters)
+    list += (list.empty() ? "" : ", ") + parameter.m_name;
+  return list;
+}
+
+std::string GenericArgument(const PlanParameter& parameter, size_t index) {
+  std::string i = std::to_string(index);
+  const std::string& type = parameter.m_bareCpp;
+  switch (parameter.m_passing) {
+    case Passing::kObject: return "*static_cast<" + type + " *>(gen->GetArgObject(" + i + "))";
+    case Passing::kReference: return "*static_cast<" + type + " *>(gen->GetArgAddress(" + i + "))";
+    case Passing::kHandle: return "static_cast<" + type + " *>(gen->GetArgObject(" + i + "))";
+    default: return "*static_cast<" + type + " *>(gen->GetAddressOfArg(" + i + "))";
+  }
+}
+
+std::string GenericArguments(const PlanEntry& entry) {
+  std::string list;
+  for (size_t i = 0; i < entry.m_parameters.size(); ++i)
+    list += (i == 0 ? "" : ", ") + GenericArgument(entry.m_parameters[i], i);
+  return list;
+}
+
+// The call a generic wrapper makes, before its result is stored.
+std::string GenericCall(const PlanEntry& entry, const ClassPlan* cls) {
+  std::string arguments = GenericArguments(entry);
+  std::string self = cls ? "static_cast<" + cls->m_cppName + " *>(gen->GetObject())" : "";
+  switch (entry.m_kind) {
+    case PlanEntry::kMethod:
+      return self + "->" + entry.m_cppName + "(" + arguments + ")";
+    case PlanEntry::kObjectFunction:
+      if (!entry.m_operator.empty())
+        return "(*" + self + ")" + (entry.m_operator == "PostIncrement" ? "++" : "--");
+      if (entry.m_objectFirst)
+        return entry.m_cppName + "(*" + self + (arguments.empty() ? "" : ", ") + arguments + ")";
+      return entry.m_cppName + "(" + arguments + (arguments.empty() ? "" : ", ") + "*" + self + ")";
+    default:
+      return entry.m_cppName + "(" + arguments + ")";
+  }
+}
+
+// The statement that stores what |call| gives where the engine looks for it.
+std::string GenericReturn(const PlanEntry& entry, const std::string& call) {
+  const std::string& type = entry.m_returnBare;
+  switch (entry.m_returnPassing) {
+    case Passing::kVoid: return call + ";";
+    case Passing::kPrimitive:
+      return "*static_cast<" + type + " *>(gen->GetAddressOfReturnLocation()) = " + call + ";";
+    case Passing::kObject: return "new (gen->GetAddressOfReturnLocation()) " + type + "(" + call + ");";
+    case Passing::kReference: return "gen->SetReturnAddress(const_cast<" + type + " *>(&" + call + "));";
+    case Passing::kHandle: return "gen->SetReturnObject(const_cast<" + type + " *>(" + call + "));";
+  }
+  return call + ";";
+}
+
+}  // namespace
+
+std::string GenericWrapperText(const PlanEntry& entry, const BindingPlan& plan,
+                               const std::string& name, const char* lineEnd) {
+  const ClassPlan* cls =
+      entry.m_owner >= 0 ? &plan.m_classes[static_cast<size_t>(entry.m_owner)] : nullptr;
+  std::string body;
+  if (entry.m_kind == PlanEntry::kConstructor && cls->m_kind == ObjectKind::kValue)
+    body = "new (gen->GetObject()) " + cls->m_cppName + "(" + GenericArguments(entry) + ");";
+  else if (entry.m_kind == PlanEntry::kConstructor)
+    body = "*static_cast<" + cls->m_cppName + " **>(gen->GetAddressOfReturnLocation()) = new " +
+           cls->m_cppName + "(" + GenericArguments(entry) + ");";
+  else
+    body = GenericReturn(entry, GenericCall(entry, entry.m_kind == PlanEntry::kMethod ||
+                                                           entry.m_kind == PlanEntry::kObjectFunction
+                                                       ? cls
+                                                       : nullptr));
+  return "void " + name + "(asIScriptGeneric *gen) { " + body + " }" + lineEnd;
+}
+
+std::string CppStringLiteral(const std::string& text) {
+  std::string literal = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      literal.push_back('\\');
+      literal.push_back(static_cast<char>(c));
+    } else if (c < 0x20 || c == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\%03o", c);
+      literal += escaped;
+    } else {
+      literal.push_back(static_cast<char>(c));
+    }
+  }
+  return literal + "\"";
+}
+
+std::string CommentText(const std::string& text) {
+  std::string comment;
+  for (char c : text) comment.push_back(c == '\n' || c == '\r' ? ' ' : c);
+  if (!comment.empty() && comment.back() == '\\') comment.push_back(' ');
+  return comment;
+}
+
+std::vector<PlatformType> UsablePlatformTypes(const PlanEntry& entry, const std::string& label) {
+  if (WideIntegerWords(label).size() != entry.m_platformTypes.size()) return {};
+  return entry.m_platformTypes;
+}
+
+std::string DeclarationLiteral(const PlanEntry& entry, const std::string& label) {
+  std::vector<PlatformType> types = UsablePlatformTypes(entry, label);
+  std::vector<size_t> words = WideIntegerWords(label);
+  std::string literal;
+  size_t done = 0;
+  for (size_t i = 0; i < types.size(); ++i) {
+    if (types[i] == PlatformType::kNone) continue;
+    size_t length = label[words[i]] == 'u' ? 6 : 5;
+    std::string before = label.substr(done, words[i] - done);
+    if (!before.empty()) literal += CppStringLiteral(before) + " ";
+    literal += FindPlatformType(types[i]).m_macro;
+    done = words[i] + length;
+    if (done < label.size()) literal += " ";
+  }
+  if (done < label.size() || literal.empty()) literal += CppStringLiteral(label.substr(done));
+  return literal;
+}
+
+std::string ParameterTypes(const PlanEntry& entry) {
+  std::string types;
+  for (const PlanParameter& parameter : entry.m_parameters)
+    types += (types.empty() ? "" : ", ") + parameter.m_cppType;
+  return types;
+}
+
+std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const char* lineEnd) {
+  if (entry.m_owner < 0 || entry.m_kind == PlanEntry::kEnum || entry.m_kind == PlanEntry::kEnumValue)
+    return {};
+  const ClassPlan& cls = plan.m_classes[static_cast<size_t>(entry.m_owner)];
+  if (entry.m_kind == PlanEntry::kConstructor && cls.m_kind == ObjectKind::kValue) {
+    std::string parameters = ParameterList(entry);
+    return "void Construct" + cls.m_wrapperStem + "(" + parameters + (parameters.empty() ? "" : ", ") +
+           "void *memory) { new (memory) " + cls.m_cppName + "(" + ArgumentList(entry) + "); }" +
+           lineEnd;
+  }
+  if (entry.m_kind == PlanEntry::kConstructor)
+    return cls.m_cppName + " *Create" + cls.m_wrapperStem + "(" + ParameterList(entry) +
+           ") { return new " + cls.m_cppName + "(" + ArgumentList(entry) + "); }" + lineEnd;
+  if (entry.m_kind == PlanEntry::kObjectFunction && !entry.m_operator.empty()) {
+    const char* op = entry.m_operator == "PostIncrement" ? "++" : "--";
+    return entry.m_cppReturn + " " + ObjectFunctionName(entry, cls) + "(" + cls.m_cppName +
+           " &self) { return self" + op + "; }" + lineEnd;
+  }
+  return {};
+}
+
+std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd) {
+  return "void Destruct" + cls.m_wrapperStem + "(void *memory) { static_cast<" + cls.m_cppName +
+         " *>(memory)->" + cls.m_destructor + "(); }" + lineEnd;
+}
+
+std::string ObjectFunctionName(const PlanEntry& entry, const ClassPlan& cls) {
+  return entry.m_operator.empty() ? entry.m_cppName : entry.m_operator + cls.m_wrapperStem;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,51 @@
+#ifndef TOLVANE_GENERATE_AS2_SOURCE_TEXT_H_
+#define TOLVANE_GENERATE_AS2_SOURCE_TEXT_H_
+
+#include <string>
+#include <vector>
+
+#include "scan/binding_plan.h"
+
+namespace tolvane {
+
+// |text| as a C++ string literal: in double quotes, with backslashes, quotes and
+// control characters escaped.
+std::string CppStringLiteral(const std::string& text);
+
+// |text| fit for the rest of a // comment line: line breaks become blanks, and a
+// backslash at the end, which would continue the comment, is followed by a blank.
+std::string CommentText(const std::string& text);
+
+// The platform type of each "int64" and "uint64" in |label|, when the label still has
+// as many of them as the entry's declaration had; otherwise none, as the user has
+// changed them and what they wrote stands.
+std::vector<PlatformType> UsablePlatformTypes(const PlanEntry& entry, const std::string& label);
+
+// |label| as a string literal for the engine, with the script types of platform types
+// taken from the macros the file defines: "void Resize(" SCRIPT_SIZE_T ")".
+std::string DeclarationLiteral(const PlanEntry& entry, const std::string& label);
+
+// The C++ parameter types of |entry|, joined by ", ".
+std::string ParameterTypes(const PlanEntry& entry);
+
+// The wrapper function |entry| registers, ending with a line end; empty when it needs
+// none. Constructors of value types get ConstructStem, of counted types CreateStem;
+// postfix operators PostIncrementStem or PostDecrementStem.
+std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const char* lineEnd);
+
+// The destructor wrapper of a value type: DestructStem.
+std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd);
+
+// A wrapper named |name| that makes the call |entry| registers through the engine's
+// generic calling convention: it takes the arguments from the engine's generic
+// interface and puts the result in its return location.
+std::string GenericWrapperText(const PlanEntry& entry, const BindingPlan& plan,
+                               const std::string& name, const char* lineEnd);
+
+// What asFUNCTIONPR names for an entry registered as an object function: its wrapper,
+// or the free operator itself.
+std::string ObjectFunctionName(const PlanEntry& entry, const ClassPlan& cls);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_GENERATE_AS2_SOURCE_TEXT_H_

@@ -1,0 +1,49 @@
+#include "generate/header_session.h"
+
+#include "generate/registration_generator.h"
+#include "scan/child_process.h"
+#include "scan/script_binding_reader.h"
+#include "scan/tag_generator.h"
+#include "scan/tag_reader.h"
+#include "scan/universal_ctags.h"
+
+namespace tolvane {
+
+HeaderSession::HeaderSession(Target target) : m_target(target) {}
+
+std::string HeaderSession::DefaultToolPath() const {
+  return m_target == Target::kAs2 ? UniversalCtagsPath() : TagGeneratorPath();
+}
+
+bool HeaderSession::Load(BindingTree& tree, const std::string& toolPath,
+                         const std::string& headerPath) {
+  if (m_target == Target::kClassic) return tolvane::Load(tree, toolPath, headerPath);
+  CChildProcess tool(0);
+  std::string output;
+  if (!tool.Run(toolPath, UniversalCtagsArguments(headerPath), &output) || tool.OutputOverflowed())
+    return false;
+  auto plan = std::make_shared<BindingPlan>(ReadBindingPlan(output, headerPath));
+  DrawingSuspended suspended(tree);
+  FillBindingTree(tree, *plan);
+  m_plan = std::move(plan);
+  return true;
+}
+
+void HeaderSession::Generate(const BindingTree& tree, OutputArea& output,
+                             const GenerateOptions& options) const {
+  if (m_target == Target::kClassic) {
+    GenerateRegistration(tree, output, options.m_lineEnd);
+    return;
+  }
+  if (!m_plan) {
+    output.Clear();  // no header read yet
+    return;
+  }
+  As2FileOptions fileOptions;
+  fileOptions.m_functionName = options.m_functionName;
+  fileOptions.m_include = options.m_include;
+  fileOptions.m_lineEnd = options.m_lineEnd;
+  WriteAs2File(tree, *m_plan, fileOptions, output);
+}
+
+}  // namespace tolvane

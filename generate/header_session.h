@@ -1,0 +1,50 @@
+#ifndef TOLVANE_GENERATE_HEADER_SESSION_H_
+#define TOLVANE_GENERATE_HEADER_SESSION_H_
+
+#include <memory>
+#include <string>
+
+#include "generate/as2_file_writer.h"
+#include "generate/output_area.h"
+#include "scan/binding_plan.h"
+#include "scan/binding_tree.h"
+#include "scan/target.h"
+
+namespace tolvane {
+
+// How Generate writes, whatever the target.
+struct GenerateOptions {
+  const char* m_lineEnd = "\r\n";
+  std::string m_functionName;  // AngelScript 2: the registering function's name; empty for the default
+  std::string m_include;       // AngelScript 2: what the file includes for the header; empty for the default
+};
+
+// What a front end holds for the header it shows under one target: which tag generator
+// reads it, and what Generate needs besides the tree. The one place that tells the
+// targets apart; front ends pass it the target and nothing else.
+class HeaderSession {
+ public:
+  explicit HeaderSession(Target target = Target::kClassic);
+
+  Target target() const { return m_target; }
+
+  // The tag generator this target runs: the one beside the program.
+  std::string DefaultToolPath() const;
+
+  // Runs |toolPath| on |headerPath| and rebuilds |tree| from its output; returns false,
+  // leaving |tree| and the session untouched, when the tool could not be started or
+  // wrote more than the runner keeps.
+  bool Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath);
+
+  // Replaces |output|'s content with the text for the ticked entries of |tree|, which
+  // the last Load filled.
+  void Generate(const BindingTree& tree, OutputArea& output, const GenerateOptions& options) const;
+
+ private:
+  Target m_target;
+  std::shared_ptr<const BindingPlan> m_plan;  // AngelScript 2: what the tree's items point into
+};
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_GENERATE_HEADER_SESSION_H_

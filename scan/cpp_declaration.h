@@ -1,0 +1,55 @@
+#ifndef TOLVANE_SCAN_CPP_DECLARATION_H_
+#define TOLVANE_SCAN_CPP_DECLARATION_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+// A C++ type as a declaration spells it, taken apart as far as registering it with the
+// engine needs: one named type, its const, at most one pointer and a reference.
+struct CppType {
+  enum Reference { kNoReference, kLValue, kRValue };
+
+  // The named type without cv-qualifiers or declarators, in one spelling for each type:
+  // "int", "unsigned long long", "long double", "std::string", "geo::Point", "::Point".
+  std::string m_name;
+  bool m_const = false;    // the named type is const ("const T", "const T *", "T const &")
+  bool m_pointer = false;  // one "*"
+  Reference m_reference = kNoReference;
+  // Why the type is beyond this model ("a pointer to a pointer", "a function pointer",
+  // "an array", "a template", "volatile"); empty for a type it describes whole.
+  std::string m_unsupported;
+
+  bool IsVoid() const { return m_name == "void" && !m_pointer && m_reference == kNoReference; }
+};
+
+// Takes |text| apart. Never fails: what it cannot describe it names in m_unsupported.
+CppType ParseCppType(std::string_view text);
+
+// |type| written back in C++ with |name| as the named type: "const geo::Point &".
+std::string SpellCppType(const CppType& type, const std::string& name);
+
+// One parameter of a function as the signature field writes it.
+struct CppParameter {
+  std::string m_type;          // "const std::string &"
+  std::string m_name;          // "prefix"; empty when the declaration names none
+  std::string m_defaultValue;  // "\"p\"", "2.0f"; empty without one
+};
+
+// A function's parameter list and what follows it.
+struct CppSignature {
+  std::vector<CppParameter> m_parameters;
+  bool m_const = false;        // "() const"
+  bool m_variadic = false;     // "..." among the parameters
+  bool m_refQualified = false; // "() &" or "() &&"
+};
+
+// Reads a signature field: "(float x,float y=2.0f) const". "(void)" has no parameters.
+// Commas and equals signs inside brackets, string and character literals do not split.
+CppSignature ParseCppSignature(std::string_view signature);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_SCAN_CPP_DECLARATION_H_

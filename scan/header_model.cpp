@@ -1,0 +1,205 @@
+#include "scan/header_model.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "scan/cpp_declaration.h"
+#include "scan/universal_tag_line.h"
+
+namespace tolvane {
+
+namespace {
+
+bool HasProperty(const std::string& properties, std::string_view name) {
+  size_t start = 0;
+  while (start <= properties.size()) {
+    size_t comma = properties.find(',', start);
+    if (comma == std::string::npos) comma = properties.size();
+    if (std::string_view(properties).substr(start, comma - start) == name) return true;
+    start = comma + 1;
+  }
+  return false;
+}
+
+Access ReadAccess(const std::string& access) {
+  if (access == "private") return Access::kPrivate;
+  if (access == "protected") return Access::kProtected;
+  return Access::kPublic;
+}
+
+bool IsClassScope(const std::string& scopeKind) {
+  return scopeKind == "class" || scopeKind == "struct" || scopeKind == "union";
+}
+
+std::vector<std::string> SplitList(const std::string& list) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t comma = list.find(',', start);
+    if (comma == std::string::npos) comma = list.size();
+    if (comma > start) items.push_back(list.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return items;
+}
+
+// The parameter types and const of a signature: what tells overloads apart, so that a
+// prototype and a definition of the same function count once.
+std::string OverloadKey(const std::string& name, const std::string& signature) {
+  CppSignature parsed = ParseCppSignature(signature);
+  std::string key = name + "(";
+  for (const CppParameter& parameter : parsed.m_parameters) {
+    CppType type = ParseCppType(parameter.m_type);
+    key += SpellCppType(type, type.m_name) + ",";
+  }
+  return key + (parsed.m_const ? ") const" : ")");
+}
+
+class ModelBuilder {
+ public:
+  void Add(const UniversalTagLine& tag) {
+    const std::string& kind = tag.m_kind;
+    if (kind == "namespace") {
+      m_model.m_namespaces.push_back(QualifiedName(tag.m_scope, tag.m_name));
+    } else if (kind == "class" || kind == "struct" || kind == "union") {
+      AddClass(tag);
+    } else if (kind == "prototype" || kind == "function") {
+      AddFunction(tag);
+    } else if (kind == "member" || kind == "variable" || kind == "externvar") {
+      AddVariable(tag);
+    } else if (kind == "enum") {
+      AddEnum(tag);
+    } else if (kind == "enumerator") {
+      auto owner = m_model.m_enumIndex.find(tag.m_scope);
+      if (owner != m_model.m_enumIndex.end())
+        m_model.m_enums[owner->second].m_enumerators.push_back(tag.m_name);
+    } else if (kind == "typedef") {
+      CppTypedef alias{tag.m_name, tag.m_scope, tag.m_typeref, ReadAccess(tag.m_access)};
+      m_model.m_typedefIndex.emplace(alias.QualifiedName(), m_model.m_typedefs.size());
+      m_model.m_typedefs.push_back(std::move(alias));
+    }
+  }
+
+  HeaderModel Take() { return std::move(m_model); }
+
+ private:
+  void AddClass(const UniversalTagLine& tag) {
+    CppClass cls;
+    cls.m_name = tag.m_name;
+    cls.m_scope = tag.m_scope;
+    cls.m_struct = tag.m_kind == "struct";
+    cls.m_union = tag.m_kind == "union";
+    cls.m_template = !tag.m_template.empty();
+    cls.m_scopeIsClass = IsClassScope(tag.m_scopeKind);
+    cls.m_access = ReadAccess(tag.m_access);
+    cls.m_bases = SplitList(tag.m_inherits);
+    std::string name = cls.QualifiedName();
+    // A class declared twice (a forward declaration is no tag; a redefinition in
+    // another preprocessor branch is) keeps its first tag.
+    if (m_model.m_classIndex.emplace(name, m_model.m_classes.size()).second)
+      m_model.m_classes.push_back(std::move(cls));
+  }
+
+  CppFunction MakeFunction(const UniversalTagLine& tag) {
+    CppFunction function;
+    function.m_name = tag.m_name;
+    function.m_scope = tag.m_scope;
+    function.m_returnType = tag.m_typeref;
+    function.m_signature = tag.m_signature;
+    function.m_access = ReadAccess(tag.m_access);
+    function.m_static = HasProperty(tag.m_properties, "static");
+    function.m_virtual = HasProperty(tag.m_properties, "virtual");
+    function.m_pure = HasProperty(tag.m_properties, "pure");
+    function.m_deleted = HasProperty(tag.m_properties, "delete");
+    function.m_explicit = HasProperty(tag.m_properties, "explicit");
+    function.m_template = !tag.m_template.empty();
+    return function;
+  }
+
+  void AddFunction(const UniversalTagLine& tag) {
+    if (tag.m_scopeKind == "enum") return;
+    std::string key = tag.m_scope + "::" + OverloadKey(tag.m_name, tag.m_signature);
+    if (!m_seenFunctions.insert(key).second) return;
+    if (IsClassScope(tag.m_scopeKind)) {
+      auto owner = m_model.m_classIndex.find(tag.m_scope);
+      if (owner != m_model.m_classIndex.end())
+        m_model.m_classes[owner->second].m_functions.push_back(MakeFunction(tag));
+    } else {
+      m_model.m_functions.push_back(MakeFunction(tag));
+    }
+  }
+
+  void AddVariable(const UniversalTagLine& tag) {
+    CppVariable variable{tag.m_name, tag.m_scope, tag.m_typeref, ReadAccess(tag.m_access),
+                         HasProperty(tag.m_properties, "static")};
+    if (IsClassScope(tag.m_scopeKind)) {
+      auto owner = m_model.m_classIndex.find(tag.m_scope);
+      if (owner != m_model.m_classIndex.end())
+        m_model.m_classes[owner->second].m_variables.push_back(std::move(variable));
+    } else if (tag.m_scopeKind.empty() || tag.m_scopeKind == "namespace") {
+      // A variable defined in the header and declared extern before counts once.
+      std::string key = QualifiedName(tag.m_scope, tag.m_name);
+      if (m_seenVariables.insert(key).second) m_model.m_variables.push_back(std::move(variable));
+    }
+  }
+
+  void AddEnum(const UniversalTagLine& tag) {
+    CppEnum e;
+    e.m_name = tag.m_name;
+    e.m_scope = tag.m_scope;
+    e.m_underlyingType = tag.m_typeref;
+    e.m_scoped = HasProperty(tag.m_properties, "scopedenum");
+    e.m_access = ReadAccess(tag.m_access);
+    if (m_model.m_enumIndex.emplace(e.QualifiedName(), m_model.m_enums.size()).second)
+      m_model.m_enums.push_back(std::move(e));
+  }
+
+  HeaderModel m_model;
+  std::unordered_set<std::string> m_seenFunctions;
+  std::unordered_set<std::string> m_seenVariables;
+};
+
+template <typename T>
+const T* Find(const std::vector<T>& items, const std::unordered_map<std::string, size_t>& index,
+              const std::string& name) {
+  auto found = index.find(name);
+  return found == index.end() ? nullptr : &items[found->second];
+}
+
+}  // namespace
+
+std::string QualifiedName(const std::string& scope, const std::string& name) {
+  return scope.empty() ? name : scope + "::" + name;
+}
+
+std::string CppEnum::QualifiedName() const { return tolvane::QualifiedName(m_scope, m_name); }
+std::string CppClass::QualifiedName() const { return tolvane::QualifiedName(m_scope, m_name); }
+std::string CppTypedef::QualifiedName() const { return tolvane::QualifiedName(m_scope, m_name); }
+
+const CppClass* HeaderModel::FindClass(const std::string& name) const {
+  return Find(m_classes, m_classIndex, name);
+}
+const CppEnum* HeaderModel::FindEnum(const std::string& name) const {
+  return Find(m_enums, m_enumIndex, name);
+}
+const CppTypedef* HeaderModel::FindTypedef(const std::string& name) const {
+  return Find(m_typedefs, m_typedefIndex, name);
+}
+bool HeaderModel::IsNamespace(const std::string& name) const {
+  return std::find(m_namespaces.begin(), m_namespaces.end(), name) != m_namespaces.end();
+}
+
+HeaderModel ReadHeaderModel(std::string_view output) {
+  std::string_view text = output.substr(0, output.find('\0'));
+  ModelBuilder builder;
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (std::optional<UniversalTagLine> tag = ParseUniversalTagLine(line)) builder.Add(*tag);
+  }
+  return builder.Take();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,104 @@
+#ifndef TOLVANE_SCAN_HEADER_MODEL_H_
+#define TOLVANE_SCAN_HEADER_MODEL_H_
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tolvane {
+
+// What a header declares, as Universal Ctags reports it: the C++ facts the
+// AngelScript 2 target decides from, private members included. Names are qualified
+// with "::" from the global namespace ("geo::Point::Inner"); scopes are the qualified
+// name of the enclosing namespace or class, empty at global scope.
+enum class Access { kPublic, kProtected, kPrivate };
+
+struct CppFunction {
+  std::string m_name;        // "Length", "operator +=", "operator bool", "~Point", "Point"
+  std::string m_scope;       // the class, or the namespace of a free function
+  std::string m_returnType;  // empty for constructors, destructors and conversions
+  std::string m_signature;   // "(float x,float y=2.0f) const"
+  Access m_access = Access::kPublic;
+  bool m_static = false;
+  bool m_virtual = false;
+  bool m_pure = false;
+  bool m_deleted = false;
+  bool m_template = false;
+  bool m_explicit = false;
+};
+
+struct CppVariable {
+  std::string m_name;
+  std::string m_scope;  // the class, or the namespace of a variable outside classes
+  std::string m_type;  // "float", "const char *", "int[4]", "int:3" for a bit-field
+  Access m_access = Access::kPublic;
+  bool m_static = false;
+};
+
+struct CppEnum {
+  std::string m_name;
+  std::string m_scope;
+  std::string m_underlyingType;  // empty when the header names none
+  bool m_scoped = false;         // "enum class"
+  Access m_access = Access::kPublic;
+  std::vector<std::string> m_enumerators;
+
+  std::string QualifiedName() const;
+};
+
+struct CppClass {
+  std::string m_name;
+  std::string m_scope;
+  bool m_struct = false;       // default access public
+  bool m_union = false;
+  bool m_template = false;
+  bool m_scopeIsClass = false;  // nested in another class
+  Access m_access = Access::kPublic;  // within its enclosing class
+  std::vector<std::string> m_bases;    // as the header names them
+  std::vector<CppVariable> m_variables;  // data members in header order
+  std::vector<CppFunction> m_functions;  // member functions in header order
+
+  std::string QualifiedName() const;
+};
+
+struct CppTypedef {
+  std::string m_name;
+  std::string m_scope;
+  std::string m_type;
+  Access m_access = Access::kPublic;
+
+  std::string QualifiedName() const;
+};
+
+struct HeaderModel {
+  std::vector<CppClass> m_classes;        // header order, nested ones after their owner
+  std::vector<CppEnum> m_enums;           // header order
+  std::vector<CppFunction> m_functions;   // free functions, header order
+  std::vector<CppVariable> m_variables;   // variables outside classes, header order
+  std::vector<CppTypedef> m_typedefs;
+  std::vector<std::string> m_namespaces;  // qualified names
+
+  // Lookups by qualified name; null when the header declares no such thing.
+  const CppClass* FindClass(const std::string& qualifiedName) const;
+  const CppEnum* FindEnum(const std::string& qualifiedName) const;
+  const CppTypedef* FindTypedef(const std::string& qualifiedName) const;
+  bool IsNamespace(const std::string& qualifiedName) const;
+
+  // Indexes into the vectors above, by qualified name; ReadHeaderModel fills them.
+  std::unordered_map<std::string, size_t> m_classIndex;
+  std::unordered_map<std::string, size_t> m_enumIndex;
+  std::unordered_map<std::string, size_t> m_typedefIndex;
+};
+
+// Builds the model from Universal Ctags output read up to its first NUL. Lines that are
+// no tag lines, and tags of kinds it does not use, are skipped; members whose class is
+// not in the output are dropped.
+HeaderModel ReadHeaderModel(std::string_view output);
+
+// "geo::Point" from scope "geo" and name "Point"; the name alone at global scope.
+std::string QualifiedName(const std::string& scope, const std::string& name);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_SCAN_HEADER_MODEL_H_

@@ -1,0 +1,175 @@
+#include "scan/object_kind.h"
+
+#include "scan/cpp_declaration.h"
+
+namespace tolvane {
+
+namespace {
+
+// Whether |type| names |cls| itself, as its members spell it: "Point", "geo::Point".
+bool NamesClass(const CppType& type, const CppClass& cls) {
+  const std::string& name = type.m_name;
+  if (name == cls.m_name || name == cls.QualifiedName() || name == "::" + cls.QualifiedName())
+    return true;
+  return name.size() > cls.m_name.size() + 2 &&
+         name.compare(name.size() - cls.m_name.size() - 2, std::string::npos,
+                      "::" + cls.m_name) == 0;
+}
+
+// The reference kind of the single parameter of a copy or move member, or none.
+CppType::Reference SelfParameter(const CppFunction& function, const CppClass& cls,
+                                 bool* isSelf) {
+  CppSignature signature = ParseCppSignature(function.m_signature);
+  *isSelf = false;
+  if (signature.m_parameters.empty()) return CppType::kNoReference;
+  for (size_t i = 1; i < signature.m_parameters.size(); ++i)
+    if (signature.m_parameters[i].m_defaultValue.empty()) return CppType::kNoReference;
+  CppType type = ParseCppType(signature.m_parameters[0].m_type);
+  *isSelf = NamesClass(type, cls) && !type.m_pointer;
+  return type.m_reference;
+}
+
+bool Usable(const CppFunction& function) {
+  return function.m_access == Access::kPublic && !function.m_deleted;
+}
+
+bool HasPublicMember(const HeaderModel& model, const CppClass& cls, const char* name) {
+  for (const CppFunction* function : PublicFunctions(model, cls))
+    if (function->m_name == name && !function->m_static &&
+        ParseCppSignature(function->m_signature).m_parameters.empty())
+      return true;
+  return false;
+}
+
+const CppClass* FindBase(const HeaderModel& model, const CppClass& cls, const std::string& base) {
+  // A base is named from the derived class's scope outward.
+  for (std::string scope = cls.m_scope;; scope = scope.substr(0, scope.rfind("::"))) {
+    if (const CppClass* known = model.FindClass(QualifiedName(scope, base))) return known;
+    if (scope.find("::") == std::string::npos) break;
+  }
+  return model.FindClass(base);
+}
+
+bool IsPolymorphic(const HeaderModel& model, const CppClass& cls, int depth = 0) {
+  for (const CppFunction& function : cls.m_functions)
+    if (function.m_virtual || function.m_pure) return true;
+  if (depth > 16) return false;  // a header cannot nest bases deeper; this stops cycles
+  for (const std::string& base : cls.m_bases) {
+    const CppClass* known = FindBase(model, cls, base);
+    if (known && IsPolymorphic(model, *known, depth + 1)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SpecialMembers FindSpecialMembers(const CppClass& cls) {
+  SpecialMembers members;
+  bool movesDeclared = false, copyAssignmentDeclared = false;
+  for (const CppFunction& function : cls.m_functions) {
+    bool isSelf = false;
+    if (function.m_name == cls.m_name) {
+      members.m_declaresConstructor = true;
+      CppType::Reference reference = SelfParameter(function, cls, &isSelf);
+      if (!isSelf) continue;
+      if (reference == CppType::kRValue) {
+        movesDeclared = true;
+      } else if (reference == CppType::kLValue) {
+        members.m_copyConstructorDeclared = Usable(function);
+        members.m_copyForbidden = !Usable(function);
+      }
+    } else if (function.m_name == "~" + cls.m_name) {
+      members.m_destructorHidden = !Usable(function);
+    } else if (function.m_name == "operator =") {
+      CppType::Reference reference = SelfParameter(function, cls, &isSelf);
+      if (!isSelf) continue;
+      if (reference == CppType::kRValue) {
+        movesDeclared = true;
+      } else {
+        copyAssignmentDeclared = true;
+        members.m_assignmentForbidden = !Usable(function);
+      }
+    }
+  }
+  // Declaring a move member deletes the implicit copy members.
+  if (movesDeclared && !members.m_copyConstructorDeclared) members.m_copyForbidden = true;
+  if (movesDeclared && !copyAssignmentDeclared) members.m_assignmentForbidden = true;
+  return members;
+}
+
+namespace {
+
+// The class and the header's classes it derives from. Only the first base is
+// followed: what a script calls must be reachable by the derived class's own member
+// pointers without adjusting the object.
+std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass& cls) {
+  std::vector<const CppClass*> chain;
+  for (const CppClass* current = &cls; current && chain.size() <= 16;
+       current = current->m_bases.empty() ? nullptr : FindBase(model, *current, current->m_bases[0]))
+    chain.push_back(current);
+  return chain;
+}
+
+}  // namespace
+
+std::vector<const CppFunction*> PublicFunctions(const HeaderModel& model, const CppClass& cls) {
+  std::vector<const CppFunction*> functions;
+  for (const CppClass* current : BaseChain(model, cls))
+    for (const CppFunction& function : current->m_functions)
+      if (function.m_access == Access::kPublic) functions.push_back(&function);
+  return functions;
+}
+
+std::vector<const CppVariable*> PublicVariables(const HeaderModel& model, const CppClass& cls) {
+  std::vector<const CppVariable*> variables;
+  for (const CppClass* current : BaseChain(model, cls))
+    for (const CppVariable& variable : current->m_variables)
+      if (variable.m_access == Access::kPublic) variables.push_back(&variable);
+  return variables;
+}
+
+ObjectKindDecision DecideObjectKind(const HeaderModel& model, const CppClass& cls) {
+  ObjectKindDecision decision;
+  if (cls.m_union) {
+    decision.m_reason = "a union";
+  } else if (cls.m_template) {
+    decision.m_reason = "a class template: the engine registers concrete types only";
+  } else if (cls.m_access != Access::kPublic) {
+    decision.m_reason = "not public";
+  } else if (cls.m_name.compare(0, 6, "__anon") == 0) {
+    decision.m_reason = "unnamed";
+  } else {
+    decision.m_registered = true;
+  }
+  if (!decision.m_registered) return decision;
+
+  SpecialMembers special = FindSpecialMembers(cls);
+  if (HasPublicMember(model, cls, "AddRef") && HasPublicMember(model, cls, "Release")) {
+    decision.m_kind = ObjectKind::kCountedReference;
+    decision.m_reason = "it counts its own references (AddRef, Release)";
+  } else if (IsPolymorphic(model, cls)) {
+    decision.m_kind = ObjectKind::kUncountedReference;
+    decision.m_reason = "it has virtual functions";
+  } else if (special.m_copyForbidden || special.m_assignmentForbidden) {
+    decision.m_kind = ObjectKind::kUncountedReference;
+    decision.m_reason = "it cannot be copied";
+  } else if (special.m_destructorHidden) {
+    decision.m_kind = ObjectKind::kUncountedReference;
+    decision.m_reason = "its destructor is not public";
+  } else {
+    decision.m_kind = ObjectKind::kValue;
+    decision.m_reason = "it can be copied and has no virtual functions";
+  }
+  return decision;
+}
+
+const char* DescribeObjectKind(ObjectKind kind) {
+  switch (kind) {
+    case ObjectKind::kValue: return "value type";
+    case ObjectKind::kCountedReference: return "reference type, counted";
+    case ObjectKind::kUncountedReference: return "reference type, not counted";
+  }
+  return "";
+}
+
+}  // namespace tolvane

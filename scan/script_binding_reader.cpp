@@ -1,0 +1,82 @@
+#include "scan/script_binding_reader.h"
+
+#include <memory>
+
+#include "scan/header_model.h"
+
+namespace tolvane {
+
+namespace {
+
+std::string FileName(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The C++ name a command line unticks an entry by: the class's own name for its
+// constructors, the member's name for members, the whole name outside classes.
+std::string MemberName(const PlanEntry& entry, const BindingPlan& plan) {
+  switch (entry.m_kind) {
+    case PlanEntry::kConstructor:
+      return plan.m_classes[static_cast<size_t>(entry.m_owner)].m_scriptName;
+    case PlanEntry::kEnumValue:
+      return entry.m_label;
+    default: {
+      size_t colons = entry.m_cppName.rfind("::");
+      return colons == std::string::npos ? entry.m_cppName : entry.m_cppName.substr(colons + 2);
+    }
+  }
+}
+
+std::string OwnerName(const PlanEntry& entry, const BindingPlan& plan) {
+  if (entry.m_kind == PlanEntry::kEnum || entry.m_kind == PlanEntry::kEnumValue)
+    return plan.m_enums[static_cast<size_t>(entry.m_owner)].m_cppName;
+  if (entry.m_owner >= 0) return plan.m_classes[static_cast<size_t>(entry.m_owner)].m_cppName;
+  return entry.m_cppName;
+}
+
+std::string Note(const PlanEntry& entry, const BindingPlan& plan) {
+  if (entry.m_kind == PlanEntry::kClass)
+    return DescribeObjectKind(plan.m_classes[static_cast<size_t>(entry.m_owner)].m_kind);
+  if (entry.m_kind == PlanEntry::kEnum) return "enum";
+  return {};
+}
+
+bool IsTopLevel(PlanEntry::Kind kind) {
+  return kind == PlanEntry::kClass || kind == PlanEntry::kEnum || kind == PlanEntry::kFunction ||
+         kind == PlanEntry::kVariable;
+}
+
+}  // namespace
+
+BindingPlan ReadBindingPlan(std::string_view output, const std::string& headerPath) {
+  return PlanBindings(ReadHeaderModel(output), FileName(headerPath));
+}
+
+void FillBindingTree(BindingTree& tree, const BindingPlan& plan) {
+  tree.ClearTree();
+  NodeHandle parent = nullptr;
+  for (size_t i = 0; i < plan.m_entries.size(); ++i) {
+    const PlanEntry& entry = plan.m_entries[i];
+    auto item = std::make_unique<BindingItem>();
+    item->m_kind = entry.m_kind == PlanEntry::kClass || entry.m_kind == PlanEntry::kEnum
+                       ? BindingItem::kClass
+                   : entry.m_kind == PlanEntry::kProperty ||
+                           entry.m_kind == PlanEntry::kStaticProperty ||
+                           entry.m_kind == PlanEntry::kEnumValue ||
+                           entry.m_kind == PlanEntry::kVariable
+                       ? BindingItem::kProperty
+                       : BindingItem::kMethod;
+    item->m_name = MemberName(entry, plan);
+    item->m_className = OwnerName(entry, plan);
+    item->m_label = entry.m_label;
+    item->m_entry = static_cast<int32_t>(i);
+    item->m_note = Note(entry, plan);
+    bool topLevel = IsTopLevel(entry.m_kind);
+    NodeHandle node = tree.InsertNode(topLevel ? nullptr : parent, entry.m_label, std::move(item));
+    tree.SetCheckState(node, kTicked);
+    if (entry.m_kind == PlanEntry::kClass || entry.m_kind == PlanEntry::kEnum) parent = node;
+  }
+}
+
+}  // namespace tolvane

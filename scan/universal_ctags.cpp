@@ -1,0 +1,57 @@
+#include "scan/universal_ctags.h"
+
+#include <iterator>
+
+#include "scan/tag_generator.h"
+#include "scan/tool_path.h"
+
+namespace tolvane {
+
+namespace {
+
+#ifdef _WIN32
+const char kUniversalCtagsName[] = "uctags.exe";
+#else
+const char kUniversalCtagsName[] = "uctags";
+#endif
+
+// "--options=NONE" comes first: it keeps a user's own option files from changing what
+// is read. Line numbers as addresses keep the source lines, and their escaping, out of
+// the output; the signature field carries what the reader needs of them.
+const char* const kUniversalCtagsOptions[] = {
+    "--options=NONE",
+    "--language-force=C++",
+    "--kinds-C++=+px",
+    "--fields=+afikKSstz",
+    "--fields-C++=+{properties}{template}",
+    "--extras=-{anonymous}",
+    "--sort=no",
+    "--excmd=number",
+    "-f",
+    "-",
+};
+
+}  // namespace
+
+std::string UniversalCtagsPath() { return ToolPathBesideProgram(kUniversalCtagsName); }
+
+std::string UniversalCtagsMissingText(const std::string& expectedPath) {
+  return "The AngelScript 2 target needs Universal Ctags, which was not found at\n  " +
+         expectedPath +
+         "\nPut a Universal Ctags program there under the name " + kUniversalCtagsName +
+#ifdef _WIN32
+         " (the Universal Ctags project publishes builds for Windows).\n";
+#else
+         " (Debian's package universal-ctags installs it as /usr/bin/ctags-universal;"
+         " link it there).\n";
+#endif
+}
+
+std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath) {
+  std::vector<std::string> arguments(std::begin(kUniversalCtagsOptions),
+                                     std::end(kUniversalCtagsOptions));
+  arguments.push_back(HeaderArgument(headerPath));
+  return arguments;
+}
+
+}  // namespace tolvane

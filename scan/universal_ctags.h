@@ -1,0 +1,24 @@
+#ifndef TOLVANE_SCAN_UNIVERSAL_CTAGS_H_
+#define TOLVANE_SCAN_UNIVERSAL_CTAGS_H_
+
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+// The AngelScript 2 target reads headers with Universal Ctags, which the programs find
+// in their own folder: "uctags.exe" on Windows, "uctags" elsewhere.
+std::string UniversalCtagsPath();
+
+// What to tell a user whose Universal Ctags is missing: which file, where, and what it is.
+std::string UniversalCtagsMissingText(const std::string& expectedPath);
+
+// Universal Ctags' arguments for one header: no option files, C++ whatever the file's
+// extension, declarations and prototypes with their type, access, signature, scope,
+// properties, template and base-class fields, in header order, one tag a line on
+// standard output, addresses as line numbers. Then the header, as HeaderArgument gives it.
+std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_SCAN_UNIVERSAL_CTAGS_H_

@@ -1,0 +1,166 @@
+#include "scan/value_layout.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "scan/cpp_declaration.h"
+#include "scan/script_type_mapping.h"
+
+namespace tolvane {
+
+namespace {
+
+enum class ByteClass : unsigned char { kPadding, kInteger, kFloat };
+
+// Sizes and register classes of the fundamental types on 64-bit Linux.
+struct Scalar {
+  const char* m_name;
+  size_t m_size;
+  bool m_float;
+};
+
+const Scalar kScalars[] = {
+    {"bool", 1, false},         {"char", 1, false},          {"signed char", 1, false},
+    {"unsigned char", 1, false}, {"short", 2, false},         {"unsigned short", 2, false},
+    {"int", 4, false},          {"unsigned int", 4, false},  {"long", 8, false},
+    {"unsigned long", 8, false}, {"long long", 8, false},     {"unsigned long long", 8, false},
+    {"float", 4, true},         {"double", 8, true},         {"size_t", 8, false},
+    {"std::size_t", 8, false},  {"ptrdiff_t", 8, false},     {"std::ptrdiff_t", 8, false},
+    {"int8_t", 1, false},       {"std::int8_t", 1, false},   {"uint8_t", 1, false},
+    {"std::uint8_t", 1, false}, {"int16_t", 2, false},       {"std::int16_t", 2, false},
+    {"uint16_t", 2, false},     {"std::uint16_t", 2, false}, {"int32_t", 4, false},
+    {"std::int32_t", 4, false}, {"uint32_t", 4, false},      {"std::uint32_t", 4, false},
+    {"int64_t", 8, false},      {"std::int64_t", 8, false},  {"uint64_t", 8, false},
+    {"std::uint64_t", 8, false}, {"asBYTE", 1, false},        {"asWORD", 2, false},
+    {"asDWORD", 4, false},      {"asUINT", 4, false},        {"asINT64", 8, false},
+    {"asQWORD", 8, false},
+};
+
+const Scalar* FindScalar(const std::string& name) {
+  for (const Scalar& scalar : kScalars)
+    if (name == scalar.m_name) return &scalar;
+  return nullptr;
+}
+
+// Lays out fields one after another with their alignment, as the compiler does for a
+// class without bases or bit-fields.
+class LayoutBuilder {
+ public:
+  explicit LayoutBuilder(const TypeMapper& types) : m_types(types) {}
+
+  bool AddClass(const CppClass& cls, int depth) {
+    if (depth > 8 || !cls.m_bases.empty()) return false;
+    for (const CppVariable& variable : cls.m_variables)
+      if (!variable.m_static && !AddField(variable.m_type, cls.QualifiedName(), depth))
+        return false;
+    return true;
+  }
+
+  ValueLayout Finish() const {
+    ValueLayout layout;
+    layout.m_size = std::max<size_t>(1, AlignUp(m_offset, m_align));
+    bool allFloat = true, allInteger = true;
+    for (ByteClass c : m_bytes) {
+      allFloat = allFloat && c != ByteClass::kInteger;
+      allInteger = allInteger && c != ByteClass::kFloat;
+    }
+    if (allInteger) layout.m_hint = RegisterHint::kAllInts;
+    else if (allFloat) layout.m_hint = RegisterHint::kAllFloats;
+    else if (layout.m_size > 16) layout.m_hint = RegisterHint::kNone;
+    else layout.m_hint = HalvesAgree(layout.m_size) ? RegisterHint::kAllInts : RegisterHint::kMixed;
+    return layout;
+  }
+
+ private:
+  static size_t AlignUp(size_t value, size_t align) { return (value + align - 1) / align * align; }
+
+  // Within one eight-byte half an integer byte makes the whole half integer: a small
+  // class of an int and a float travels in one integer register.
+  bool HalvesAgree(size_t size) const {
+    bool integerHalf[2] = {false, size <= 8};
+    for (size_t i = 0; i < m_bytes.size() && i < 16; ++i)
+      if (m_bytes[i] == ByteClass::kInteger) integerHalf[i / 8] = true;
+    return integerHalf[0] && integerHalf[1];
+  }
+
+  void Place(size_t size, size_t align, ByteClass byteClass) {
+    m_offset = AlignUp(m_offset, align);
+    if (m_bytes.size() < m_offset + size) m_bytes.resize(m_offset + size, ByteClass::kPadding);
+    std::fill(m_bytes.begin() + m_offset, m_bytes.begin() + m_offset + size, byteClass);
+    m_offset += size;
+    m_align = std::max(m_align, align);
+  }
+
+  bool AddField(const std::string& typeText, const std::string& scope, int depth) {
+    // "float[4]": an array of a plain type is that many fields.
+    size_t count = 1;
+    std::string text = typeText;
+    size_t bracket = text.find('[');
+    if (bracket != std::string::npos && text.back() == ']') {
+      count = std::strtoul(text.c_str() + bracket + 1, nullptr, 10);
+      text.erase(bracket);
+      if (count == 0) return false;
+    }
+    CppType type = ParseCppType(text);
+    if (!type.m_unsupported.empty()) return false;
+    if (type.m_pointer || type.m_reference != CppType::kNoReference) {
+      for (size_t i = 0; i < count; ++i) Place(8, 8, ByteClass::kInteger);
+      return true;
+    }
+    std::string qualified = m_types.Resolve(type.m_name, scope);
+    if (const CppTypedef* alias = qualified.empty() ? nullptr : m_types.model().FindTypedef(qualified))
+      return depth < 8 && AddRepeated(alias->m_type, alias->m_scope, count, depth + 1);
+    if (const CppEnum* e = qualified.empty() ? nullptr : m_types.model().FindEnum(qualified)) {
+      std::string underlying = e->m_underlyingType.empty() ? "int" : e->m_underlyingType;
+      return AddRepeated(underlying, e->m_scope, count, depth + 1);
+    }
+    if (const CppClass* cls = qualified.empty() ? nullptr : m_types.model().FindClass(qualified)) {
+      LayoutBuilder inner(m_types);
+      if (!inner.AddClass(*cls, depth + 1)) return false;
+      size_t size = AlignUp(inner.m_offset, inner.m_align);
+      for (size_t i = 0; i < count; ++i) {
+        m_offset = AlignUp(m_offset, inner.m_align);
+        for (size_t b = 0; b < size; ++b)
+          Place(1, 1, b < inner.m_bytes.size() ? inner.m_bytes[b] : ByteClass::kPadding);
+        m_align = std::max(m_align, inner.m_align);
+      }
+      return true;
+    }
+    const Scalar* scalar = FindScalar(type.m_name);
+    if (!scalar) return false;
+    for (size_t i = 0; i < count; ++i)
+      Place(scalar->m_size, scalar->m_size,
+            scalar->m_float ? ByteClass::kFloat : ByteClass::kInteger);
+    return true;
+  }
+
+  bool AddRepeated(const std::string& typeText, const std::string& scope, size_t count, int depth) {
+    for (size_t i = 0; i < count; ++i)
+      if (!AddField(typeText, scope, depth)) return false;
+    return true;
+  }
+
+  const TypeMapper& m_types;
+  std::vector<ByteClass> m_bytes;
+  size_t m_offset = 0;
+  size_t m_align = 1;
+};
+
+}  // namespace
+
+ValueLayout ComputeValueLayout(const TypeMapper& types, const CppClass& cls) {
+  LayoutBuilder builder(types);
+  if (!builder.AddClass(cls, 0)) return ValueLayout{};
+  return builder.Finish();
+}
+
+const char* RegisterHintFlag(RegisterHint hint) {
+  switch (hint) {
+    case RegisterHint::kAllInts: return "asOBJ_APP_CLASS_ALLINTS";
+    case RegisterHint::kAllFloats: return "asOBJ_APP_CLASS_ALLFLOATS";
+    default: return "0";
+  }
+}
+
+}  // namespace tolvane
