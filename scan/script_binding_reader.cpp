@@ -39,6 +39,8 @@ std::string Note(const PlanEntry& entry, const BindingPlan& plan) {
   if (entry.m_kind == PlanEntry::kClass)
     return DescribeObjectKind(plan.m_classes[static_cast<size_t>(entry.m_owner)].m_kind);
   if (entry.m_kind == PlanEntry::kEnum) return "enum";
+  if (entry.m_kind == PlanEntry::kStaticMethod || entry.m_kind == PlanEntry::kStaticProperty)
+    return "static";
   return {};
 }
 

@@ -64,14 +64,14 @@ MappedType ReferenceForm(const CppType& type, const std::string& script, const s
   std::string constness = type.m_const ? "const " : "";
   if (type.m_pointer) {
     if (use == TypeUse::kProperty && counted)
-      mapped.m_reason = "a pointer to counted " + cpp + ": a script's assignment would not count";
+      mapped.m_reason = "a pointer to counted " + cpp + ", which a script's assignment would not count";
     else
       // A counted type travels as an auto-handle: the engine adds and drops references
       // around the call, so C++ that neither takes nor gives references works as written.
       mapped.m_script = constness + script + (counted ? "@+" : "@");
     mapped.m_isHandle = mapped.Mapped();
   } else if (type.m_reference == CppType::kNoReference) {
-    mapped.m_reason = cpp + " by value: it is registered as a reference type";
+    mapped.m_reason = cpp + " by value, which is registered as a reference type";
   } else if (use == TypeUse::kProperty) {
     mapped.m_reason = "a reference member";
   } else {
@@ -138,7 +138,7 @@ MappedType TypeMapper::MapParsed(const CppType& type, const std::string& scope, 
   }
   if (!qualified.empty()) return MapHeaderType(type, qualified, use, scriptNamespace);
   if (const ScriptTypeRow* row = FindScriptType(type.m_name)) return MapFundamental(type, *row, use);
-  return LeftOut(type.m_name + " is not known to the engine");
+  return LeftOut(type.m_name + ", which the engine does not know");
 }
 
 MappedType TypeMapper::MapFundamental(const CppType& type, const ScriptTypeRow& row,
@@ -164,12 +164,12 @@ MappedType TypeMapper::MapFundamental(const CppType& type, const ScriptTypeRow& 
 MappedType TypeMapper::MapHeaderType(const CppType& type, const std::string& qualified,
                                      TypeUse use, const std::string& scriptNamespace) const {
   const RegisteredType* registered = FindRegistered(qualified);
-  if (!registered) return LeftOut(qualified + " is not registered");
+  if (!registered) return LeftOut(qualified + ", which is not registered");
   std::string script = ScriptTypeName(qualified, scriptNamespace);
   MappedType mapped;
   if (registered->m_isEnum) {
     if (registered->m_narrow)
-      return LeftOut(qualified + " is not 32 bits wide, as the engine's enums are");
+      return LeftOut(qualified + ", which is not 32 bits wide as the engine's enums are");
     mapped = ByValueForm(type, script, qualified, use);
     mapped.m_isEnum = mapped.Mapped() && type.m_reference == CppType::kNoReference;
   } else if (registered->m_kind == ObjectKind::kValue) {

@@ -10,6 +10,8 @@ void DumpNode(const BindingTree& tree, NodeHandle node, int depth, std::string* 
     out->append(static_cast<size_t>(depth) * 2, ' ');
     out->append(mark == kTicked ? "[x] " : mark == kUnticked ? "[ ] " : "[?] ");
     out->append(tree.GetLabel(node));
+    const BindingItem* item = tree.GetItem(node);
+    if (item && !item->m_note.empty()) out->append("  (").append(item->m_note).append(")");
     out->push_back('\n');
     DumpNode(tree, tree.GetFirstChild(node), depth + 1, out);
   }

@@ -8,7 +8,8 @@
 namespace tolvane {
 
 // One line per node, children indented by two blanks: the check mark in brackets
-// ("[x]" ticked, "[ ]" unticked, "[?]" none) and the label. What the command line shows
+// ("[x]" ticked, "[ ]" unticked, "[?]" none) and the label, then the item's note in
+// parentheses when it has one. What the command line shows
 // of a tree, and what tests compare trees by.
 std::string DumpTree(const BindingTree& tree);
 

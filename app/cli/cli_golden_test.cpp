@@ -81,8 +81,18 @@ TEST(CliGolden, PrintsWhatGenerateWrites) {
        "nested.h",
        "nested_untick_list.txt",
        false},
+      {{"--target=as2"}, "garden.h", "garden_as2.txt", true},
+      {{"--target=as2", "--lf"}, "garden.h", "garden_as2.txt", false},
+      {{"--target=as2", "--list"}, "garden.h", "garden_as2_list.txt", false},
+      // An unticked type takes with it everything that needs it; all of it is reported.
+      {{"--target=as2", "--lf", "-u", "Bed", "-u", "garden::Shed::Add", "--function=AddGarden",
+        "--include=<garden/garden.h>"},
+       "garden.h",
+       "garden_as2_untick.txt",
+       false},
   };
   for (const GoldenCase& c : cases) {
+    SCOPED_TRACE(c.golden);
     std::vector<std::string> arguments = c.options;
     arguments.push_back(Fixture(c.header));
     SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -140,7 +150,8 @@ TEST(CliGolden, HelpNamesEveryOptionAndStatus) {
   EXPECT_EQ(run.m_status, 0);
   EXPECT_EQ(run.m_err, "");
   EXPECT_EQ(run.m_out.rfind("Usage: tolvane-cli [OPTION]... HEADER\n", 0), 0u) << run.m_out;
-  const char* const mentions[] = {"-l, --list", "-u, --untick=NAME", "--ctags=PATH", "--lf",
+  const char* const mentions[] = {"--target=NAME",   "--function=NAME",   "--include=TEXT",
+                                  "-l, --list", "-u, --untick=NAME", "--ctags=PATH", "--lf",
                                   "-h, --help", "-V, --version",     "  --  ",       "\n  0  ",
                                   "\n  1  ",    "\n  2  ",           "\n  3  ",      "\n  4  "};
   for (const char* mention : mentions)
@@ -205,6 +216,24 @@ TEST(CliErrors, ReportOnStandardErrorAndWriteNothingElse) {
     EXPECT_EQ(run.m_err, c.err);
     EXPECT_EQ(run.m_out, "");
   }
+}
+
+// The AngelScript 2 target says which program is missing, where it must go, and where
+// it comes from.
+TEST(CliErrors, NamesAMissingUniversalCtags) {
+  const std::string missingTool = ProgramFolder() + "no-such-uctags";
+  CapturedRun run = RunCli({"--target=as2", "--ctags=" + missingTool, Fixture("garden.h")});
+  EXPECT_EQ(run.m_status, 3);
+  EXPECT_EQ(run.m_out, "");
+  const std::string first = "tolvane-cli: cannot start the tag generator '" + missingTool + "'\n";
+  EXPECT_EQ(run.m_err.compare(0, first.size(), first), 0) << run.m_err;
+  EXPECT_NE(run.m_err.find("Universal Ctags"), std::string::npos) << run.m_err;
+  EXPECT_NE(run.m_err.find("  " + missingTool + "\n"), std::string::npos) << run.m_err;
+#ifdef _WIN32
+  EXPECT_NE(run.m_err.find("uctags.exe"), std::string::npos) << run.m_err;
+#else
+  EXPECT_NE(run.m_err.find("universal-ctags"), std::string::npos) << run.m_err;
+#endif
 }
 
 TEST(CliErrors, AFolderIsNoHeader) {

@@ -11,7 +11,8 @@ namespace tolvane {
 // Shows parsed options in failure messages.
 void PrintTo(const CliOptions& o, std::ostream* os) {
   *os << "{help=" << o.m_help << " version=" << o.m_version << " list=" << o.m_list
-      << " lf=" << o.m_lfLineEnds << " ctags='" << o.m_toolPath << "' unticks=[";
+      << " lf=" << o.m_lfLineEnds << " ctags='" << o.m_toolPath << "' target=" << TargetName(o.m_target)
+      << " function='" << o.m_functionName << "' include='" << o.m_include << "' unticks=[";
   for (const std::string& name : o.m_unticks) *os << "'" << name << "' ";
   *os << "] header='" << o.m_header << "'}";
 }
@@ -19,7 +20,8 @@ void PrintTo(const CliOptions& o, std::ostream* os) {
 bool operator==(const CliOptions& a, const CliOptions& b) {
   return a.m_help == b.m_help && a.m_version == b.m_version && a.m_list == b.m_list &&
          a.m_lfLineEnds == b.m_lfLineEnds && a.m_toolPath == b.m_toolPath &&
-         a.m_unticks == b.m_unticks && a.m_header == b.m_header;
+         a.m_unticks == b.m_unticks && a.m_header == b.m_header && a.m_target == b.m_target &&
+         a.m_functionName == b.m_functionName && a.m_include == b.m_include;
 }
 
 namespace {
@@ -47,6 +49,14 @@ CliOptions Unticks(CliOptions options, std::vector<std::string> names) {
 
 CliOptions Ctags(CliOptions options, const std::string& path) {
   options.m_toolPath = path;
+  return options;
+}
+
+CliOptions As2(CliOptions options, const std::string& function = "",
+               const std::string& include = "") {
+  options.m_target = Target::kAs2;
+  options.m_functionName = function;
+  options.m_include = include;
   return options;
 }
 
@@ -91,6 +101,15 @@ TEST(ParseArguments, AcceptsGnuStyleOptions) {
       {{"--ctags=/opt/my ctags", "a.h"}, Ctags(Header("a.h"), "/opt/my ctags")},
       {{"--ctags", "c:\\tools\\ctags.exe", "a.h"}, Ctags(Header("a.h"), "c:\\tools\\ctags.exe")},
       {{"--ctags=a", "--ctags=b", "a.h"}, Ctags(Header("a.h"), "b")},
+      {{"--target=as2", "a.h"}, As2(Header("a.h"))},
+      {{"--target", "classic", "a.h"}, Header("a.h")},
+      {{"--target=as2", "--function=RegisterMine", "--include=<lib/a.h>", "a.h"},
+       As2(Header("a.h"), "RegisterMine", "<lib/a.h>")},
+      {{"--function", "_x9", "a.h"}, [] {
+         CliOptions options = Header("a.h");
+         options.m_functionName = "_x9";
+         return options;
+       }()},
       // "--" ends the options; a lone "-" is a name, not an option.
       {{"--", "-x.h"}, Header("-x.h")},
       {{"-l", "--", "--list"}, List(Header("--list"))},
@@ -140,6 +159,11 @@ TEST(ParseArguments, RejectsWhatItCannotUse) {
       {{"a.h", "b.h"}, "only one header can be named, not both 'a.h' and 'b.h'"},
       {{"--", "a.h", "--"}, "only one header can be named, not both 'a.h' and '--'"},
       {{"", "b.h"}, "only one header can be named, not both '' and 'b.h'"},
+      {{"--target=as3", "a.h"}, "unknown target 'as3' (classic or as2)"},
+      {{"--target=", "a.h"}, "unknown target '' (classic or as2)"},
+      {{"--function=9lives", "a.h"}, "function name '9lives' is no C++ identifier"},
+      {{"--function=Register Me", "a.h"}, "function name 'Register Me' is no C++ identifier"},
+      {{"--function=", "a.h"}, "function name '' is no C++ identifier"},
   };
   for (const Rejected& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
