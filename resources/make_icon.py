@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Draws Tolvane's icon and writes it as tolvane.ico: a 32x32 and a 16x16 image of 16
 colours (4 bits per pixel). The picture says what the tool does: a header page with a
-tick on it, an arrow, and a panel of code lines.
+tick on it, an arrow, and a panel of code lines. With --png it writes one of the two
+images as a PNG instead, for the Linux desktop's icon theme.
 
-Usage: make_icon.py [output path]   (default: tolvane.ico beside this script)
+Usage: make_icon.py [output path]            (default: tolvane.ico beside this script)
+       make_icon.py --png 16|32 output path
 """
 import os
 import struct
 import sys
+import zlib
 
 # The standard 16-colour palette, as (red, green, blue).
 PALETTE = [
@@ -136,11 +139,39 @@ def icon_bytes(canvases):
     return out + b"".join(images)
 
 
+def png_bytes(canvas):
+    """The canvas as an 8-bit RGBA PNG; the icon's transparent pixels stay transparent."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data)))
+
+    rows = bytearray()
+    for row in canvas.pixels:
+        rows.append(0)  # filter type: none
+        for colour in row:
+            rows += bytes(4) if colour is CLEAR else bytes(PALETTE[colour] + (255,))
+    header = struct.pack(">IIBBBBB", canvas.size, canvas.size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
+DRAWINGS = {"32": draw_32, "16": draw_16}
+
+
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "tolvane.ico")
+    args = sys.argv[1:]
+    if args[:1] == ["--png"]:
+        if len(args) != 3 or args[1] not in DRAWINGS:
+            sys.exit(__doc__)
+        data, path = png_bytes(DRAWINGS[args[1]]()), args[2]
+    else:
+        if len(args) > 1:
+            sys.exit(__doc__)
+        here = os.path.dirname(os.path.abspath(__file__))
+        path = args[0] if args else os.path.join(here, "tolvane.ico")
+        data = icon_bytes([draw_32(), draw_16()])
     with open(path, "wb") as f:
-        f.write(icon_bytes([draw_32(), draw_16()]))
+        f.write(data)
 
 
 if __name__ == "__main__":

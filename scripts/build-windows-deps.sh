@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Builds what the Windows cross build needs from Debian's source packages: a static
-# PCRE2 (8-bit, with JIT) and ctags.exe from Exuberant Ctags. Skips what is built already.
-# Usage: build-windows-deps.sh [i686|x86_64] [output folder]
+# PCRE2 (8-bit, with JIT) and ctags.exe from Exuberant Ctags; with --engine also the
+# AngelScript engine and its add-ons, which only the engine tests link. Skips what is
+# built already.
+# Usage: build-windows-deps.sh [--engine] [i686|x86_64] [output folder]
 #        (defaults: i686, build/windows-deps)
 # Prints nothing but progress; the results are
 #   <out>/<arch>/pcre2/            a prefix for -DPCRE2_ROOT
 #   <out>/<arch>/ctags/ctags.exe   with COPYING and SOURCE beside it
+#   <out>/<arch>/angelscript/      a prefix for -DANGELSCRIPT_ROOT (with --engine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+engine=false
+if [ "${1:-}" = --engine ]; then
+  engine=true
+  shift
+fi
 arch=${1:-i686}
 case "$arch" in
   i686|x86_64) ;;
-  *) echo "usage: $0 [i686|x86_64] [output folder]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--engine] [i686|x86_64] [output folder]" >&2; exit 2 ;;
 esac
 triple=$arch-w64-mingw32
 out=$(realpath -m "${2:-build/windows-deps}")
@@ -24,6 +32,7 @@ jobs=$(nproc)
 # --- Sources, through an apt configuration of our own -------------------------------
 # The machine's apt state, lists and cache stay untouched: only its mirror is read.
 apt_dir=$out/apt
+packages=(pcre2 exuberant-ctags angelscript)
 debian_mirror() {
   local sources=/etc/apt/sources.list.d/debian.sources
   if [ -r "$sources" ]; then
@@ -62,7 +71,7 @@ fetch_sources() {
             -o "APT::Sandbox::User=root")
   echo "  apt-get update (own configuration, $mirror)"
   apt-get "${apt_opts[@]}" -qq update >>"$log" 2>&1
-  (cd "$apt_dir/downloads" && apt-get "${apt_opts[@]}" -qq source --download-only pcre2 exuberant-ctags) \
+  (cd "$apt_dir/downloads" && apt-get "${apt_opts[@]}" -qq source --download-only "${packages[@]}") \
     >>"$log" 2>&1
 }
 
@@ -77,8 +86,12 @@ unpack() {
 
 version() { sed -n 's/^Version: //p' "$apt_dir/downloads/$1"_*.dsc | head -n 1; }
 
-have_sources() { ls "$apt_dir/downloads/pcre2"_*.dsc "$apt_dir/downloads/exuberant-ctags"_*.dsc \
-                   >/dev/null 2>&1; }
+have_sources() {
+  local package
+  for package in "${packages[@]}"; do
+    ls "$apt_dir/downloads/$package"_*.dsc >/dev/null 2>&1 || return 1
+  done
+}
 
 # --- PCRE2: static, 8-bit, JIT ------------------------------------------------------
 build_pcre2() {
@@ -125,8 +138,31 @@ build_ctags() {
   mv "$dest/ctags.exe.tmp" "$dest/ctags.exe"
 }
 
+# --- AngelScript: the engine and Debian's add-ons, static ---------------------------
+build_angelscript() {
+  local src=$out/src/angelscript build=$built/angelscript-build
+  # Built out of its source folder, which both architectures share.
+  [ -d "$src/add_on" ] || unpack angelscript "$src"
+  echo "  AngelScript $(version angelscript) for $triple"
+  # No build type: neither optimised nor with debugging information, which halves the
+  # time of the largest thing built here (the tests need the engine to run, not to run
+  # fast), and with the engine's assertions on, as in Debian's build.
+  cmake -S "$root/cmake/angelscript-windows" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
+    -DCMAKE_BUILD_TYPE= \
+    -DCMAKE_INSTALL_PREFIX="$built/angelscript" \
+    -DANGELSCRIPT_SOURCE="$src" \
+    >>"$log" 2>&1
+  cmake --build "$build" -j "$jobs" >>"$log" 2>&1
+  cmake --install "$build" >>"$log" 2>&1
+}
+
 echo "Windows dependencies for $triple in $built"
 have_sources || fetch_sources
 [ -f "$built/pcre2/include/pcre2.h" ] || build_pcre2
 [ -f "$built/ctags/ctags.exe" ] || build_ctags
 echo "  ready: PCRE2_ROOT=$built/pcre2 TOLVANE_CTAGS_EXE=$built/ctags/ctags.exe"
+if $engine; then
+  [ -f "$built/angelscript/lib/libangelscript-addon.a" ] || build_angelscript
+  echo "  ready: ANGELSCRIPT_ROOT=$built/angelscript"
+fi

@@ -39,10 +39,23 @@ Start Tolvane.exe, drop one C++ header on its window or pick it with the "..." b
 untick what scripts should not see, edit the script-side declarations in the tree,
 then press Generate and copy the text out of the lower pane.
 
-Tolvane runs ctags.exe, which must stay in the same folder as Tolvane.exe. ctags.exe
-is Exuberant Ctags, a separate program under the GNU General Public License version 2:
-see ctags-COPYING.txt for its licence and ctags-SOURCE.txt for where its source comes
-from. Tolvane writes no files and keeps no settings.
+Tolvane writes one of two outputs, chosen in the window; every start begins with the
+classic one:
+
+- Classic: the registration lines above, as Tolvane has always written them. Tolvane
+  reads the header with ctags.exe, which comes in this archive and must stay in the
+  same folder as Tolvane.exe. ctags.exe is Exuberant Ctags, a separate program under
+  the GNU General Public License version 2: see ctags-COPYING.txt for its licence and
+  ctags-SOURCE.txt for where its source comes from.
+
+- AngelScript 2: registration code for today's AngelScript 2 engine. Tolvane reads
+  the header with Universal Ctags, which does not come in this archive: take a
+  Windows build of Universal Ctags (the Universal Ctags project publishes them), and
+  put its ctags.exe into the folder of Tolvane.exe under the name uctags.exe. When
+  uctags.exe is missing, Tolvane says so when you choose AngelScript 2 and names the
+  file it looks for; the classic output works without it.
+
+Tolvane writes no files and keeps no settings.
 EOF
 
 (cd "$build/package" && cmake -E tar cf "$build/$name.zip" --format=zip "$name")

@@ -20,26 +20,33 @@ else
   echo "32-bit programs cannot run here: the tests run a 64-bit build under wine64"
 fi
 
-# Configures and builds one cross build: configure_and_build <arch> <folder> <cmake args>
+# Configures and builds one cross build: configure_and_build <arch> <folder> <tests: ON|OFF>
+# Only a build with tests links AngelScript (the engine tests), so only it has it built.
 configure_and_build() {
-  local arch=$1 dir=$2
-  shift 2
-  scripts/build-windows-deps.sh "$arch"
+  local arch=$1 dir=$2 tests=$3
   local deps=$root/build/windows-deps/$arch
+  local engine=()
+  if [ "$tests" = ON ]; then
+    scripts/build-windows-deps.sh --engine "$arch"
+    engine=(-DANGELSCRIPT_ROOT="$deps/angelscript")
+  else
+    scripts/build-windows-deps.sh "$arch"
+  fi
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
-    -DPCRE2_ROOT="$deps/pcre2" -DTOLVANE_CTAGS_EXE="$deps/ctags/ctags.exe" "$@" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" -DBUILD_TESTING="$tests" \
+    -DPCRE2_ROOT="$deps/pcre2" -DTOLVANE_CTAGS_EXE="$deps/ctags/ctags.exe" "${engine[@]}" \
+    >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
 echo "== Windows build (i686)"
 if [ "$test_arch" = i686 ]; then
-  configure_and_build i686 build/windows -DBUILD_TESTING=ON
+  configure_and_build i686 build/windows ON
   test_dir=build/windows
 else
-  configure_and_build i686 build/windows -DBUILD_TESTING=OFF
+  configure_and_build i686 build/windows OFF
   echo "== Windows build for the tests (x86_64)"
-  configure_and_build x86_64 build/windows-x86_64 -DBUILD_TESTING=ON
+  configure_and_build x86_64 build/windows-x86_64 ON
   test_dir=build/windows-x86_64
 fi
 wine=$(sed -n 's/^TOLVANE_WINE:FILEPATH=//p' "$test_dir/CMakeCache.txt")
