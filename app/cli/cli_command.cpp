@@ -45,6 +45,20 @@ int Write(const std::string& text, std::ostream& out, std::ostream& err) {
   return kExitOutputFailed;
 }
 
+// Writes |text| to a file beside |path| and renames it over |path|, so that a build that
+// reads |path| never sees half a file, and a failed run leaves the old one.
+int WriteFile(const std::string& text, const std::string& path, std::ostream& err) {
+  std::string partial = path + ".partial";
+  std::FILE* file = std::fopen(partial.c_str(), "wb");
+  bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (file && std::fclose(file) != 0) written = false;
+  if (written && MoveOver(partial, path)) return kExitOk;
+  std::string reason = std::strerror(errno);
+  std::remove(partial.c_str());
+  err << kProgram << "cannot write '" << path << "': " << reason << "\n";
+  return kExitOutputFailed;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -63,7 +77,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     return kExitHeaderUnreadable;
   }
   HeaderSession session(options.m_target);
-  std::string toolPath = options.m_toolPath.empty() ? session.DefaultToolPath() : options.m_toolPath;
+  std::string toolPath =
+      options.m_toolPath.empty() ? session.DefaultToolPath() : options.m_toolPath;
   MemoryTree tree;
   if (!session.Load(tree, toolPath, options.m_header)) {
     err << kProgram << "cannot start the tag generator '" << toolPath << "'\n";
@@ -78,14 +93,20 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
       err << kProgram << "warning: --untick '" << name << "' matches no class or member\n";
   }
 
-  if (options.m_list) return Write(DumpTree(tree), out, err);
-  StringOutputArea output;
-  GenerateOptions generate;
-  generate.m_lineEnd = options.m_lfLineEnds ? "\n" : "\r\n";
-  generate.m_functionName = options.m_functionName;
-  generate.m_include = options.m_include;
-  session.Generate(tree, output, generate);
-  return Write(output.text(), out, err);
+  std::string text;
+  if (options.m_list) {
+    text = DumpTree(tree);
+  } else {
+    StringOutputArea output;
+    GenerateOptions generate;
+    generate.m_lineEnd = options.m_lfLineEnds ? "\n" : "\r\n";
+    generate.m_functionName = options.m_functionName;
+    generate.m_include = options.m_include;
+    session.Generate(tree, output, generate);
+    text = output.text();
+  }
+  if (!options.m_outputPath.empty()) return WriteFile(text, options.m_outputPath, err);
+  return Write(text, out, err);
 }
 
 }  // namespace tolvane

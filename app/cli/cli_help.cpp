@@ -38,6 +38,8 @@ std::string HelpText() {
              "      --include=TEXT  as2: include the header as TEXT (\"lib/garden.h\" or\n"
              "                      <lib/garden.h>) instead of by its file name\n"
              "      --lf            end the registration lines with LF instead of CR LF\n"
+             "  -o, --output=FILE   write to FILE instead of standard output: the whole\n"
+             "                      text replaces FILE, or FILE stays as it was\n"
              "  -h, --help          print this help and exit\n"
              "  -V, --version       print the version and exit\n"
              "  --                  end the options, so that a HEADER beginning with '-'\n"

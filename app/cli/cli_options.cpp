@@ -6,7 +6,18 @@ namespace tolvane {
 
 namespace {
 
-enum class Option { kHelp, kVersion, kList, kLf, kUntick, kCtags, kTarget, kFunction, kInclude };
+enum class Option {
+  kHelp,
+  kVersion,
+  kList,
+  kLf,
+  kUntick,
+  kCtags,
+  kTarget,
+  kFunction,
+  kInclude,
+  kOutput
+};
 
 struct OptionSpec {
   Option option;
@@ -20,7 +31,7 @@ const OptionSpec kOptions[] = {
     {Option::kList, 'l', "list", false},    {Option::kLf, 0, "lf", false},
     {Option::kUntick, 'u', "untick", true}, {Option::kCtags, 0, "ctags", true},
     {Option::kTarget, 0, "target", true},   {Option::kFunction, 0, "function", true},
-    {Option::kInclude, 0, "include", true},
+    {Option::kInclude, 0, "include", true}, {Option::kOutput, 'o', "output", true},
 };
 
 const OptionSpec* FindLong(const std::string& name) {
@@ -79,6 +90,12 @@ bool Apply(const OptionSpec& spec, const std::string& value, CliOptions* options
       break;
     case Option::kInclude:
       options->m_include = value;
+      break;
+    case Option::kOutput:
+      if (value.empty())
+        *error = "no output file named";
+      else
+        options->m_outputPath = value;
       break;
   }
   return !error->empty();

@@ -19,6 +19,7 @@ struct CliOptions {
   Target m_target = Target::kClassic;
   std::string m_functionName;          // AngelScript 2: the registering function's name
   std::string m_include;               // AngelScript 2: the header's include line
+  std::string m_outputPath;            // empty: standard output
   std::string m_header;
 };
 
