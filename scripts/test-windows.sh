@@ -20,6 +20,19 @@ else
   echo "32-bit programs cannot run here: the tests run a 64-bit build under wine64"
 fi
 
+# The engine tests compile AngelScript 2 files that this machine's tolvane-cli writes:
+# the one of the native build when there is one, else one built for the purpose.
+host_cli() {
+  local native=$root/build/native/app/cli/tolvane-cli
+  if [ ! -x "$native" ]; then
+    native=$root/build/host-cli/app/cli/tolvane-cli
+    cmake -S . -B build/host-cli -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+      -DTOLVANE_BUILD_QT=OFF >/dev/null
+    cmake --build build/host-cli -j "$jobs" --target tolvane-cli >/dev/null
+  fi
+  echo "$native"
+}
+
 # Configures and builds one cross build: configure_and_build <arch> <folder> <tests: ON|OFF>
 # Only a build with tests links AngelScript (the engine tests), so only it has it built.
 configure_and_build() {
@@ -28,7 +41,7 @@ configure_and_build() {
   local engine=()
   if [ "$tests" = ON ]; then
     scripts/build-windows-deps.sh --engine "$arch"
-    engine=(-DANGELSCRIPT_ROOT="$deps/angelscript")
+    engine=(-DANGELSCRIPT_ROOT="$deps/angelscript" -DTOLVANE_HOST_CLI="$(host_cli)")
   else
     scripts/build-windows-deps.sh "$arch"
   fi

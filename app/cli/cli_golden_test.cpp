@@ -138,6 +138,26 @@ TEST(CliGolden, ReadsHeadersWithOddNames) {
   fs::current_path(previous);
 }
 
+// A file named with --output gets the whole text, replacing what it held, and standard
+// output stays empty; a file that cannot be written is reported and nothing is printed.
+TEST(CliGolden, WritesToAnOutputFile) {
+  ScratchFolder folder("output");
+  const std::string path = (folder.path() / "garden_as2.cpp").string();
+  std::ofstream(path, std::ios::binary) << "old content that is longer than nothing";
+  CapturedRun run = RunCli({"--target=as2", "--lf", "-o", path, Fixture("garden.h")});
+  EXPECT_EQ(run.m_status, 0);
+  EXPECT_EQ(run.m_out, "");
+  EXPECT_EQ(run.m_err, "");
+  EXPECT_EQ(ReadFile(path), Golden("garden_as2.txt"));
+  EXPECT_FALSE(fs::exists(path + ".partial"));
+
+  const std::string unwritable = (folder.path() / "no such folder" / "x.cpp").string();
+  run = RunCli({"--output=" + unwritable, Fixture("shapes.h")});
+  EXPECT_EQ(run.m_status, 4);
+  EXPECT_EQ(run.m_out, "");
+  EXPECT_EQ(run.m_err.rfind("tolvane-cli: cannot write '" + unwritable + "': ", 0), 0u) << run.m_err;
+}
+
 TEST(CliGolden, PrintsTheVersion) {
   CapturedRun run = RunCli({"--version"});
   EXPECT_EQ(run.m_status, 0);
@@ -151,6 +171,7 @@ TEST(CliGolden, HelpNamesEveryOptionAndStatus) {
   EXPECT_EQ(run.m_err, "");
   EXPECT_EQ(run.m_out.rfind("Usage: tolvane-cli [OPTION]... HEADER\n", 0), 0u) << run.m_out;
   const char* const mentions[] = {"--target=NAME",   "--function=NAME",   "--include=TEXT",
+                                  "-o, --output=FILE",
                                   "-l, --list", "-u, --untick=NAME", "--ctags=PATH", "--lf",
                                   "-h, --help", "-V, --version",     "  --  ",       "\n  0  ",
                                   "\n  1  ",    "\n  2  ",           "\n  3  ",      "\n  4  "};

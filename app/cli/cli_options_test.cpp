@@ -21,7 +21,8 @@ bool operator==(const CliOptions& a, const CliOptions& b) {
   return a.m_help == b.m_help && a.m_version == b.m_version && a.m_list == b.m_list &&
          a.m_lfLineEnds == b.m_lfLineEnds && a.m_toolPath == b.m_toolPath &&
          a.m_unticks == b.m_unticks && a.m_header == b.m_header && a.m_target == b.m_target &&
-         a.m_functionName == b.m_functionName && a.m_include == b.m_include;
+         a.m_functionName == b.m_functionName && a.m_include == b.m_include &&
+         a.m_outputPath == b.m_outputPath;
 }
 
 namespace {
@@ -105,6 +106,11 @@ TEST(ParseArguments, AcceptsGnuStyleOptions) {
       {{"--target", "classic", "a.h"}, Header("a.h")},
       {{"--target=as2", "--function=RegisterMine", "--include=<lib/a.h>", "a.h"},
        As2(Header("a.h"), "RegisterMine", "<lib/a.h>")},
+      {{"-o", "out.cpp", "a.h"}, [] {
+         CliOptions options = Header("a.h");
+         options.m_outputPath = "out.cpp";
+         return options;
+       }()},
       {{"--function", "_x9", "a.h"}, [] {
          CliOptions options = Header("a.h");
          options.m_functionName = "_x9";
@@ -164,6 +170,7 @@ TEST(ParseArguments, RejectsWhatItCannotUse) {
       {{"--function=9lives", "a.h"}, "function name '9lives' is no C++ identifier"},
       {{"--function=Register Me", "a.h"}, "function name 'Register Me' is no C++ identifier"},
       {{"--function=", "a.h"}, "function name '' is no C++ identifier"},
+      {{"--output=", "a.h"}, "no output file named"},
   };
   for (const Rejected& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
