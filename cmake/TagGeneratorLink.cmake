@@ -18,11 +18,18 @@ endif()
 
 function(tolvane_place_tag_generator target)
   if(WIN32)
+    set(ctags_exe "${TOLVANE_CTAGS_EXE}")
+    set(uctags_exe "${TOLVANE_UCTAGS_EXE}")
+    # Without a Universal Ctags for Windows, the tests get the stand-in that replays
+    # recordings of the real one.
+    if(NOT uctags_exe AND TARGET recorded_uctags)
+      set(uctags_exe "$<TARGET_FILE:recorded_uctags>")
+      add_dependencies(${target} recorded_uctags)
+    endif()
     foreach(tool ctags uctags)
-      string(TOUPPER "TOLVANE_${tool}_EXE" variable)
-      if(${variable})
+      if(${tool}_exe)
         add_custom_command(TARGET ${target} POST_BUILD
-          COMMAND ${CMAKE_COMMAND} -E copy_if_different "${${variable}}"
+          COMMAND ${CMAKE_COMMAND} -E copy_if_different "${${tool}_exe}"
                   "$<TARGET_FILE_DIR:${target}>/${tool}.exe")
       endif()
     endforeach()

@@ -25,14 +25,18 @@ inline std::string HelperProgram(const std::string& name) {
 #endif
 }
 
-inline std::string Fixture(const std::string& name) {
-  std::string folder = TOLVANE_TESTDATA_DIR;
+// A path of the build machine as the tests open it. A cross build compiles in the build
+// machine's Unix paths; Wine shows the Unix root as drive Z:, and a Windows program such
+// as ctags.exe needs the drive to open it.
+inline std::string BuildMachinePath(std::string path) {
 #ifdef _WIN32
-  // A cross build compiles in the build machine's Unix path; Wine shows the Unix root
-  // as drive Z:, and a Windows program such as ctags.exe needs the drive to open it.
-  if (folder.compare(0, 1, "/") == 0) folder = "Z:" + folder;
+  if (path.compare(0, 1, "/") == 0) path = "Z:" + path;
 #endif
-  return folder + "/" + name;
+  return path;
+}
+
+inline std::string Fixture(const std::string& name) {
+  return BuildMachinePath(TOLVANE_TESTDATA_DIR) + "/" + name;
 }
 
 inline std::string ReadFile(const std::string& path) {

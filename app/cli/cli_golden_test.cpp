@@ -105,6 +105,25 @@ TEST(CliGolden, PrintsWhatGenerateWrites) {
   }
 }
 
+#ifdef TOLVANE_AS2_BUILT_DIR
+// The program writes the same AngelScript 2 file as the one the build wrote for the
+// engine tests; in a cross build that one comes from the build machine, so the text is
+// the same on every platform.
+TEST(CliGolden, WritesTheAs2FilesTheEngineTestsRun) {
+  for (const char* fixture : {"values", "refs", "scopes", "leftout"}) {
+    SCOPED_TRACE(fixture);
+    std::string header = BuildMachinePath(TOLVANE_AS2_FIXTURE_DIR) + "/" + fixture + ".h";
+    CapturedRun run = RunCli({"--target=as2", "--lf", header});
+    EXPECT_EQ(run.m_status, 0);
+    EXPECT_EQ(run.m_err, "");
+    std::string built =
+        ReadFile(BuildMachinePath(TOLVANE_AS2_BUILT_DIR) + "/" + fixture + "_as2.cpp");
+    ASSERT_FALSE(built.empty());
+    EXPECT_EQ(run.m_out, built);
+  }
+}
+#endif
+
 TEST(CliGolden, WarnsOfUntickNamesThatMatchNothingAndStillSucceeds) {
   CapturedRun run =
       RunCli({"--lf", "-u", "Nope", "-u", "Vec::Scale", "-u", "Vec::y", "-u",
