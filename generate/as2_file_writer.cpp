@@ -455,7 +455,7 @@ class FileWriter {
         if (entry.m_generic)
           return "RegisterObjectMethod(" + object + ", " + declaration + ", " + GenericFunction(entry);
         return "RegisterObjectMethod(" + object + ", " + declaration + ", asFUNCTIONPR(" +
-               ObjectFunctionName(entry, cls) + ", " + entry.m_cppParameters + ", " +
+               ObjectFunctionName(entry, m_plan) + ", " + entry.m_cppParameters + ", " +
                entry.m_cppReturn + "), " +
                (entry.m_objectFirst ? "asCALL_CDECL_OBJFIRST)" : "asCALL_CDECL_OBJLAST)");
     }

@@ -49,8 +49,8 @@ std::string GenericCall(const PlanEntry& entry, const ClassPlan* cls) {
     case PlanEntry::kMethod:
       return self + "->" + entry.m_cppName + "(" + arguments + ")";
     case PlanEntry::kObjectFunction:
-      if (!entry.m_operator.empty())
-        return "(*" + self + ")" + (entry.m_operator == "PostIncrement" ? "++" : "--");
+      if (entry.m_wrapper != PlanEntry::kNoWrapper)
+        return "(*" + self + ")" + (entry.m_wrapper == PlanEntry::kPostIncrement ? "++" : "--");
       if (entry.m_objectFirst)
         return entry.m_cppName + "(*" + self + (arguments.empty() ? "" : ", ") + arguments + ")";
       return entry.m_cppName + "(" + arguments + (arguments.empty() ? "" : ", ") + "*" + self + ")";
@@ -160,12 +160,23 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const c
   if (entry.m_kind == PlanEntry::kConstructor)
     return cls.m_cppName + " *Create" + cls.m_wrapperStem + "(" + ParameterList(entry) +
            ") { return new " + cls.m_cppName + "(" + ArgumentList(entry) + "); }" + lineEnd;
-  if (entry.m_kind == PlanEntry::kObjectFunction && !entry.m_operator.empty()) {
-    const char* op = entry.m_operator == "PostIncrement" ? "++" : "--";
-    return entry.m_cppReturn + " " + ObjectFunctionName(entry, cls) + "(" + cls.m_cppName +
-           " &self) { return self" + op + "; }" + lineEnd;
+  if (entry.m_kind != PlanEntry::kObjectFunction || entry.m_wrapper == PlanEntry::kNoWrapper)
+    return {};
+  std::string name = ObjectFunctionName(entry, plan);
+  if (entry.m_wrapper == PlanEntry::kPostIncrement || entry.m_wrapper == PlanEntry::kPostDecrement) {
+    const char* op = entry.m_wrapper == PlanEntry::kPostIncrement ? "++" : "--";
+    return entry.m_cppReturn + " " + name + "(" + cls.m_cppName + " &self) { return self" + op +
+           "; }" + lineEnd;
   }
-  return {};
+  // A cast gives the engine a handle, which for a counted type must hold a reference.
+  const ClassPlan& target = plan.m_classes[static_cast<size_t>(entry.m_castClass)];
+  bool counted = target.m_kind == ObjectKind::kCountedReference;
+  std::string signature = target.m_cppName + " *" + name + "(" + cls.m_cppName + " *self) {";
+  if (entry.m_wrapper == PlanEntry::kUpcast)
+    return signature + (counted ? " self->AddRef();" : "") + " return self; }" + lineEnd;
+  return signature + " " + target.m_cppName + " *derived = dynamic_cast<" + target.m_cppName +
+         " *>(self);" + (counted ? " if (derived) derived->AddRef();" : "") + " return derived; }" +
+         lineEnd;
 }
 
 std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd) {
@@ -173,8 +184,14 @@ std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd) {
          " *>(memory)->" + cls.m_destructor + "(); }" + lineEnd;
 }
 
-std::string ObjectFunctionName(const PlanEntry& entry, const ClassPlan& cls) {
-  return entry.m_operator.empty() ? entry.m_cppName : entry.m_operator + cls.m_wrapperStem;
+std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan) {
+  const ClassPlan& cls = plan.m_classes[static_cast<size_t>(entry.m_owner)];
+  switch (entry.m_wrapper) {
+    case PlanEntry::kNoWrapper: return entry.m_cppName;
+    case PlanEntry::kPostIncrement: return "PostIncrement" + cls.m_wrapperStem;
+    case PlanEntry::kPostDecrement: return "PostDecrement" + cls.m_wrapperStem;
+    default: return cls.m_wrapperStem + "To" + plan.m_classes[static_cast<size_t>(entry.m_castClass)].m_wrapperStem;
+  }
 }
 
 }  // namespace tolvane

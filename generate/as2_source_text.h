@@ -30,7 +30,7 @@ std::string ParameterTypes(const PlanEntry& entry);
 
 // The wrapper function |entry| registers, ending with a line end; empty when it needs
 // none. Constructors of value types get ConstructStem, of counted types CreateStem;
-// postfix operators PostIncrementStem or PostDecrementStem.
+// postfix operators and casts as ObjectFunctionName names them.
 std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const char* lineEnd);
 
 // The destructor wrapper of a value type: DestructStem.
@@ -42,9 +42,9 @@ std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd);
 std::string GenericWrapperText(const PlanEntry& entry, const BindingPlan& plan,
                                const std::string& name, const char* lineEnd);
 
-// What asFUNCTIONPR names for an entry registered as an object function: its wrapper,
-// or the free operator itself.
-std::string ObjectFunctionName(const PlanEntry& entry, const ClassPlan& cls);
+// What asFUNCTIONPR names for an entry registered as an object function: its wrapper
+// (PostIncrementStem, DogToAnimal), or the free operator itself.
+std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan);
 
 }  // namespace tolvane
 

@@ -143,6 +143,42 @@ class Planner {
     PlanConstructors(index, cls);
     for (const CppVariable* variable : PublicVariables(m_model, cls)) PlanMemberVariable(index, *variable);
     PlanMemberFunctions(index, cls);
+    PlanCasts(index, cls);
+  }
+
+  // A reference type and the reference type it derives from convert as in C++: a
+  // handle to the derived class is one to its base without a cast, and a handle to a
+  // polymorphic base casts down to the derived class, null when it is another one.
+  void PlanCasts(size_t index, const CppClass& cls) {
+    const ClassPlan& derived = m_plan->m_classes[index];
+    const CppClass* base = FirstBase(m_model, cls);
+    int baseIndex = base ? ClassIndex(base->QualifiedName()) : -1;
+    if (derived.m_kind == ObjectKind::kValue || baseIndex < 0) return;
+    const ClassPlan& basePlan = m_plan->m_classes[static_cast<size_t>(baseIndex)];
+    if ((basePlan.m_kind == ObjectKind::kCountedReference) !=
+        (derived.m_kind == ObjectKind::kCountedReference))
+      return;
+    Add(index, CastEntry(index, baseIndex, PlanEntry::kUpcast, "opImplCast"));
+    if (IsPolymorphic(m_model, *base))
+      Add(static_cast<size_t>(baseIndex),
+          CastEntry(static_cast<size_t>(baseIndex), static_cast<int>(index), PlanEntry::kDowncast,
+                    "opCast"));
+  }
+
+  PlanEntry CastEntry(size_t from, int to, PlanEntry::Wrapper wrapper, const char* scriptName) {
+    const ClassPlan& source = m_plan->m_classes[from];
+    const ClassPlan& target = m_plan->m_classes[static_cast<size_t>(to)];
+    PlanEntry entry = NewEntry(PlanEntry::kObjectFunction, static_cast<int>(from), source.m_namespace);
+    entry.m_label = ScriptTypeName(target.m_cppName, source.m_namespace) + "@ " + scriptName + "()";
+    entry.m_wrapper = wrapper;
+    entry.m_castClass = to;
+    entry.m_objectFirst = false;
+    entry.m_cppName = scriptName;
+    entry.m_cppParameters = "(" + source.m_cppName + " *)";
+    entry.m_cppReturn = target.m_cppName + " *";
+    entry.m_mentions.push_back(target.m_cppName);
+    entry.m_description = source.m_cppName + " to " + target.m_cppName;
+    return entry;
   }
 
   void PlanConstructors(size_t index, const CppClass& cls) {
@@ -327,7 +363,7 @@ class Planner {
     PlanEntry entry = NewEntry(PlanEntry::kObjectFunction, static_cast<int>(index), plan.m_namespace);
     entry.m_label = Declaration(signature, scriptName);
     entry.m_cppName = CppFunctionName(function.m_name);
-    entry.m_operator = scriptName == "opPostInc" ? "PostIncrement" : "PostDecrement";
+    entry.m_wrapper = scriptName == "opPostInc" ? PlanEntry::kPostIncrement : PlanEntry::kPostDecrement;
     entry.m_cppReturn = signature.m_types.front().m_cpp;
     entry.m_cppParameters = "(" + plan.m_cppName + " &)";
     Fill(&entry, signature, function);

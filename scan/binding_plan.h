@@ -74,7 +74,10 @@ struct PlanEntry {
   // calls cannot be told of: it is registered through a generic-convention wrapper.
   bool m_generic = false;
   std::string m_scriptNamespace;  // the engine namespace it is registered in
-  std::string m_operator;         // for kObjectFunction: the wrapper's job ("PostInc", ...)
+  // kObjectFunction: the wrapper that makes the call, none for a free operator.
+  enum Wrapper { kNoWrapper, kPostIncrement, kPostDecrement, kUpcast, kDowncast };
+  Wrapper m_wrapper = kNoWrapper;
+  int m_castClass = -1;           // kUpcast, kDowncast: the ClassPlan cast to
   bool m_objectFirst = true;      // kObjectFunction: the object is the first parameter
   std::vector<std::string> m_mentions;   // header types that must be registered first
   std::vector<std::string> m_valueClasses;  // header value types passed by value

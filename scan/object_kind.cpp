@@ -50,13 +50,13 @@ const CppClass* FindBase(const HeaderModel& model, const CppClass& cls, const st
   return model.FindClass(base);
 }
 
-bool IsPolymorphic(const HeaderModel& model, const CppClass& cls, int depth = 0) {
+bool IsPolymorphicFrom(const HeaderModel& model, const CppClass& cls, int depth) {
   for (const CppFunction& function : cls.m_functions)
     if (function.m_virtual || function.m_pure) return true;
   if (depth > 16) return false;  // a header cannot nest bases deeper; this stops cycles
   for (const std::string& base : cls.m_bases) {
     const CppClass* known = FindBase(model, cls, base);
-    if (known && IsPolymorphic(model, *known, depth + 1)) return true;
+    if (known && IsPolymorphicFrom(model, *known, depth + 1)) return true;
   }
   return false;
 }
@@ -111,6 +111,14 @@ std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass&
 }
 
 }  // namespace
+
+bool IsPolymorphic(const HeaderModel& model, const CppClass& cls) {
+  return IsPolymorphicFrom(model, cls, 0);
+}
+
+const CppClass* FirstBase(const HeaderModel& model, const CppClass& cls) {
+  return cls.m_bases.empty() ? nullptr : FindBase(model, cls, cls.m_bases[0]);
+}
 
 std::vector<const CppFunction*> PublicFunctions(const HeaderModel& model, const CppClass& cls) {
   std::vector<const CppFunction*> functions;

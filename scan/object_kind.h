@@ -27,6 +27,12 @@ struct ObjectKindDecision {
 // unions and classes nested out of public view are left out.
 ObjectKindDecision DecideObjectKind(const HeaderModel& model, const CppClass& cls);
 
+// Whether |cls| or a base of it that the header declares has virtual functions.
+bool IsPolymorphic(const HeaderModel& model, const CppClass& cls);
+
+// The class the header declares as |cls|'s first base, or null.
+const CppClass* FirstBase(const HeaderModel& model, const CppClass& cls);
+
 // The script-visible words for a kind: "value type", "reference type, counted", ...
 const char* DescribeObjectKind(ObjectKind kind);
 
