@@ -181,8 +181,11 @@ CppType ParseCppType(std::string_view text) {
     }
   }
   if (!fundamentals.empty()) {
+    // A word before a fundamental type, such as a macro the tag generator did not
+    // expand ("EXPORT void"), makes a type no engine knows.
     if (!named.empty()) unsupported("an unknown type");
-    type.m_name = named.empty() ? FundamentalName(fundamentals) : named;
+    type.m_name = named.empty() ? FundamentalName(fundamentals)
+                                : named + " " + FundamentalName(fundamentals);
   } else {
     type.m_name = named;
   }
