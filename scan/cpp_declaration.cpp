@@ -145,6 +145,7 @@ CppType ParseCppType(std::string_view text) {
   CppType type;
   std::vector<std::string_view> fundamentals;
   std::string named;
+  size_t namedStart = 0;  // where the named type starts in |text|
   int templateDepth = 0;
   auto unsupported = [&type](const char* why) {
     if (type.m_unsupported.empty()) type.m_unsupported = why;
@@ -155,7 +156,8 @@ CppType ParseCppType(std::string_view text) {
       // Template arguments are part of the name; only their end matters here.
       templateDepth += word == "<" ? 1 : -1;
       unsupported("a template");
-      if (templateDepth == 0) named = std::string(Trim(text.substr(0, token.start + 1)));
+      if (templateDepth == 0)
+        named = std::string(text.substr(namedStart, token.start + 1 - namedStart));
     } else if (templateDepth > 0) {
       continue;
     } else if (word == "(") {
@@ -177,6 +179,7 @@ CppType ParseCppType(std::string_view text) {
       fundamentals.push_back(word);
     } else if (!IsElaborationWord(word) && !type.m_pointer &&
                type.m_reference == CppType::kNoReference) {
+      if (named.empty()) namedStart = token.start;
       named += word;
     }
   }
