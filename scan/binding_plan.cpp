@@ -547,12 +547,15 @@ class Planner {
   }
 
   // Marks an entry that needs the generic convention; false, with the reason reported,
-  // when it cannot have it: auto-handles work in native calls only.
+  // when it cannot have it: auto-handles work in native calls only. Native calls on
+  // x86-64 cannot pass a class by value whose halves need both kinds of register, nor
+  // one over 16 bytes without a register hint, which would pass it wrongly.
   bool Admit(PlanEntry* entry) {
     for (const std::string& name : entry->m_valueClasses) {
       int index = ClassIndex(name);
-      if (index >= 0 && m_plan->m_classes[static_cast<size_t>(index)].m_layout.m_hint == RegisterHint::kMixed)
-        entry->m_generic = true;
+      if (index < 0) continue;
+      const ValueLayout& layout = m_plan->m_classes[static_cast<size_t>(index)].m_layout;
+      if (layout.m_hint == RegisterHint::kMixed || layout.m_size > 16) entry->m_generic = true;
     }
     if (entry->m_generic && entry->m_autoHandles) {
       LeaveOut(entry->m_description, "it passes a value type that needs the generic calling "
