@@ -141,9 +141,43 @@ class Planner {
     entry.m_description = plan.m_cppName;
     Add(index, std::move(entry));
     PlanConstructors(index, cls);
-    for (const CppVariable* variable : PublicVariables(m_model, cls)) PlanMemberVariable(index, *variable);
+    HiddenNames hidden(m_model, cls);
+    for (const CppVariable* variable : PublicVariables(m_model, cls))
+      if (!hidden.Hides(*variable)) PlanMemberVariable(index, *variable);
     PlanMemberFunctions(index, cls);
   }
+
+  // Tells which inherited members a derived class hides: a member name declared by a
+  // class hides that name in every class it derives from, whatever the access, and
+  // every class has an assignment operator of its own, declared or implicit.
+  class HiddenNames {
+   public:
+    HiddenNames(const HeaderModel& model, const CppClass& cls) : m_chain(BaseChain(model, cls)) {}
+
+    bool Hides(const CppFunction& function) const {
+      return Hides(function.m_scope, function.m_name) ||
+             (function.m_name == "operator =" &&
+              function.m_scope != m_chain.front()->QualifiedName());
+    }
+    bool Hides(const CppVariable& variable) const {
+      return Hides(variable.m_scope, variable.m_name);
+    }
+
+   private:
+    // Whether a class in the chain before the one named |scope| declares |name|.
+    bool Hides(const std::string& scope, const std::string& name) const {
+      for (const CppClass* cls : m_chain) {
+        if (cls->QualifiedName() == scope) return false;
+        for (const CppFunction& function : cls->m_functions)
+          if (function.m_name == name) return true;
+        for (const CppVariable& variable : cls->m_variables)
+          if (variable.m_name == name) return true;
+      }
+      return false;
+    }
+
+    std::vector<const CppClass*> m_chain;
+  };
 
   void PlanConstructors(size_t index, const CppClass& cls) {
     ClassPlan& plan = m_plan->m_classes[index];
@@ -227,12 +261,10 @@ class Planner {
 
   void PlanMemberFunctions(size_t index, const CppClass& cls) {
     const ClassPlan& plan = m_plan->m_classes[index];
-    std::vector<std::string> ownNames;  // a derived class's name hides the base's overloads
+    HiddenNames hidden(m_model, cls);
     for (const CppFunction* function : PublicFunctions(m_model, cls)) {
       bool inherited = function->m_scope != plan.m_cppName;
-      if (inherited && std::find(ownNames.begin(), ownNames.end(), function->m_name) != ownNames.end())
-        continue;
-      if (!inherited) ownNames.push_back(function->m_name);
+      if (hidden.Hides(*function)) continue;
       std::string owner = LastComponent(function->m_scope);
       if (function->m_name == owner || function->m_name == "~" + owner) continue;
       if (IsCountingMember(index, *function)) continue;

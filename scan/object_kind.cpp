@@ -97,11 +97,8 @@ SpecialMembers FindSpecialMembers(const CppClass& cls) {
   return members;
 }
 
-namespace {
-
-// The class and the header's classes it derives from. Only the first base is
-// followed: what a script calls must be reachable by the derived class's own member
-// pointers without adjusting the object.
+// Only the first base is followed: what a script calls must be reachable by the
+// derived class's own member pointers without adjusting the object.
 std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass& cls) {
   std::vector<const CppClass*> chain;
   for (const CppClass* current = &cls; current && chain.size() <= 16;
@@ -109,8 +106,6 @@ std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass&
     chain.push_back(current);
   return chain;
 }
-
-}  // namespace
 
 std::vector<const CppFunction*> PublicFunctions(const HeaderModel& model, const CppClass& cls) {
   std::vector<const CppFunction*> functions;

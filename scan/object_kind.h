@@ -30,6 +30,10 @@ ObjectKindDecision DecideObjectKind(const HeaderModel& model, const CppClass& cl
 // The script-visible words for a kind: "value type", "reference type, counted", ...
 const char* DescribeObjectKind(ObjectKind kind);
 
+// |cls| and the header's classes it derives from through their first bases, the
+// derived class first: whose members a script may reach on |cls|.
+std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass& cls);
+
 // The public functions of |cls| and of the header's classes it derives from, the
 // derived class's own first: what a script may call on it.
 std::vector<const CppFunction*> PublicFunctions(const HeaderModel& model, const CppClass& cls);
