@@ -47,6 +47,7 @@ struct SpecialMembers {
   bool m_declaresConstructor = false;      // any constructor, so no implicit default one
   bool m_copyConstructorDeclared = false;  // declared, public and not deleted
   bool m_copyForbidden = false;            // deleted or not public, or only moves declared
+  bool m_assignmentDeclared = false;       // copy assignment declared, public and not deleted
   bool m_assignmentForbidden = false;
   bool m_destructorHidden = false;         // declared private, protected or deleted
 };
