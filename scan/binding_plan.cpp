@@ -111,8 +111,13 @@ class Planner {
     for (ClassPlan& plan : m_plan->m_classes) {
       plan.m_wrapperStem = plan.m_scriptName;
       if (simpleNames[plan.m_scriptName] > 1) {
-        plan.m_wrapperStem = plan.m_cppName;
-        std::replace(plan.m_wrapperStem.begin(), plan.m_wrapperStem.end(), ':', '_');
+        // One underscore for "::": names holding two are reserved to the implementation.
+        plan.m_wrapperStem.clear();
+        for (size_t i = 0; i < plan.m_cppName.size(); ++i) {
+          bool scope = plan.m_cppName.compare(i, 2, "::") == 0;
+          plan.m_wrapperStem += scope ? '_' : plan.m_cppName[i];
+          if (scope) ++i;
+        }
       }
     }
     for (const CppEnum& e : m_model.m_enums) DecideEnum(e);
