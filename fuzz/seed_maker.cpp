@@ -1,6 +1,7 @@
 // Writes the fuzzers' seeds drawn from test headers: for each header, the tag
 // generator's output (the reader's seed), the tree read from it in the generator
-// fuzzer's byte form, and each member function's signature and declaration text.
+// fuzzer's byte form, each member function's signature and declaration text, and
+// Universal Ctags' output (the AngelScript 2 target's seed).
 // Usage: seed_maker <output folder> <header>...
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "scan/memory_tree.h"
 #include "scan/tag_generator.h"
 #include "scan/tag_reader.h"
+#include "scan/universal_ctags.h"
 
 namespace {
 
@@ -43,6 +45,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     Write(folder + "/read_tags/" + stem, tags);
+    std::string universalTags;
+    tolvane::CChildProcess universal(0);
+    if (!universal.Run(tolvane::UniversalCtagsPath(), tolvane::UniversalCtagsArguments(argv[i]),
+                       &universalTags)) {
+      std::fprintf(stderr, "seed_maker: Universal Ctags did not start\n");
+      return 1;
+    }
+    Write(folder + "/as2_file/" + stem, universalTags);
     tolvane::MemoryTree tree;
     tolvane::ReadTags(tree, tags);
     Write(folder + "/generate_registration/" + stem, tolvane::TreeToBytes(tree));

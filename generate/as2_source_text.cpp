@@ -1,5 +1,6 @@
 #include "generate/as2_source_text.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace tolvane {
@@ -113,7 +114,13 @@ std::string CppStringLiteral(const std::string& text) {
 std::string CommentText(const std::string& text) {
   std::string comment;
   for (char c : text) comment.push_back(c == '\n' || c == '\r' ? ' ' : c);
-  if (!comment.empty() && comment.back() == '\\') comment.push_back(' ');
+  // Compilers continue a line whose last backslash only blanks follow, and with
+  // trigraphs "??/" is a backslash: such an end gets a full stop after it.
+  while (!comment.empty() && std::isspace(static_cast<unsigned char>(comment.back())))
+    comment.pop_back();
+  bool continues = !comment.empty() && comment.back() == '\\';
+  bool trigraph = comment.size() >= 3 && comment.compare(comment.size() - 3, 3, "?\?/") == 0;
+  if (continues || trigraph) comment += " .";
   return comment;
 }
 

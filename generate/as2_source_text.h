@@ -12,8 +12,9 @@ namespace tolvane {
 // control characters escaped.
 std::string CppStringLiteral(const std::string& text);
 
-// |text| fit for the rest of a // comment line: line breaks become blanks, and a
-// backslash at the end, which would continue the comment, is followed by a blank.
+// |text| fit for the rest of a // comment line: line breaks become blanks, blanks at
+// the end go, and a backslash at the end, which would continue the comment onto the
+// next line, is followed by " .".
 std::string CommentText(const std::string& text);
 
 // The platform type of each "int64" and "uint64" in |label|, when the label still has

@@ -111,8 +111,13 @@ class Planner {
     for (ClassPlan& plan : m_plan->m_classes) {
       plan.m_wrapperStem = plan.m_scriptName;
       if (simpleNames[plan.m_scriptName] > 1) {
-        plan.m_wrapperStem = plan.m_cppName;
-        std::replace(plan.m_wrapperStem.begin(), plan.m_wrapperStem.end(), ':', '_');
+        // One underscore for "::": names holding two are reserved to the implementation.
+        plan.m_wrapperStem.clear();
+        for (size_t i = 0; i < plan.m_cppName.size(); ++i) {
+          bool scope = plan.m_cppName.compare(i, 2, "::") == 0;
+          plan.m_wrapperStem += scope ? '_' : plan.m_cppName[i];
+          if (scope) ++i;
+        }
       }
     }
     for (const CppEnum& e : m_model.m_enums) DecideEnum(e);
@@ -141,7 +146,9 @@ class Planner {
     entry.m_description = plan.m_cppName;
     Add(index, std::move(entry));
     PlanConstructors(index, cls);
-    for (const CppVariable* variable : PublicVariables(m_model, cls)) PlanMemberVariable(index, *variable);
+    HiddenNames hidden(m_model, cls);
+    for (const CppVariable* variable : PublicVariables(m_model, cls))
+      if (!hidden.Hides(*variable)) PlanMemberVariable(index, *variable);
     PlanMemberFunctions(index, cls);
     PlanCasts(index, cls);
   }
@@ -180,6 +187,38 @@ class Planner {
     entry.m_description = source.m_cppName + " to " + target.m_cppName;
     return entry;
   }
+
+  // Tells which inherited members a derived class hides: a member name declared by a
+  // class hides that name in every class it derives from, whatever the access, and
+  // every class has an assignment operator of its own, declared or implicit.
+  class HiddenNames {
+   public:
+    HiddenNames(const HeaderModel& model, const CppClass& cls) : m_chain(BaseChain(model, cls)) {}
+
+    bool Hides(const CppFunction& function) const {
+      return Hides(function.m_scope, function.m_name) ||
+             (function.m_name == "operator =" &&
+              function.m_scope != m_chain.front()->QualifiedName());
+    }
+    bool Hides(const CppVariable& variable) const {
+      return Hides(variable.m_scope, variable.m_name);
+    }
+
+   private:
+    // Whether a class in the chain before the one named |scope| declares |name|.
+    bool Hides(const std::string& scope, const std::string& name) const {
+      for (const CppClass* cls : m_chain) {
+        if (cls->QualifiedName() == scope) return false;
+        for (const CppFunction& function : cls->m_functions)
+          if (function.m_name == name) return true;
+        for (const CppVariable& variable : cls->m_variables)
+          if (variable.m_name == name) return true;
+      }
+      return false;
+    }
+
+    std::vector<const CppClass*> m_chain;
+  };
 
   void PlanConstructors(size_t index, const CppClass& cls) {
     ClassPlan& plan = m_plan->m_classes[index];
@@ -263,12 +302,10 @@ class Planner {
 
   void PlanMemberFunctions(size_t index, const CppClass& cls) {
     const ClassPlan& plan = m_plan->m_classes[index];
-    std::vector<std::string> ownNames;  // a derived class's name hides the base's overloads
+    HiddenNames hidden(m_model, cls);
     for (const CppFunction* function : PublicFunctions(m_model, cls)) {
       bool inherited = function->m_scope != plan.m_cppName;
-      if (inherited && std::find(ownNames.begin(), ownNames.end(), function->m_name) != ownNames.end())
-        continue;
-      if (!inherited) ownNames.push_back(function->m_name);
+      if (hidden.Hides(*function)) continue;
       std::string owner = LastComponent(function->m_scope);
       if (function->m_name == owner || function->m_name == "~" + owner) continue;
       if (IsCountingMember(index, *function)) continue;
@@ -583,12 +620,15 @@ class Planner {
   }
 
   // Marks an entry that needs the generic convention; false, with the reason reported,
-  // when it cannot have it: auto-handles work in native calls only.
+  // when it cannot have it: auto-handles work in native calls only. Native calls on
+  // x86-64 cannot pass a class by value whose halves need both kinds of register, nor
+  // one over 16 bytes without a register hint, which would pass it wrongly.
   bool Admit(PlanEntry* entry) {
     for (const std::string& name : entry->m_valueClasses) {
       int index = ClassIndex(name);
-      if (index >= 0 && m_plan->m_classes[static_cast<size_t>(index)].m_layout.m_hint == RegisterHint::kMixed)
-        entry->m_generic = true;
+      if (index < 0) continue;
+      const ValueLayout& layout = m_plan->m_classes[static_cast<size_t>(index)].m_layout;
+      if (layout.m_hint == RegisterHint::kMixed || layout.m_size > 16) entry->m_generic = true;
     }
     if (entry->m_generic && entry->m_autoHandles) {
       LeaveOut(entry->m_description, "it passes a value type that needs the generic calling "

@@ -1,5 +1,6 @@
 #include "scan/cpp_declaration.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tolvane {
@@ -145,6 +146,8 @@ CppType ParseCppType(std::string_view text) {
   CppType type;
   std::vector<std::string_view> fundamentals;
   std::string named;
+  size_t namedStart = 0;  // where the named type starts in |text|
+  size_t wordsStart = std::string_view::npos, wordsEnd = 0;  // the type's words in |text|
   int templateDepth = 0;
   auto unsupported = [&type](const char* why) {
     if (type.m_unsupported.empty()) type.m_unsupported = why;
@@ -155,7 +158,8 @@ CppType ParseCppType(std::string_view text) {
       // Template arguments are part of the name; only their end matters here.
       templateDepth += word == "<" ? 1 : -1;
       unsupported("a template");
-      if (templateDepth == 0) named = std::string(Trim(text.substr(0, token.start + 1)));
+      if (templateDepth == 0)
+        named = std::string(text.substr(namedStart, token.start + 1 - namedStart));
     } else if (templateDepth > 0) {
       continue;
     } else if (word == "(") {
@@ -175,9 +179,14 @@ CppType ParseCppType(std::string_view text) {
       type.m_reference = word == "&" ? CppType::kLValue : CppType::kRValue;
     } else if (IsFundamentalWord(word)) {
       fundamentals.push_back(word);
+      wordsStart = std::min(wordsStart, token.start);
+      wordsEnd = token.start + word.size();
     } else if (!IsElaborationWord(word) && !type.m_pointer &&
                type.m_reference == CppType::kNoReference) {
+      if (named.empty()) namedStart = token.start;
       named += word;
+      wordsStart = std::min(wordsStart, token.start);
+      wordsEnd = token.start + word.size();
     }
   }
   if (!fundamentals.empty()) {
@@ -185,7 +194,7 @@ CppType ParseCppType(std::string_view text) {
     // expand ("EXPORT void"), makes a type no engine knows.
     if (!named.empty()) unsupported("an unknown type");
     type.m_name = named.empty() ? FundamentalName(fundamentals)
-                                : named + " " + FundamentalName(fundamentals);
+                                : std::string(text.substr(wordsStart, wordsEnd - wordsStart));
   } else {
     type.m_name = named;
   }

@@ -42,6 +42,7 @@ bool HasPublicMember(const HeaderModel& model, const CppClass& cls, const char* 
 }
 
 const CppClass* FindBase(const HeaderModel& model, const CppClass& cls, const std::string& base) {
+  if (base.compare(0, 2, "::") == 0) return model.FindClass(base.substr(2));
   // A base is named from the derived class's scope outward.
   for (std::string scope = cls.m_scope;; scope = scope.substr(0, scope.rfind("::"))) {
     if (const CppClass* known = model.FindClass(QualifiedName(scope, base))) return known;
@@ -59,6 +60,56 @@ bool IsPolymorphicFrom(const HeaderModel& model, const CppClass& cls, int depth)
     if (known && IsPolymorphicFrom(model, *known, depth + 1)) return true;
   }
   return false;
+}
+
+// What a base class forbids the implicit members of the classes derived from it.
+struct Forbidden {
+  bool m_copy = false;
+  bool m_assignment = false;
+  bool m_destruction = false;
+};
+
+// A derived class's implicit copy constructor, copy assignment or destructor is deleted
+// when that of |cls| is deleted or private (a protected one serves it), or when |cls|
+// declares a move member and no copy one; likewise for the bases of |cls|, unless
+// |cls| declares its own.
+Forbidden ForbiddenToDerived(const HeaderModel& model, const CppClass& cls, int depth) {
+  Forbidden forbidden;
+  bool movesDeclared = false, copyDeclared = false, assignmentDeclared = false;
+  for (const CppFunction& function : cls.m_functions) {
+    bool reachable = !function.m_deleted && function.m_access != Access::kPrivate;
+    bool constructor = function.m_name == cls.m_name;
+    if (function.m_name == "~" + cls.m_name) {
+      forbidden.m_destruction = forbidden.m_destruction || !reachable;
+      continue;
+    }
+    if (!constructor && function.m_name != "operator =") continue;
+    bool isSelf = false;
+    CppType::Reference reference = SelfParameter(function, cls, &isSelf);
+    if (!isSelf || (constructor && reference == CppType::kNoReference)) continue;
+    if (reference == CppType::kRValue) {
+      movesDeclared = true;
+    } else if (constructor) {
+      copyDeclared = true;
+      forbidden.m_copy = !reachable;
+    } else {
+      assignmentDeclared = true;
+      forbidden.m_assignment = !reachable;
+    }
+  }
+  if (movesDeclared && !copyDeclared) forbidden.m_copy = true;
+  if (movesDeclared && !assignmentDeclared) forbidden.m_assignment = true;
+  if (depth > 16) return forbidden;  // a header cannot nest bases deeper; this stops cycles
+  for (const std::string& base : cls.m_bases) {
+    const CppClass* known = FindBase(model, cls, base);
+    if (!known) continue;
+    Forbidden inherited = ForbiddenToDerived(model, *known, depth + 1);
+    forbidden.m_copy = forbidden.m_copy || (inherited.m_copy && !copyDeclared);
+    forbidden.m_assignment =
+        forbidden.m_assignment || (inherited.m_assignment && !assignmentDeclared);
+    forbidden.m_destruction = forbidden.m_destruction || inherited.m_destruction;
+  }
+  return forbidden;
 }
 
 }  // namespace
@@ -87,6 +138,7 @@ SpecialMembers FindSpecialMembers(const CppClass& cls) {
         movesDeclared = true;
       } else {
         copyAssignmentDeclared = true;
+        members.m_assignmentDeclared = Usable(function);
         members.m_assignmentForbidden = !Usable(function);
       }
     }
@@ -97,11 +149,8 @@ SpecialMembers FindSpecialMembers(const CppClass& cls) {
   return members;
 }
 
-namespace {
-
-// The class and the header's classes it derives from. Only the first base is
-// followed: what a script calls must be reachable by the derived class's own member
-// pointers without adjusting the object.
+// Only the first base is followed: what a script calls must be reachable by the
+// derived class's own member pointers without adjusting the object.
 std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass& cls) {
   std::vector<const CppClass*> chain;
   for (const CppClass* current = &cls; current && chain.size() <= 16;
@@ -109,8 +158,6 @@ std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass&
     chain.push_back(current);
   return chain;
 }
-
-}  // namespace
 
 bool IsPolymorphic(const HeaderModel& model, const CppClass& cls) {
   return IsPolymorphicFrom(model, cls, 0);
@@ -152,6 +199,16 @@ ObjectKindDecision DecideObjectKind(const HeaderModel& model, const CppClass& cl
   if (!decision.m_registered) return decision;
 
   SpecialMembers special = FindSpecialMembers(cls);
+  // The implicit members of a class call those of its bases.
+  for (const std::string& base : cls.m_bases) {
+    const CppClass* known = FindBase(model, cls, base);
+    if (!known) continue;
+    Forbidden inherited = ForbiddenToDerived(model, *known, 1);
+    if (inherited.m_copy && !special.m_copyConstructorDeclared) special.m_copyForbidden = true;
+    if (inherited.m_assignment && !special.m_assignmentDeclared)
+      special.m_assignmentForbidden = true;
+    if (inherited.m_destruction) special.m_destructorHidden = true;
+  }
   if (HasPublicMember(model, cls, "AddRef") && HasPublicMember(model, cls, "Release")) {
     decision.m_kind = ObjectKind::kCountedReference;
     decision.m_reason = "it counts its own references (AddRef, Release)";

@@ -36,6 +36,10 @@ const CppClass* FirstBase(const HeaderModel& model, const CppClass& cls);
 // The script-visible words for a kind: "value type", "reference type, counted", ...
 const char* DescribeObjectKind(ObjectKind kind);
 
+// |cls| and the header's classes it derives from through their first bases, the
+// derived class first: whose members a script may reach on |cls|.
+std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass& cls);
+
 // The public functions of |cls| and of the header's classes it derives from, the
 // derived class's own first: what a script may call on it.
 std::vector<const CppFunction*> PublicFunctions(const HeaderModel& model, const CppClass& cls);
@@ -49,6 +53,7 @@ struct SpecialMembers {
   bool m_declaresConstructor = false;      // any constructor, so no implicit default one
   bool m_copyConstructorDeclared = false;  // declared, public and not deleted
   bool m_copyForbidden = false;            // deleted or not public, or only moves declared
+  bool m_assignmentDeclared = false;       // copy assignment declared, public and not deleted
   bool m_assignmentForbidden = false;
   bool m_destructorHidden = false;         // declared private, protected or deleted
 };

@@ -75,7 +75,13 @@ bool IsOperatorName(std::string_view name) {
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
   if (rest.empty()) return false;
   if (IsSymbol(rest.front())) return true;
-  return rest.substr(0, 3) == "new" || rest.substr(0, 6) == "delete";
+  // "operator new[]", but neither "operatornew" nor a conversion to a type "newest".
+  for (std::string_view keyword : {std::string_view("new"), std::string_view("delete")}) {
+    if (rest.substr(0, keyword.size()) != keyword) continue;
+    std::string_view after = rest.substr(keyword.size());
+    if ((after.empty() || IsSymbol(after.front())) && name[kPrefix.size()] == ' ') return true;
+  }
+  return false;
 }
 
 }  // namespace tolvane

@@ -35,14 +35,34 @@ std::string ScriptNumber(std::string value, bool integerOnly) {
     }
   }
   if (value.empty() || value == "." || (floating && integerOnly)) return {};
+  // C++ reads a leading zero as octal, scripts as decimal.
+  if (!hex && !floating && value.size() > 1 && value[0] == '0') return {};
   return sign + value;
 }
 
+bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+
+// One string literal whose escapes scripts read as C++ does: \\ \" \' \n \r \t, \0
+// not followed by an octal digit, and \x with one or two hex digits. Scripts read the
+// others (\a, \v, octal, \x with more digits, ...) otherwise or not at all.
 bool IsPlainStringLiteral(const std::string& value) {
   if (value.size() < 2 || value.front() != '"' || value.back() != '"') return false;
-  for (size_t i = 1; i + 1 < value.size(); ++i) {
-    if (value[i] == '\\') ++i;
-    else if (value[i] == '"') return false;  // two literals side by side
+  std::string_view body(value.data() + 1, value.size() - 2);
+  for (size_t i = 0; i < body.size(); ++i) {
+    if (body[i] == '"') return false;  // two literals side by side
+    if (body[i] != '\\') continue;
+    if (++i == body.size()) return false;  // the closing quote is escaped
+    char escaped = body[i];
+    bool more = i + 1 < body.size();
+    if (std::string_view("\\\"'nrt").find(escaped) != std::string_view::npos) continue;
+    if (escaped == '0' && !(more && IsOctalDigit(body[i + 1]))) continue;
+    if (escaped != 'x') return false;
+    size_t digits = 0;
+    while (i + 1 + digits < body.size() &&
+           std::isxdigit(static_cast<unsigned char>(body[i + 1 + digits])))
+      ++digits;
+    if (digits < 1 || digits > 2) return false;
+    i += digits;
   }
   return true;
 }

@@ -62,7 +62,10 @@ MappedType ReferenceForm(const CppType& type, const std::string& script, const s
   mapped.m_passing = type.m_pointer ? Passing::kHandle : Passing::kReference;
   mapped.m_autoHandle = type.m_pointer && counted;
   std::string constness = type.m_const ? "const " : "";
-  if (type.m_pointer) {
+  if (type.m_pointer && type.m_reference != CppType::kNoReference) {
+    // A handle carries the object's address; C++ would read it as the pointer's.
+    mapped.m_reason = "a reference to a pointer";
+  } else if (type.m_pointer) {
     if (use == TypeUse::kProperty && counted)
       mapped.m_reason = "a pointer to counted " + cpp + ", which a script's assignment would not count";
     else

@@ -65,10 +65,16 @@ class LayoutBuilder {
       allFloat = allFloat && c != ByteClass::kInteger;
       allInteger = allInteger && c != ByteClass::kFloat;
     }
-    if (allInteger) layout.m_hint = RegisterHint::kAllInts;
-    else if (allFloat) layout.m_hint = RegisterHint::kAllFloats;
-    else if (layout.m_size > 16) layout.m_hint = RegisterHint::kNone;
-    else layout.m_hint = HalvesAgree(layout.m_size) ? RegisterHint::kAllInts : RegisterHint::kMixed;
+    // Over 16 bytes the class goes in memory; a hint would make the engine pass it in
+    // registers all the same.
+    if (layout.m_size > 16)
+      layout.m_hint = RegisterHint::kNone;
+    else if (allInteger)
+      layout.m_hint = RegisterHint::kAllInts;
+    else if (allFloat)
+      layout.m_hint = RegisterHint::kAllFloats;
+    else
+      layout.m_hint = HalvesAgree(layout.m_size) ? RegisterHint::kAllInts : RegisterHint::kMixed;
     return layout;
   }
 

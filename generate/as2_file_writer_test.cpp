@@ -1,0 +1,186 @@
+#include "generate/as2_file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scan/memory_tree.h"
+#include "scan/script_binding_reader.h"
+
+namespace tolvane {
+namespace {
+
+struct NameCase {
+  const char* header;
+  const char* function;
+};
+
+class RegisterFunctionNameTable : public testing::TestWithParam<NameCase> {};
+
+TEST_P(RegisterFunctionNameTable, MakesAnIdentifierOfTheFileName) {
+  EXPECT_EQ(RegisterFunctionName(GetParam().header), GetParam().function) << GetParam().header;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, RegisterFunctionNameTable,
+    testing::Values(NameCase{"garden.h", "RegisterGarden"},
+                    NameCase{"my-header.hpp", "RegisterMyHeader"},
+                    NameCase{"scriptstdstring.h", "RegisterScriptstdstring"},
+                    NameCase{"Game_Objects.h", "RegisterGame_Objects"},
+                    NameCase{"two words.h", "RegisterTwoWords"}, NameCase{"a.b.h", "RegisterAB"},
+                    NameCase{"3d.h", "Register3d"}, NameCase{"noextension", "RegisterNoextension"},
+                    // Nothing left of the name: a name of its own.
+                    NameCase{".h", "RegisterHeader"}, NameCase{"-.h", "RegisterHeader"},
+                    NameCase{"", "RegisterHeader"}));
+
+// namespace geo { struct Point { float x; }; int Count(const Point &p); }
+const char kHeader[] =
+    "geo\tp.h\t1;\"\tkind:namespace\n"
+    "Point\tp.h\t2;\"\tkind:struct\tnamespace:geo\n"
+    "x\tp.h\t2;\"\tkind:member\tstruct:geo::Point\ttyperef:typename:float\taccess:public\n"
+    "Count\tp.h\t3;\"\tkind:prototype\tnamespace:geo\ttyperef:typename:int\t"
+    "signature:(const Point & p)\n";
+
+std::string Write(const BindingTree& tree, const BindingPlan& plan, As2FileOptions options = {}) {
+  options.m_lineEnd = "\n";
+  StringOutputArea output;
+  output.Append("text the user typed");
+  WriteAs2File(tree, plan, options, output);
+  return output.text();
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class Written : public testing::Test {
+ protected:
+  void SetUp() override { FillBindingTree(m_tree, m_plan); }
+
+  NodeHandle Find(const std::string& label) {
+    for (NodeHandle root = m_tree.GetFirstRoot(); root; root = m_tree.GetNextSibling(root)) {
+      if (m_tree.GetLabel(root) == label) return root;
+      for (NodeHandle child = m_tree.GetFirstChild(root); child;
+           child = m_tree.GetNextSibling(child))
+        if (m_tree.GetLabel(child) == label) return child;
+    }
+    ADD_FAILURE() << "no node " << label;
+    return nullptr;
+  }
+
+  BindingPlan m_plan = ReadBindingPlan(kHeader, "/src/p.h");
+  MemoryTree m_tree;
+};
+
+TEST_F(Written, RegistersEveryTickedEntryInOneFunctionNamedAfterTheHeader) {
+  std::string text = Write(m_tree, m_plan);
+  EXPECT_EQ(text.rfind("// AngelScript 2 registration of p.h, written by Tolvane.\n", 0), 0u);
+  EXPECT_TRUE(Contains(text, "\n#include \"p.h\"\n"));
+  EXPECT_TRUE(Contains(text, "\nint RegisterP(asIScriptEngine *engine) {\n"));
+  EXPECT_TRUE(Contains(text,
+                       "  if ((r = engine->RegisterObjectProperty(\"Point\", \"float x\", "
+                       "asOFFSET(geo::Point, x))) < 0) return r;\n"));
+  EXPECT_TRUE(Contains(text,
+                       "  if ((r = engine->RegisterGlobalFunction(\"int Count(const Point "
+                       "&in)\", asFUNCTIONPR(geo::Count, (const geo::Point &), int), "
+                       "asCALL_CDECL)) < 0) return r;\n"));
+  EXPECT_TRUE(Contains(text, "\n// Left out: nothing.\n"));
+  EXPECT_FALSE(Contains(text, "text the user typed"));
+}
+
+TEST_F(Written, TakesTheFunctionNameAndIncludeGiven) {
+  As2FileOptions options;
+  options.m_functionName = "RegisterShapes";
+  options.m_include = "<lib/p.h>";
+  std::string text = Write(m_tree, m_plan, options);
+  EXPECT_TRUE(Contains(text, "\nint RegisterShapes(asIScriptEngine *engine) {\n"));
+  EXPECT_TRUE(Contains(text, "// Call RegisterShapes(engine) once"));
+  EXPECT_TRUE(Contains(text, "\n#include <lib/p.h>\n"));
+  options.m_include = "lib/p.h";
+  EXPECT_TRUE(Contains(Write(m_tree, m_plan, options), "\n#include \"lib/p.h\"\n"));
+}
+
+TEST_F(Written, UsesTheLabelsAsTheUserLeftThem) {
+  MemoryTree& tree = m_tree;
+  tree.SetLabel(Find("Point"), " Vec2 ");
+  tree.SetLabel(Find("float x"), "float left");
+  std::string text = Write(tree, m_plan);
+  EXPECT_TRUE(Contains(text, "RegisterObjectType(\"Vec2\", sizeof(geo::Point)"));
+  EXPECT_TRUE(Contains(text,
+                       "RegisterObjectProperty(\"Vec2\", \"float left\", "
+                       "asOFFSET(geo::Point, x))"));
+}
+
+TEST_F(Written, ListsUntickedEntriesAndWhatNeedsAnUntickedType) {
+  m_tree.SetCheckState(Find("Point"), kUnticked);
+  std::string text = Write(m_tree, m_plan);
+  EXPECT_FALSE(Contains(text, "RegisterObjectType"));
+  EXPECT_FALSE(Contains(text, "RegisterGlobalFunction"));
+  EXPECT_TRUE(Contains(text,
+                       "\n// Left out:\n"
+                       "//   geo::Point: unticked\n"
+                       "//   geo::Count(const Point & p): needs geo::Point, which is "
+                       "unticked\n"));
+}
+
+TEST_F(Written, ListsAnUntickedMember) {
+  m_tree.SetCheckState(Find("float x"), kUnticked);
+  std::string text = Write(m_tree, m_plan);
+  EXPECT_FALSE(Contains(text, "RegisterObjectProperty"));
+  EXPECT_TRUE(Contains(text, "RegisterGlobalFunction(\"int Count(const Point &in)\""));
+  EXPECT_TRUE(Contains(text, "//   geo::Point::x: unticked\n"));
+}
+
+TEST(WriteAs2File, WritesAFunctionThatRegistersNothingForAnEmptyHeader) {
+  BindingPlan plan = ReadBindingPlan("", "empty.h");
+  MemoryTree tree;
+  FillBindingTree(tree, plan);
+  EXPECT_EQ(Write(tree, plan),
+            "// AngelScript 2 registration of empty.h, written by Tolvane.\n"
+            "//\n"
+            "// Call RegisterEmpty(engine) once, before scripts are built. It returns the\n"
+            "// first negative result the engine gives, or 0 when everything is registered.\n"
+            "\n"
+            "#include <angelscript.h>\n"
+            "\n"
+            "#include \"empty.h\"\n"
+            "\n"
+            "#ifdef AS_USE_NAMESPACE\n"
+            "using namespace AngelScript;\n"
+            "#endif\n"
+            "\n"
+            "int RegisterEmpty(asIScriptEngine *) { return 0; }\n"
+            "\n"
+            "// Left out: nothing.\n");
+}
+
+TEST(WriteAs2File, KeepsEachLeftOutEntryOnOneCommentLine) {
+  // A header name ending in a backslash would otherwise continue the heading comment.
+  BindingPlan plan;
+  plan.m_headerName = "odd\\";
+  plan.m_leftOut.push_back({"Two\nLines", "ends\\"});
+  MemoryTree tree;
+  std::string text = Write(tree, plan);
+  EXPECT_EQ(text.rfind("// AngelScript 2 registration of odd\\ ., written by Tolvane.\n", 0), 0u);
+  EXPECT_TRUE(Contains(text, "\n// Left out:\n//   Two Lines: ends\\ .\n"));
+}
+
+TEST(WriteAs2File, EndsLinesAsAsked) {
+  BindingPlan plan = ReadBindingPlan(kHeader, "p.h");
+  MemoryTree tree;
+  FillBindingTree(tree, plan);
+  StringOutputArea output;
+  WriteAs2File(tree, plan, As2FileOptions{}, output);
+  const std::string& text = output.text();
+  size_t lines = 0, crlf = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n') continue;
+    ++lines;
+    if (i > 0 && text[i - 1] == '\r') ++crlf;
+  }
+  EXPECT_GT(lines, 0u);
+  EXPECT_EQ(crlf, lines);
+}
+
+}  // namespace
+}  // namespace tolvane

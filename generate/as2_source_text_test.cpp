@@ -1,0 +1,249 @@
+#include "generate/as2_source_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tolvane {
+namespace {
+
+TEST(CppStringLiteral, EscapesQuotesBackslashesAndControlCharacters) {
+  EXPECT_EQ(CppStringLiteral("float Length() const"), "\"float Length() const\"");
+  EXPECT_EQ(CppStringLiteral("void Log(const string &in = \"a\\\\b\")"),
+            "\"void Log(const string &in = \\\"a\\\\\\\\b\\\")\"");
+  EXPECT_EQ(CppStringLiteral("a\tb\n"), "\"a\\011b\\012\"");
+  // Octal escapes take three digits, so a digit after one stays a digit.
+  EXPECT_EQ(CppStringLiteral(std::string("\x01") + "7"), "\"\\0017\"");
+  EXPECT_EQ(CppStringLiteral("\x7f"), "\"\\177\"");
+  EXPECT_EQ(CppStringLiteral("caf\xc3\xa9"), "\"caf\xc3\xa9\"");
+  EXPECT_EQ(CppStringLiteral(""), "\"\"");
+}
+
+struct CommentCase {
+  const char* text;
+  const char* comment;
+};
+
+class CommentTextTable : public testing::TestWithParam<CommentCase> {};
+
+TEST_P(CommentTextTable, StaysOnItsOwnLine) {
+  EXPECT_EQ(CommentText(GetParam().text), GetParam().comment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CommentTextTable,
+    testing::Values(CommentCase{"geo::Point::Set(int a=1)", "geo::Point::Set(int a=1)"},
+                    CommentCase{"two\nlines\r\nhere", "two lines  here"},
+                    // A backslash at the end of a line continues a // comment, even
+                    // with blanks after it, and so does the trigraph for it.
+                    CommentCase{"C:\\dir\\", "C:\\dir\\ ."}, CommentCase{"a\\  \t", "a\\ ."},
+                    CommentCase{"a\\\n", "a\\ ."}, CommentCase{"what?\?/", "what?\?/ ."},
+                    CommentCase{"x \\ y", "x \\ y"}, CommentCase{"trailing  ", "trailing"},
+                    CommentCase{"", ""}));
+
+PlanEntry Entry(const std::string& label, std::vector<PlatformType> platformTypes) {
+  PlanEntry entry;
+  entry.m_label = label;
+  entry.m_platformTypes = std::move(platformTypes);
+  return entry;
+}
+
+TEST(DeclarationLiteral, TakesPlatformTypesFromTheFilesMacros) {
+  PlanEntry resize = Entry("void Resize(uint64)", {PlatformType::kSize});
+  EXPECT_EQ(DeclarationLiteral(resize, resize.m_label), "\"void Resize(\" SCRIPT_SIZE_T \")\"");
+  PlanEntry size = Entry("uint64 Size() const", {PlatformType::kSize});
+  EXPECT_EQ(DeclarationLiteral(size, size.m_label), "SCRIPT_SIZE_T \" Size() const\"");
+  PlanEntry total = Entry("int64 total", {PlatformType::kLong});
+  EXPECT_EQ(DeclarationLiteral(total, total.m_label), "SCRIPT_LONG \" total\"");
+  PlanEntry mixed = Entry("int64 Pick(int64, uint64)",
+                          {PlatformType::kNone, PlatformType::kLong, PlatformType::kUnsignedLong});
+  EXPECT_EQ(DeclarationLiteral(mixed, mixed.m_label),
+            "\"int64 Pick(\" SCRIPT_LONG \", \" SCRIPT_ULONG \")\"");
+  PlanEntry whole = Entry("int64", {PlatformType::kLong});
+  EXPECT_EQ(DeclarationLiteral(whole, whole.m_label), "SCRIPT_LONG");
+}
+
+TEST(DeclarationLiteral, KeepsFixedWidthTypesAsWritten) {
+  PlanEntry entry = Entry("int64 Ticks(uint64)", {PlatformType::kNone, PlatformType::kNone});
+  EXPECT_EQ(DeclarationLiteral(entry, entry.m_label), "\"int64 Ticks(uint64)\"");
+  PlanEntry plain = Entry("void Log(const string &in = \"hi\")", {});
+  EXPECT_EQ(DeclarationLiteral(plain, plain.m_label),
+            "\"void Log(const string &in = \\\"hi\\\")\"");
+}
+
+TEST(DeclarationLiteral, SplicesIntoARenamedLabelThatKeepsItsWideTypes) {
+  PlanEntry entry = Entry("void Resize(uint64)", {PlatformType::kSize});
+  EXPECT_EQ(DeclarationLiteral(entry, "void Grow(uint64 &in)"),
+            "\"void Grow(\" SCRIPT_SIZE_T \" &in)\"");
+}
+
+TEST(DeclarationLiteral, LeavesALabelAloneWhoseWideTypesTheUserChanged) {
+  PlanEntry entry = Entry("void Resize(uint64)", {PlatformType::kSize});
+  EXPECT_EQ(DeclarationLiteral(entry, "void Resize(uint)"), "\"void Resize(uint)\"");
+  EXPECT_EQ(DeclarationLiteral(entry, "void Resize(uint64, int64)"),
+            "\"void Resize(uint64, int64)\"");
+  EXPECT_TRUE(UsablePlatformTypes(entry, "void Resize(uint)").empty());
+  EXPECT_EQ(UsablePlatformTypes(entry, "void Resize(uint64)"),
+            std::vector<PlatformType>{PlatformType::kSize});
+}
+
+// A plan with one value class geo::Point, one counted class geo::Shed and one value
+// class Vec, as PlanBindings leaves them.
+BindingPlan Plan() {
+  BindingPlan plan;
+  plan.m_classes.resize(3);
+  plan.m_classes[0].m_cppName = "geo::Point";
+  plan.m_classes[0].m_wrapperStem = "Point";
+  plan.m_classes[0].m_destructor = "~Point";
+  plan.m_classes[1].m_cppName = "geo::Shed";
+  plan.m_classes[1].m_wrapperStem = "Shed";
+  plan.m_classes[1].m_kind = ObjectKind::kCountedReference;
+  plan.m_classes[2].m_cppName = "a::Vec";
+  plan.m_classes[2].m_wrapperStem = "a_Vec";
+  return plan;
+}
+
+PlanEntry Constructor(int owner, std::vector<PlanParameter> parameters) {
+  PlanEntry entry;
+  entry.m_kind = PlanEntry::kConstructor;
+  entry.m_owner = owner;
+  entry.m_parameters = std::move(parameters);
+  return entry;
+}
+
+TEST(WrapperText, ConstructsValueTypesInTheEnginesMemory) {
+  BindingPlan plan = Plan();
+  PlanEntry entry =
+      Constructor(0, {{"float", "x", Passing::kPrimitive, "float"},
+                      {"const geo::Point &", "other", Passing::kReference, "geo::Point"}});
+  EXPECT_EQ(WrapperText(entry, plan, "\n"),
+            "void ConstructPoint(float x, const geo::Point &other, void *memory) { new (memory) "
+            "geo::Point(x, other); }\n");
+  EXPECT_EQ(WrapperText(Constructor(0, {}), plan, "\r\n"),
+            "void ConstructPoint(void *memory) { new (memory) geo::Point(); }\r\n");
+}
+
+TEST(WrapperText, CreatesCountedTypesOnTheHeap) {
+  BindingPlan plan = Plan();
+  EXPECT_EQ(WrapperText(Constructor(1, {{"int", "tools", Passing::kPrimitive, "int"}}), plan, "\n"),
+            "geo::Shed *CreateShed(int tools) { return new geo::Shed(tools); }\n");
+}
+
+TEST(WrapperText, CallsPostfixOperatorsOnTheObject) {
+  BindingPlan plan = Plan();
+  PlanEntry entry;
+  entry.m_kind = PlanEntry::kObjectFunction;
+  entry.m_owner = 2;
+  entry.m_wrapper = PlanEntry::kPostDecrement;
+  entry.m_cppReturn = "a::Vec";
+  EXPECT_EQ(WrapperText(entry, plan, "\n"),
+            "a::Vec PostDecrementa_Vec(a::Vec &self) { return self--; }\n");
+  EXPECT_EQ(ObjectFunctionName(entry, plan), "PostDecrementa_Vec");
+}
+
+TEST(WrapperText, IsEmptyForWhatTheEngineCallsDirectly) {
+  BindingPlan plan = Plan();
+  PlanEntry method;
+  method.m_kind = PlanEntry::kMethod;
+  method.m_owner = 0;
+  EXPECT_EQ(WrapperText(method, plan, "\n"), "");
+  PlanEntry function;
+  function.m_kind = PlanEntry::kFunction;
+  EXPECT_EQ(WrapperText(function, plan, "\n"), "");
+  PlanEntry freeOperator;
+  freeOperator.m_kind = PlanEntry::kObjectFunction;
+  freeOperator.m_owner = 0;
+  freeOperator.m_cppName = "geo::operator*";
+  EXPECT_EQ(WrapperText(freeOperator, plan, "\n"), "");
+  EXPECT_EQ(ObjectFunctionName(freeOperator, plan), "geo::operator*");
+}
+
+TEST(DestructorWrapperText, CallsTheDestructorByItsOwnName) {
+  EXPECT_EQ(DestructorWrapperText(Plan().m_classes[0], "\n"),
+            "void DestructPoint(void *memory) { static_cast<geo::Point *>(memory)->~Point(); }\n");
+}
+
+TEST(ParameterTypes, JoinsTheCppTypes) {
+  PlanEntry entry =
+      Constructor(0, {{"float", "x", Passing::kPrimitive, "float"},
+                      {"const geo::Point &", "p", Passing::kReference, "geo::Point"}});
+  EXPECT_EQ(ParameterTypes(entry), "float, const geo::Point &");
+  EXPECT_EQ(ParameterTypes(Constructor(0, {})), "");
+}
+
+TEST(GenericWrapperText, TakesArgumentsFromTheGenericInterfaceByHowTheyArePassed) {
+  BindingPlan plan = Plan();
+  PlanEntry entry;
+  entry.m_kind = PlanEntry::kMethod;
+  entry.m_owner = 0;
+  entry.m_cppName = "Mix";
+  entry.m_parameters = {{"geo::Point", "p", Passing::kObject, "geo::Point"},
+                        {"const geo::Point &", "q", Passing::kReference, "geo::Point"},
+                        {"geo::Shed *", "s", Passing::kHandle, "geo::Shed"},
+                        {"int", "n", Passing::kPrimitive, "int"}};
+  entry.m_returnPassing = Passing::kObject;
+  entry.m_returnBare = "geo::Point";
+  EXPECT_EQ(GenericWrapperText(entry, plan, "MixPointGeneric", "\n"),
+            "void MixPointGeneric(asIScriptGeneric *gen) { new (gen->GetAddressOfReturnLocation()) "
+            "geo::Point(static_cast<geo::Point *>(gen->GetObject())->Mix("
+            "*static_cast<geo::Point *>(gen->GetArgObject(0)), "
+            "*static_cast<geo::Point *>(gen->GetArgAddress(1)), "
+            "static_cast<geo::Shed *>(gen->GetArgObject(2)), "
+            "*static_cast<int *>(gen->GetAddressOfArg(3)))); }\n");
+}
+
+TEST(GenericWrapperText, StoresEachKindOfResult) {
+  BindingPlan plan = Plan();
+  PlanEntry entry;
+  entry.m_kind = PlanEntry::kFunction;
+  entry.m_cppName = "geo::Pick";
+  entry.m_returnPassing = Passing::kPrimitive;
+  entry.m_returnBare = "float";
+  EXPECT_EQ(GenericWrapperText(entry, plan, "PickGeneric", "\n"),
+            "void PickGeneric(asIScriptGeneric *gen) { "
+            "*static_cast<float *>(gen->GetAddressOfReturnLocation()) = geo::Pick(); }\n");
+  entry.m_returnPassing = Passing::kReference;
+  entry.m_returnBare = "geo::Point";
+  EXPECT_EQ(GenericWrapperText(entry, plan, "PickGeneric", "\n"),
+            "void PickGeneric(asIScriptGeneric *gen) { "
+            "gen->SetReturnAddress(const_cast<geo::Point *>(&geo::Pick())); }\n");
+  entry.m_returnPassing = Passing::kHandle;
+  entry.m_returnBare = "geo::Shed";
+  EXPECT_EQ(GenericWrapperText(entry, plan, "PickGeneric", "\n"),
+            "void PickGeneric(asIScriptGeneric *gen) { "
+            "gen->SetReturnObject(const_cast<geo::Shed *>(geo::Pick())); }\n");
+  entry.m_returnPassing = Passing::kVoid;
+  EXPECT_EQ(GenericWrapperText(entry, plan, "PickGeneric", "\n"),
+            "void PickGeneric(asIScriptGeneric *gen) { geo::Pick(); }\n");
+}
+
+TEST(GenericWrapperText, PassesTheObjectOfAFreeOperatorOnItsSide) {
+  BindingPlan plan = Plan();
+  PlanEntry entry;
+  entry.m_kind = PlanEntry::kObjectFunction;
+  entry.m_owner = 0;
+  entry.m_cppName = "geo::operator*";
+  entry.m_objectFirst = false;
+  entry.m_parameters = {{"float", "s", Passing::kPrimitive, "float"}};
+  entry.m_returnPassing = Passing::kObject;
+  entry.m_returnBare = "geo::Point";
+  EXPECT_EQ(GenericWrapperText(entry, plan, "OpMul_rPointGeneric", "\n"),
+            "void OpMul_rPointGeneric(asIScriptGeneric *gen) { new "
+            "(gen->GetAddressOfReturnLocation()) geo::Point(geo::operator*("
+            "*static_cast<float *>(gen->GetAddressOfArg(0)), "
+            "*static_cast<geo::Point *>(gen->GetObject()))); }\n");
+}
+
+TEST(GenericWrapperText, ConstructsValueTypesAndCreatesCountedOnes) {
+  BindingPlan plan = Plan();
+  EXPECT_EQ(GenericWrapperText(Constructor(0, {{"float", "x", Passing::kPrimitive, "float"}}), plan,
+                               "ConstructPointGeneric", "\n"),
+            "void ConstructPointGeneric(asIScriptGeneric *gen) { new (gen->GetObject()) "
+            "geo::Point(*static_cast<float *>(gen->GetAddressOfArg(0))); }\n");
+  EXPECT_EQ(GenericWrapperText(Constructor(1, {}), plan, "ConstructShedGeneric", "\n"),
+            "void ConstructShedGeneric(asIScriptGeneric *gen) { *static_cast<geo::Shed "
+            "**>(gen->GetAddressOfReturnLocation()) = new geo::Shed(); }\n");
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,17 @@
+#ifndef TOLVANE_SCAN_AS2_TEST_TAGS_H_
+#define TOLVANE_SCAN_AS2_TEST_TAGS_H_
+
+#include <string>
+
+namespace tolvane {
+
+// One line of Universal Ctags output as UniversalCtagsArguments makes it write: the
+// name, the file, the line-number address and then |fields| as written ("kind:class\t
+// namespace:geo"). Tests of the AngelScript 2 stages build headers from these lines.
+inline std::string Tag(const std::string& name, const std::string& fields) {
+  return name + "\tt.h\t1;\"\t" + fields + "\n";
+}
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_SCAN_AS2_TEST_TAGS_H_

@@ -1,0 +1,493 @@
+#include "scan/binding_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scan/as2_test_tags.h"
+
+namespace tolvane {
+namespace {
+
+// ctags-universal 5.9 with UniversalCtagsArguments on this header:
+//   namespace geo {
+//   enum class Mode { kFast, kSlow };
+//   struct Vec {
+//     float x;
+//     float y;
+//     Vec(float x, float y = 2.0f);
+//     void Set(int a = 1, int b = 2, float c = sin(1));
+//     void Move(float dx, float dy = 0.5f, Mode mode = Mode::kFast);
+//     Vec operator-() const;
+//     Vec& operator+=(const Vec& other);
+//     Vec operator++(int);
+//     Vec& operator++();
+//     bool operator<(const Vec& other) const;
+//     explicit operator bool() const;
+//     operator double() const;
+//     float cast() const;
+//     int function;
+//     unsigned flags : 3;
+//     static Vec Zero();
+//     static int count;
+//     void Print(const char* format, ...) const;
+//     template <typename T> void Each(T t);
+//     void Gone() = delete;
+//   };
+//   Vec operator*(float s, const Vec& v);
+//   bool operator==(const Vec& a, const Vec& b);
+//   bool operator!=(const Vec& a, const Vec& b);
+//   std::ostream& operator<<(std::ostream& out, const Vec& v);
+//   class Shed {
+//    public:
+//     Shed();
+//     explicit Shed(int tools);
+//     void AddRef();
+//     int Release() const;
+//     int Tools() const;
+//   };
+//   class Window {
+//    public:
+//     Window(int w);
+//     virtual ~Window();
+//     virtual void Draw() = 0;
+//     enum Style { kPlain };
+//   };
+//   struct Base { void Run(int n); void Stop(); int level; Base& operator=(const Base& o); };
+//   struct Middle : Base { void Run(double d); };
+//   struct Leaf : Middle { void Stop(int how); };
+//   int null();
+//   void Log(const std::string& text = "hi");
+//   }
+const char kHeader[] =
+    "geo\tplan.h\t3;\"\tkind:namespace\n"
+    "Mode\tplan.h\t4;\"\tkind:enum\tnamespace:geo\tproperties:scopedenum\n"
+    "kFast\tplan.h\t4;\"\tkind:enumerator\tenum:geo::Mode\taccess:public\n"
+    "kSlow\tplan.h\t4;\"\tkind:enumerator\tenum:geo::Mode\taccess:public\n"
+    "Vec\tplan.h\t5;\"\tkind:struct\tnamespace:geo\n"
+    "x\tplan.h\t6;\"\tkind:member\tstruct:geo::Vec\ttyperef:typename:float\taccess:public\n"
+    "y\tplan.h\t7;\"\tkind:member\tstruct:geo::Vec\ttyperef:typename:float\taccess:public\n"
+    "Vec\tplan.h\t8;\"\tkind:prototype\tstruct:geo::Vec\taccess:public\tsignature:(float x,float "
+    "y=2.0f)\n"
+    "Set\tplan.h\t9;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:void\taccess:"
+    "public\tsignature:(int a=1,int b=2,float c=sin (1))\n"
+    "Move\tplan.h\t10;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:void\taccess:"
+    "public\tsignature:(float dx,float dy=0.5f,Mode mode=Mode::kFast)\n"
+    "operator "
+    "-\tplan.h\t11;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:Vec\taccess:"
+    "public\tsignature:() const\tproperties:const\n"
+    "operator +=\tplan.h\t12;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:Vec "
+    "&\taccess:public\tsignature:(const Vec & other)\n"
+    "operator "
+    "++\tplan.h\t13;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:Vec\taccess:"
+    "public\tsignature:(int)\n"
+    "operator ++\tplan.h\t14;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:Vec "
+    "&\taccess:public\tsignature:()\n"
+    "operator "
+    "<\tplan.h\t15;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:bool\taccess:"
+    "public\tsignature:(const Vec & other) const\tproperties:const\n"
+    "operator bool\tplan.h\t16;\"\tkind:prototype\tstruct:geo::Vec\taccess:public\tsignature:() "
+    "const\tproperties:const,explicit\n"
+    "operator double\tplan.h\t17;\"\tkind:prototype\tstruct:geo::Vec\taccess:public\tsignature:() "
+    "const\tproperties:const\n"
+    "cast\tplan.h\t18;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:float\taccess:"
+    "public\tsignature:() const\tproperties:const\n"
+    "function\tplan.h\t19;\"\tkind:member\tstruct:geo::Vec\ttyperef:typename:int\taccess:public\n"
+    "flags\tplan.h\t20;\"\tkind:member\tstruct:geo::Vec\ttyperef:typename:unsigned:3\taccess:"
+    "public\n"
+    "Zero\tplan.h\t21;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:Vec\taccess:"
+    "public\tsignature:()\tproperties:static\n"
+    "count\tplan.h\t22;\"\tkind:member\tstruct:geo::Vec\ttyperef:typename:int\taccess:"
+    "public\tproperties:static\n"
+    "Print\tplan.h\t23;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:void\taccess:"
+    "public\tsignature:(const char * format,...) const\tproperties:const\n"
+    "Each\tplan.h\t24;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:void\taccess:"
+    "public\tsignature:(T t)\ttemplate:<typename T>\n"
+    "Gone\tplan.h\t25;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:void\taccess:"
+    "public\tsignature:()\tproperties:delete\n"
+    "operator "
+    "*\tplan.h\t27;\"\tkind:prototype\tnamespace:geo\ttyperef:typename:Vec\tsignature:(float "
+    "s,const Vec & v)\n"
+    "operator "
+    "==\tplan.h\t28;\"\tkind:prototype\tnamespace:geo\ttyperef:typename:bool\tsignature:(const Vec "
+    "& a,const Vec & b)\n"
+    "operator "
+    "!=\tplan.h\t29;\"\tkind:prototype\tnamespace:geo\ttyperef:typename:bool\tsignature:(const Vec "
+    "& a,const Vec & b)\n"
+    "operator <<\tplan.h\t30;\"\tkind:prototype\tnamespace:geo\ttyperef:typename:std::ostream "
+    "&\tsignature:(std::ostream & out,const Vec & v)\n"
+    "Shed\tplan.h\t31;\"\tkind:class\tnamespace:geo\n"
+    "Shed\tplan.h\t33;\"\tkind:prototype\tclass:geo::Shed\taccess:public\tsignature:()\n"
+    "Shed\tplan.h\t34;\"\tkind:prototype\tclass:geo::Shed\taccess:public\tsignature:(int "
+    "tools)\tproperties:explicit\n"
+    "AddRef\tplan.h\t35;\"\tkind:prototype\tclass:geo::Shed\ttyperef:typename:void\taccess:"
+    "public\tsignature:()\n"
+    "Release\tplan.h\t36;\"\tkind:prototype\tclass:geo::Shed\ttyperef:typename:int\taccess:"
+    "public\tsignature:() const\tproperties:const\n"
+    "Tools\tplan.h\t37;\"\tkind:prototype\tclass:geo::Shed\ttyperef:typename:int\taccess:"
+    "public\tsignature:() const\tproperties:const\n"
+    "Window\tplan.h\t39;\"\tkind:class\tnamespace:geo\n"
+    "Window\tplan.h\t41;\"\tkind:prototype\tclass:geo::Window\taccess:public\tsignature:(int w)\n"
+    "~Window\tplan.h\t42;\"\tkind:prototype\tclass:geo::Window\taccess:public\tsignature:()"
+    "\tproperties:virtual\n"
+    "Draw\tplan.h\t43;\"\tkind:prototype\tclass:geo::Window\ttyperef:typename:void\taccess:"
+    "public\tsignature:()\tproperties:pure,virtual\n"
+    "Style\tplan.h\t44;\"\tkind:enum\tclass:geo::Window\taccess:public\n"
+    "kPlain\tplan.h\t44;\"\tkind:enumerator\tenum:geo::Window::Style\taccess:public\n"
+    "Base\tplan.h\t46;\"\tkind:struct\tnamespace:geo\n"
+    "Run\tplan.h\t46;\"\tkind:prototype\tstruct:geo::Base\ttyperef:typename:void\taccess:"
+    "public\tsignature:(int n)\n"
+    "Stop\tplan.h\t46;\"\tkind:prototype\tstruct:geo::Base\ttyperef:typename:void\taccess:"
+    "public\tsignature:()\n"
+    "level\tplan.h\t46;\"\tkind:member\tstruct:geo::Base\ttyperef:typename:int\taccess:public\n"
+    "operator =\tplan.h\t46;\"\tkind:prototype\tstruct:geo::Base\ttyperef:typename:Base "
+    "&\taccess:public\tsignature:(const Base & o)\n"
+    "Middle\tplan.h\t47;\"\tkind:struct\tnamespace:geo\tinherits:Base\n"
+    "Run\tplan.h\t47;\"\tkind:prototype\tstruct:geo::Middle\ttyperef:typename:void\taccess:"
+    "public\tsignature:(double d)\n"
+    "Leaf\tplan.h\t48;\"\tkind:struct\tnamespace:geo\tinherits:Middle\n"
+    "Stop\tplan.h\t48;\"\tkind:prototype\tstruct:geo::Leaf\ttyperef:typename:void\taccess:"
+    "public\tsignature:(int how)\n"
+    "null\tplan.h\t49;\"\tkind:prototype\tnamespace:geo\ttyperef:typename:int\tsignature:()\n"
+    "Log\tplan.h\t50;\"\tkind:prototype\tnamespace:geo\ttyperef:typename:void\tsignature:(const "
+    "std::string & text=\"hi\")\n";
+
+class Planned {
+ public:
+  explicit Planned(const std::string& output = kHeader)
+      : m_model(ReadHeaderModel(output)), m_plan(PlanBindings(m_model, "plan.h")) {}
+
+  const BindingPlan& plan() const { return m_plan; }
+
+  int ClassIndex(const std::string& cppName) const {
+    for (size_t i = 0; i < m_plan.m_classes.size(); ++i)
+      if (m_plan.m_classes[i].m_cppName == cppName) return static_cast<int>(i);
+    ADD_FAILURE() << cppName << " is not registered";
+    return -1;
+  }
+  const ClassPlan& Class(const std::string& cppName) const {
+    return m_plan.m_classes.at(static_cast<size_t>(ClassIndex(cppName)));
+  }
+
+  // The labels of the members of class |cppName|, in tree order.
+  std::vector<std::string> Members(const std::string& cppName) const {
+    int index = ClassIndex(cppName);
+    std::vector<std::string> labels;
+    for (const PlanEntry& entry : m_plan.m_entries)
+      if (entry.m_owner == index && entry.m_kind != PlanEntry::kClass &&
+          entry.m_kind != PlanEntry::kEnum && entry.m_kind != PlanEntry::kEnumValue)
+        labels.push_back(entry.m_label);
+    return labels;
+  }
+
+  const PlanEntry& Entry(const std::string& label) const {
+    for (const PlanEntry& entry : m_plan.m_entries)
+      if (entry.m_label == label) return entry;
+    ADD_FAILURE() << "no entry " << label;
+    return m_plan.m_entries.front();
+  }
+
+  bool Has(const std::string& label) const {
+    for (const PlanEntry& entry : m_plan.m_entries)
+      if (entry.m_label == label) return true;
+    return false;
+  }
+
+  // "what: reason" of each left-out entry whose what starts with |prefix|.
+  std::vector<std::string> LeftOut(const std::string& prefix) const {
+    std::vector<std::string> lines;
+    for (const LeftOutEntry& entry : m_plan.m_leftOut)
+      if (entry.m_what.compare(0, prefix.size(), prefix) == 0)
+        lines.push_back(entry.m_what + ": " + entry.m_reason);
+    return lines;
+  }
+
+ private:
+  HeaderModel m_model;
+  BindingPlan m_plan;
+};
+
+using Labels = std::vector<std::string>;
+
+TEST(PlanBindings, GivesValueTypesTheirConstructorsCopyAndAssignment) {
+  Planned p;
+  EXPECT_EQ(p.Class("geo::Vec").m_kind, ObjectKind::kValue);
+  EXPECT_EQ(p.Class("geo::Vec").m_scriptName, "Vec");
+  EXPECT_EQ(p.Class("geo::Vec").m_namespace, "geo");
+  EXPECT_FALSE(p.Class("geo::Vec").m_implicitDefaultConstructor);
+  // A bit-field among its members keeps its registers unknown.
+  EXPECT_EQ(p.Class("geo::Vec").m_layout.m_hint, RegisterHint::kUnknown);
+  Labels members = p.Members("geo::Vec");
+  ASSERT_GE(members.size(), 3u);
+  EXPECT_EQ(
+      Labels(members.begin(), members.begin() + 3),
+      (Labels{"Vec(float, float = 2.0f)", "Vec(const Vec &in)", "Vec &opAssign(const Vec &in)"}));
+  // A class that declares no constructor has the compiler's default one.
+  EXPECT_TRUE(p.Class("geo::Base").m_implicitDefaultConstructor);
+  EXPECT_EQ(p.Members("geo::Base").front(), "Base()");
+}
+
+TEST(PlanBindings, DropsADefaultScriptsCannotParseAndEveryDefaultBeforeIt) {
+  Planned p;
+  EXPECT_TRUE(p.Has("void Set(int, int, float)"));
+  EXPECT_EQ(p.LeftOut("geo::Vec::Set"),
+            (Labels{"geo::Vec::Set(int a=1,int b=2,float c=sin (1)): default sin (1) of "
+                    "parameter 3: scripts cannot parse it",
+                    "geo::Vec::Set(int a=1,int b=2,float c=sin (1)): default 2 of parameter 2: a "
+                    "later parameter lost its default",
+                    "geo::Vec::Set(int a=1,int b=2,float c=sin (1)): default 1 of parameter 1: a "
+                    "later parameter lost its default"}));
+}
+
+TEST(PlanBindings, KeepsTheDefaultsScriptsParse) {
+  Planned p;
+  EXPECT_TRUE(p.Has("void Move(float, float = 0.5f, Mode = Mode::kFast)"));
+  EXPECT_TRUE(p.Has("void Log(const string &in = \"hi\")"));
+  EXPECT_TRUE(p.LeftOut("geo::Vec::Move").empty());
+}
+
+TEST(PlanBindings, LeavesOutNamesThatScriptsReserve) {
+  Planned p;
+  EXPECT_EQ(p.LeftOut("geo::Vec::function"),
+            Labels{"geo::Vec::function: 'function' is a reserved word in scripts"});
+  EXPECT_EQ(p.LeftOut("geo::Vec::cast"),
+            Labels{"geo::Vec::cast() const: 'cast' is a reserved word in scripts"});
+  EXPECT_EQ(p.LeftOut("geo::null"), Labels{"geo::null(): 'null' is a reserved word in scripts"});
+}
+
+TEST(PlanBindings, LeavesOutWhatTheEngineCannotCall) {
+  Planned p;
+  EXPECT_EQ(p.LeftOut("geo::Vec::flags"), Labels{"geo::Vec::flags: a bit-field has no address"});
+  EXPECT_EQ(p.LeftOut("geo::Vec::Print"),
+            Labels{"geo::Vec::Print(const char * format,...) const: variadic"});
+  EXPECT_EQ(p.LeftOut("geo::Vec::Each"), Labels{"geo::Vec::Each(T t): a member function template"});
+  EXPECT_EQ(p.LeftOut("geo::Vec::Gone"), Labels{"geo::Vec::Gone(): deleted"});
+}
+
+TEST(PlanBindings, RegistersInheritedMembersOnTheDerivedClassButNotHiddenOnes) {
+  Planned p;
+  EXPECT_EQ(p.Members("geo::Middle"),
+            (Labels{"Middle()", "Middle(const Middle &in)", "Middle &opAssign(const Middle &in)",
+                    "int level", "void Run(double)", "void Stop()"}));
+  // Middle's Run hides Base's, and Leaf's Stop hides Base's; every class's own
+  // assignment hides its base's.
+  EXPECT_EQ(p.Members("geo::Leaf"),
+            (Labels{"Leaf()", "Leaf(const Leaf &in)", "Leaf &opAssign(const Leaf &in)", "int level",
+                    "void Stop(int)", "void Run(double)"}));
+  const PlanEntry& level = p.Entry("int level");
+  EXPECT_EQ(level.m_cppName, "level");
+}
+
+TEST(PlanBindings, LeavesOutInheritedNamesADerivedClassDeclaresWhateverTheAccess) {
+  Planned p(Tag("Base", "kind:struct") +
+            Tag("f",
+                "kind:prototype\tstruct:Base\ttyperef:typename:void\taccess:public\t"
+                "signature:()") +
+            Tag("size", "kind:member\tstruct:Base\ttyperef:typename:int\taccess:public") +
+            Tag("T", "kind:class\tinherits:Base") +
+            Tag("f",
+                "kind:prototype\tclass:T\ttyperef:typename:void\taccess:private\t"
+                "signature:(int n)") +
+            Tag("size", "kind:member\tclass:T\ttyperef:typename:float\taccess:public"));
+  EXPECT_EQ(p.Members("T"),
+            (Labels{"T()", "T(const T &in)", "T &opAssign(const T &in)", "float size"}));
+}
+
+TEST(PlanBindings, TurnsFreeOperatorsIntoOperatorMethodsOfTheirClass) {
+  Planned p;
+  const PlanEntry& mul = p.Entry("Vec opMul_r(float) const");
+  EXPECT_EQ(mul.m_kind, PlanEntry::kObjectFunction);
+  EXPECT_EQ(mul.m_owner, p.ClassIndex("geo::Vec"));
+  EXPECT_FALSE(mul.m_objectFirst);
+  EXPECT_EQ(mul.m_cppName, "geo::operator*");
+  EXPECT_EQ(mul.m_cppParameters, "(float, const geo::Vec &)");
+  EXPECT_EQ(mul.m_cppReturn, "geo::Vec");
+  const PlanEntry& equals = p.Entry("bool opEquals(const Vec &in) const");
+  EXPECT_EQ(equals.m_kind, PlanEntry::kObjectFunction);
+  EXPECT_TRUE(equals.m_objectFirst);
+  EXPECT_EQ(equals.m_cppName, "geo::operator==");
+  EXPECT_EQ(equals.m_cppParameters, "(const geo::Vec &, const geo::Vec &)");
+}
+
+TEST(PlanBindings, TurnsMemberOperatorsAndConversionsIntoOperatorMethods) {
+  Planned p;
+  EXPECT_EQ(p.Entry("Vec opNeg() const").m_cppName, "operator-");
+  EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_cppName, "operator+=");
+  EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_cppParameters, "(const geo::Vec &)");
+  EXPECT_EQ(p.Entry("Vec &opPreInc()").m_kind, PlanEntry::kMethod);
+  EXPECT_EQ(p.Entry("bool opConv() const").m_cppName, "operator bool");
+  EXPECT_EQ(p.Entry("bool opConv() const").m_cppReturn, "bool");
+  EXPECT_EQ(p.Entry("double opImplConv() const").m_cppParameters, "() const");
+}
+
+TEST(PlanBindings, ReportsOperatorsWithoutAScriptEquivalent) {
+  Planned p;
+  EXPECT_EQ(p.LeftOut("geo::Vec::operator <"),
+            Labels{"geo::Vec::operator <(const Vec & other) const: scripts compare through opCmp, "
+                   "which no single C++ comparison gives"});
+  EXPECT_EQ(
+      p.LeftOut("geo::operator !="),
+      Labels{"geo::operator !=(const Vec & a,const Vec & b): scripts derive != from opEquals"});
+  EXPECT_EQ(p.LeftOut("geo::operator <<"),
+            Labels{"geo::operator <<(std::ostream & out,const Vec & v): its return type is "
+                   "std::ostream, which the engine does not know"});
+}
+
+TEST(PlanBindings, CallsThePostfixIncrementThroughAWrapper) {
+  Planned p;
+  const PlanEntry& post = p.Entry("Vec opPostInc()");
+  EXPECT_EQ(post.m_kind, PlanEntry::kObjectFunction);
+  EXPECT_EQ(post.m_wrapper, PlanEntry::kPostIncrement);
+  EXPECT_EQ(post.m_cppParameters, "(geo::Vec &)");
+  EXPECT_EQ(post.m_cppReturn, "geo::Vec");
+  EXPECT_TRUE(post.m_parameters.empty());
+}
+
+TEST(PlanBindings, CountedTypesGetTheirCountingAsBehavioursNotAsMethods) {
+  Planned p;
+  const ClassPlan& shed = p.Class("geo::Shed");
+  EXPECT_EQ(shed.m_kind, ObjectKind::kCountedReference);
+  EXPECT_EQ(shed.m_addRefSignature, "(), void");
+  EXPECT_EQ(shed.m_releaseSignature, "() const, int");
+  EXPECT_EQ(p.Members("geo::Shed"), (Labels{"Shed()", "Shed(int)", "int Tools() const"}));
+  EXPECT_EQ(p.Entry("Shed(int)").m_kind, PlanEntry::kConstructor);
+  EXPECT_EQ(p.Entry("Shed(int)").m_cppParameters, "(int)");
+}
+
+TEST(PlanBindings, LeavesOutTheConstructorsOfUncountedTypesWithTheReason) {
+  Planned p;
+  EXPECT_EQ(p.Class("geo::Window").m_kind, ObjectKind::kUncountedReference);
+  EXPECT_EQ(p.Members("geo::Window"), Labels{"void Draw()"});
+  EXPECT_EQ(p.LeftOut("geo::Window::Window"),
+            Labels{"geo::Window::Window(int w): scripts receive geo::Window from the application "
+                   "(it has virtual functions)"});
+}
+
+TEST(PlanBindings, RegistersStaticMembersGloballyInTheClassesNamespace) {
+  Planned p;
+  const PlanEntry& zero = p.Entry("geo::Vec Zero()");
+  EXPECT_EQ(zero.m_kind, PlanEntry::kStaticMethod);
+  EXPECT_EQ(zero.m_scriptNamespace, "geo::Vec");
+  EXPECT_EQ(zero.m_cppName, "geo::Vec::Zero");
+  EXPECT_EQ(zero.m_cppReturn, "geo::Vec");
+  const PlanEntry& count = p.Entry("int count");
+  EXPECT_EQ(count.m_kind, PlanEntry::kStaticProperty);
+  EXPECT_EQ(count.m_scriptNamespace, "geo::Vec");
+  EXPECT_EQ(count.m_cppName, "geo::Vec::count");
+}
+
+TEST(PlanBindings, OrdersClassesWithTheirMembersThenEnumsThenFunctions) {
+  Planned p;
+  Labels topLevel;
+  for (const PlanEntry& entry : p.plan().m_entries)
+    if (entry.m_kind == PlanEntry::kClass || entry.m_kind == PlanEntry::kEnum ||
+        entry.m_kind == PlanEntry::kEnumValue || entry.m_kind == PlanEntry::kFunction)
+      topLevel.push_back(entry.m_label);
+  EXPECT_EQ(topLevel, (Labels{"Vec", "Shed", "Window", "Base", "Middle", "Leaf", "Mode", "kFast",
+                              "kSlow", "Style", "kPlain", "void Log(const string &in = \"hi\")"}));
+  ASSERT_EQ(p.plan().m_enums.size(), 2u);
+  EXPECT_EQ(p.plan().m_enums[1].m_cppName, "geo::Window::Style");
+  EXPECT_EQ(p.plan().m_enums[1].m_namespace, "geo::Window");
+  EXPECT_TRUE(p.plan().m_enums[1].m_checkSize);
+  EXPECT_TRUE(p.plan().m_needsString);
+  EXPECT_EQ(p.plan().m_headerName, "plan.h");
+}
+
+TEST(PlanBindings, LeavesOutWhatIsInsideALeftOutClass) {
+  Planned p(Tag("Box", "kind:class\ttemplate:<typename T>") +
+            Tag("Kind", "kind:enum\tclass:Box\taccess:public") +
+            Tag("kOne", "kind:enumerator\tenum:Box::Kind\taccess:public") +
+            Tag("Item", "kind:struct\tclass:Box\taccess:public"));
+  EXPECT_TRUE(p.plan().m_classes.empty());
+  EXPECT_TRUE(p.plan().m_enums.empty());
+  EXPECT_EQ(p.LeftOut(""),
+            (Labels{"Box: a class template: the engine registers concrete types only",
+                    "Box::Item: inside Box, which is left out",
+                    "Box::Kind: inside Box, which is left out"}));
+}
+
+TEST(PlanBindings, NamesWrappersAfterTheQualifiedNameWhenTwoClassesShareAName) {
+  Planned p(Tag("a", "kind:namespace") + Tag("Point", "kind:struct\tnamespace:a") +
+            Tag("b", "kind:namespace") + Tag("Point", "kind:struct\tnamespace:b") +
+            Tag("Line", "kind:struct"));
+  EXPECT_EQ(p.Class("a::Point").m_wrapperStem, "a_Point");
+  EXPECT_EQ(p.Class("b::Point").m_wrapperStem, "b_Point");
+  EXPECT_EQ(p.Class("Line").m_wrapperStem, "Line");
+}
+
+// struct Mix { double d; int i; }; a counted Shed; functions passing Mix by value.
+const char kMixed[] =
+    "Mix\tm.h\t1;\"\tkind:struct\n"
+    "d\tm.h\t1;\"\tkind:member\tstruct:Mix\ttyperef:typename:double\taccess:public\n"
+    "i\tm.h\t1;\"\tkind:member\tstruct:Mix\ttyperef:typename:int\taccess:public\n"
+    "Shed\tm.h\t2;\"\tkind:class\n"
+    "AddRef\tm.h\t2;\"\tkind:prototype\tclass:Shed\ttyperef:typename:void\taccess:public\t"
+    "signature:()\n"
+    "Release\tm.h\t2;\"\tkind:prototype\tclass:Shed\ttyperef:typename:void\taccess:public\t"
+    "signature:()\n"
+    "Make\tm.h\t3;\"\tkind:prototype\ttyperef:typename:Mix\tsignature:(int n)\n"
+    "Keep\tm.h\t4;\"\tkind:prototype\ttyperef:typename:void\tsignature:(Mix m,Shed * s)\n"
+    "Look\tm.h\t5;\"\tkind:prototype\ttyperef:typename:int\tsignature:(const Mix & m)\n";
+
+TEST(PlanBindings, PassesValueTypesOfMixedRegistersThroughTheGenericConvention) {
+  Planned p(kMixed);
+  EXPECT_EQ(p.Class("Mix").m_layout.m_hint, RegisterHint::kMixed);
+  EXPECT_TRUE(p.Entry("Mix Make(int)").m_generic);
+  EXPECT_FALSE(p.Entry("int Look(const Mix &in)").m_generic);
+  EXPECT_FALSE(p.Has("void Keep(Mix, Shed@+)"));
+  EXPECT_EQ(p.LeftOut("Keep"),
+            Labels{"Keep(Mix m,Shed * s): it passes a value type that needs the generic calling "
+                   "convention, and a counted handle, which needs the native one"});
+}
+
+TEST(PlanBindings, PassesValueTypesOverSixteenBytesThroughTheGenericConvention) {
+  // The engine's native calls on x86-64 cannot pass such a type by value without a
+  // register hint, and pass it wrongly with one.
+  Planned p(Tag("Big", "kind:struct") +
+            Tag("a", "kind:member\tstruct:Big\ttyperef:typename:double[3]\taccess:public") +
+            Tag("Sum", "kind:prototype\ttyperef:typename:double\tsignature:(Big b)") +
+            Tag("Make", "kind:prototype\ttyperef:typename:Big\tsignature:()"));
+  EXPECT_EQ(p.Class("Big").m_layout.m_hint, RegisterHint::kNone);
+  EXPECT_EQ(p.Class("Big").m_layout.m_size, 24u);
+  EXPECT_TRUE(p.Entry("double Sum(Big)").m_generic);
+  EXPECT_TRUE(p.Entry("Big Make()").m_generic);
+}
+
+TEST(PlanBindings, LeavesOutTheConstructorsOfAnAbstractCountedType) {
+  Planned p(Tag("Job", "kind:class") +
+            Tag("Job", "kind:prototype\tclass:Job\taccess:public\tsignature:()") +
+            Tag("AddRef",
+                "kind:prototype\tclass:Job\ttyperef:typename:void\taccess:public\t"
+                "signature:()") +
+            Tag("Release",
+                "kind:prototype\tclass:Job\ttyperef:typename:void\taccess:public\t"
+                "signature:()") +
+            Tag("Run",
+                "kind:prototype\tclass:Job\ttyperef:typename:void\taccess:public\t"
+                "signature:()\tproperties:pure,virtual"));
+  EXPECT_EQ(p.Class("Job").m_kind, ObjectKind::kCountedReference);
+  EXPECT_EQ(p.Members("Job"), Labels{"void Run()"});
+  EXPECT_EQ(p.LeftOut("Job::Job"), Labels{"Job::Job(): Job is abstract"});
+}
+
+TEST(PlanBindings, KeepsParameterNamesForWrappersAndNumbersTheRest) {
+  Planned p;
+  const PlanEntry& constructor = p.Entry("Vec(float, float = 2.0f)");
+  ASSERT_EQ(constructor.m_parameters.size(), 2u);
+  EXPECT_EQ(constructor.m_parameters[0].m_name, "x");
+  EXPECT_EQ(constructor.m_parameters[0].m_cppType, "float");
+  EXPECT_EQ(constructor.m_parameters[1].m_name, "y");
+  const PlanEntry& mul = p.Entry("Vec opMul_r(float) const");
+  ASSERT_EQ(mul.m_parameters.size(), 1u);
+  EXPECT_EQ(mul.m_parameters[0].m_name, "s");
+  Planned unnamed(Tag("F", "kind:prototype\ttyperef:typename:void\tsignature:(int,int memory)"));
+  const PlanEntry& f = unnamed.Entry("void F(int, int)");
+  ASSERT_EQ(f.m_parameters.size(), 2u);
+  // "memory" would clash with what constructor wrappers name their own parameter.
+  EXPECT_EQ(f.m_parameters[0].m_name, "a1");
+  EXPECT_EQ(f.m_parameters[1].m_name, "a2");
+}
+
+}  // namespace
+}  // namespace tolvane

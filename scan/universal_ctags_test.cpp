@@ -1,0 +1,89 @@
+#include "scan/universal_ctags.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scan/child_process.h"
+#include "scan/header_model.h"
+#include "scan/target.h"
+#include "scan/test_support.h"
+
+namespace tolvane {
+namespace {
+
+TEST(UniversalCtagsArguments, ReadNoOptionFilesAndEndWithTheHeader) {
+  std::vector<std::string> arguments = UniversalCtagsArguments("garden.h");
+  ASSERT_FALSE(arguments.empty());
+  EXPECT_EQ(arguments.front(), "--options=NONE");
+  EXPECT_EQ(arguments.back(), "garden.h");
+  const std::vector<std::string> expected = {"--options=NONE",
+                                             "--language-force=C++",
+                                             "--kinds-C++=+px",
+                                             "--fields=+afikKSstz",
+                                             "--fields-C++=+{properties}{template}",
+                                             "--extras=-{anonymous}",
+                                             "--sort=no",
+                                             "--excmd=number",
+                                             "-f",
+                                             "-",
+                                             "garden.h"};
+  EXPECT_EQ(arguments, expected);
+}
+
+TEST(UniversalCtagsPath, IsBesideTheProgramUnderItsOwnName) {
+  std::string path = UniversalCtagsPath();
+#ifdef _WIN32
+  EXPECT_EQ(path, ProgramFolder() + "uctags.exe");
+#else
+  EXPECT_EQ(path, ProgramFolder() + "uctags");
+#endif
+}
+
+TEST(UniversalCtagsMissingText, NamesTheFileAndWhereItWasLookedFor) {
+  std::string text = UniversalCtagsMissingText("/opt/tolvane/uctags");
+  EXPECT_NE(text.find("/opt/tolvane/uctags"), std::string::npos) << text;
+  EXPECT_NE(text.find("Universal Ctags"), std::string::npos) << text;
+#ifndef _WIN32
+  EXPECT_NE(text.find("universal-ctags"), std::string::npos) << text;
+#endif
+}
+
+// The real tool, placed beside this test, on the fixture header.
+TEST(UniversalCtags, ReportsWhatTheModelNeedsOfTheFixtureHeader) {
+  CChildProcess tool(0);
+  std::string output;
+  ASSERT_TRUE(
+      tool.Run(UniversalCtagsPath(), UniversalCtagsArguments(Fixture("garden.h")), &output));
+  HeaderModel model = ReadHeaderModel(output);
+  const CppClass* shed = model.FindClass("garden::Shed");
+  ASSERT_NE(shed, nullptr) << output;
+  std::vector<std::string> functions;
+  for (const CppFunction& function : shed->m_functions)
+    functions.push_back(function.m_name + function.m_signature);
+  EXPECT_EQ(functions, (std::vector<std::string>{"Shed()", "AddRef()", "Release()", "Tools() const",
+                                                 "Add(int count=1)", "~Shed()"}));
+  EXPECT_EQ(shed->m_functions.back().m_access, Access::kPrivate);
+  const CppClass* bed = model.FindClass("garden::Bed");
+  ASSERT_NE(bed, nullptr);
+  ASSERT_EQ(bed->m_functions.size(), 2u);
+  EXPECT_TRUE(bed->m_functions[1].m_static);
+  ASSERT_NE(model.FindEnum("garden::Season"), nullptr);
+  EXPECT_TRUE(model.FindEnum("garden::Season")->m_scoped);
+  ASSERT_EQ(model.m_functions.size(), 2u);
+  EXPECT_EQ(model.m_functions[0].m_signature, "(const Bed & bed,Season season=Season::kSpring)");
+  EXPECT_EQ(model.m_functions[1].m_returnType, "const char *");
+}
+
+TEST(Target, IsNamedAsTheCommandLineNamesIt) {
+  EXPECT_STREQ(TargetName(Target::kClassic), "classic");
+  EXPECT_STREQ(TargetName(Target::kAs2), "as2");
+  EXPECT_EQ(FindTarget("classic"), Target::kClassic);
+  EXPECT_EQ(FindTarget("as2"), Target::kAs2);
+  EXPECT_EQ(FindTarget("AS2"), std::nullopt);
+  EXPECT_EQ(FindTarget(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,145 @@
+#include "scan/value_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scan/as2_test_tags.h"
+#include "scan/script_type_mapping.h"
+
+namespace tolvane {
+namespace {
+
+// What the members of the class under test may name:
+//   struct Vec2 { float x, y; };
+//   enum Color { kRed };
+//   enum class Small : char { kTiny };
+//   typedef float Real;
+//   struct Derived : Vec2 { float z; };
+const char kTypes[] =
+    "Vec2\tt.h\t1;\"\tkind:struct\n"
+    "x\tt.h\t1;\"\tkind:member\tstruct:Vec2\ttyperef:typename:float\taccess:public\n"
+    "y\tt.h\t1;\"\tkind:member\tstruct:Vec2\ttyperef:typename:float\taccess:public\n"
+    "Color\tt.h\t2;\"\tkind:enum\n"
+    "Small\tt.h\t3;\"\tkind:enum\ttyperef:typename:char\tproperties:scopedenum\n"
+    "Real\tt.h\t4;\"\tkind:typedef\ttyperef:typename:float\n"
+    "Derived\tt.h\t5;\"\tkind:struct\tinherits:Vec2\n"
+    "z\tt.h\t5;\"\tkind:member\tstruct:Derived\ttyperef:typename:float\taccess:public\n";
+
+// The layout of struct T whose data members have |types|, in order.
+ValueLayout LayoutOf(const std::vector<std::string>& types) {
+  std::string header = std::string(kTypes) + Tag("T", "kind:struct");
+  for (size_t i = 0; i < types.size(); ++i)
+    header += Tag("m" + std::to_string(i),
+                  "kind:member\tstruct:T\ttyperef:typename:" + types[i] + "\taccess:private");
+  HeaderModel model = ReadHeaderModel(header);
+  TypeMapper mapper(model, {});
+  return ComputeValueLayout(mapper, *model.FindClass("T"));
+}
+
+struct LayoutCase {
+  const char* what;
+  std::vector<std::string> members;
+  RegisterHint hint;
+  size_t size;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.what; }
+
+class ValueLayoutTable : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ValueLayoutTable, TellsTheRegistersOfTheSystemVConvention) {
+  ValueLayout layout = LayoutOf(GetParam().members);
+  EXPECT_EQ(layout.m_hint, GetParam().hint);
+  EXPECT_EQ(layout.m_size, GetParam().size);
+}
+
+constexpr RegisterHint kInts = RegisterHint::kAllInts;
+constexpr RegisterHint kFloats = RegisterHint::kAllFloats;
+constexpr RegisterHint kMixed = RegisterHint::kMixed;
+constexpr RegisterHint kNone = RegisterHint::kNone;
+constexpr RegisterHint kUnknown = RegisterHint::kUnknown;
+
+INSTANTIATE_TEST_SUITE_P(
+    OneKind, ValueLayoutTable,
+    testing::Values(
+        LayoutCase{"two floats", {"float", "float"}, kFloats, 8},
+        LayoutCase{"three floats", {"float", "float", "float"}, kFloats, 12},
+        LayoutCase{"two doubles", {"double", "double"}, kFloats, 16},
+        LayoutCase{"a float array", {"float[4]"}, kFloats, 16},
+        LayoutCase{"two ints", {"int", "int"}, kInts, 8},
+        LayoutCase{"a char and an int", {"char", "int"}, kInts, 8},
+        LayoutCase{"a bool", {"bool"}, kInts, 1}, LayoutCase{"a pointer", {"Vec2 *"}, kInts, 8},
+        LayoutCase{"fixed-width names", {"std::uint8_t", "std::int16_t", "uint32_t"}, kInts, 8},
+        LayoutCase{"an unsigned long long", {"long long unsigned int"}, kInts, 8}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BothKinds, ValueLayoutTable,
+    testing::Values(
+        // Within one eight-byte half an integer makes the whole half integer.
+        LayoutCase{"an int and a float", {"int", "float"}, kInts, 8},
+        LayoutCase{"a float and an int", {"float", "int"}, kInts, 8},
+        LayoutCase{"a double and an int", {"double", "int"}, kMixed, 16},
+        LayoutCase{"an int and a double", {"int", "double"}, kMixed, 16},
+        LayoutCase{"a float, an int and a double", {"float", "int", "double"}, kMixed, 16},
+        LayoutCase{"two ints then a float", {"int[2]", "float"}, kMixed, 12},
+        LayoutCase{"two floats and two ints", {"float", "float", "int", "int"}, kMixed, 16}));
+
+INSTANTIATE_TEST_SUITE_P(
+    InMemory, ValueLayoutTable,
+    testing::Values(
+        // Over 16 bytes the convention passes a class in memory: no hint applies.
+        LayoutCase{"three doubles", {"double", "double", "double"}, kNone, 24},
+        LayoutCase{"three 64-bit ints", {"int64_t", "int64_t", "int64_t"}, kNone, 24},
+        LayoutCase{"five floats", {"float[5]"}, kNone, 20},
+        LayoutCase{"a double and three ints", {"double", "int", "int", "int"}, kNone, 24}));
+
+INSTANTIATE_TEST_SUITE_P(
+    HeaderTypes, ValueLayoutTable,
+    testing::Values(LayoutCase{"a nested value class and a float", {"Vec2", "float"}, kFloats, 12},
+                    LayoutCase{"a nested value class and an int", {"Vec2", "int"}, kMixed, 12},
+                    LayoutCase{"an array of a nested value class", {"Vec2[2]"}, kFloats, 16},
+                    LayoutCase{"an enum and a float", {"Color", "float"}, kInts, 8},
+                    LayoutCase{"an enum of chars", {"Small", "Small"}, kInts, 2},
+                    LayoutCase{"a typedef of float", {"Real", "Real"}, kFloats, 8}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Unknown, ValueLayoutTable,
+    testing::Values(LayoutCase{"a standard string", {"std::string"}, kUnknown, 0},
+                    LayoutCase{
+                        "a type the header does not declare", {"int", "Widget"}, kUnknown, 0},
+                    LayoutCase{"a long double", {"long double"}, kUnknown, 0},
+                    LayoutCase{"a bit-field", {"unsigned:3"}, kUnknown, 0},
+                    LayoutCase{"a template", {"std::array<float, 2>"}, kUnknown, 0},
+                    LayoutCase{"a class with a base", {"Derived"}, kUnknown, 0}));
+
+TEST(ComputeValueLayout, SkipsStaticMembers) {
+  HeaderModel model = ReadHeaderModel(
+      Tag("T", "kind:struct") +
+      Tag("s", "kind:member\tstruct:T\ttyperef:typename:double\taccess:public\tproperties:static") +
+      Tag("i", "kind:member\tstruct:T\ttyperef:typename:int\taccess:public"));
+  TypeMapper mapper(model, {});
+  ValueLayout layout = ComputeValueLayout(mapper, model.m_classes[0]);
+  EXPECT_EQ(layout.m_hint, kInts);
+  EXPECT_EQ(layout.m_size, 4u);
+}
+
+TEST(ComputeValueLayout, KnowsNothingOfAClassWithBases) {
+  HeaderModel model = ReadHeaderModel(kTypes);
+  TypeMapper mapper(model, {});
+  ValueLayout layout = ComputeValueLayout(mapper, *model.FindClass("Derived"));
+  EXPECT_EQ(layout.m_hint, kUnknown);
+  EXPECT_EQ(layout.m_size, 0u);
+}
+
+TEST(RegisterHintFlag, NamesTheEnginesFlagOrNone) {
+  EXPECT_STREQ(RegisterHintFlag(kInts), "asOBJ_APP_CLASS_ALLINTS");
+  EXPECT_STREQ(RegisterHintFlag(kFloats), "asOBJ_APP_CLASS_ALLFLOATS");
+  EXPECT_STREQ(RegisterHintFlag(kMixed), "0");
+  EXPECT_STREQ(RegisterHintFlag(kNone), "0");
+  EXPECT_STREQ(RegisterHintFlag(kUnknown), "0");
+}
+
+}  // namespace
+}  // namespace tolvane
