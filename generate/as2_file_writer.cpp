@@ -310,10 +310,9 @@ class FileWriter {
       checks->push_back("static_assert(sizeof(" + t + ") == " + std::to_string(layout.m_size) + ",");
       checks->push_back("              \"" + t + " is larger than the members its header shows, so its "
                         "register hint may be wrong: untick what passes it by value\");");
-    } else if (layout.m_hint == RegisterHint::kUnknown) {
+    } else if (layout.m_hint == RegisterHint::kUnknown && layout.m_nonTrivial) {
       checks->push_back("static_assert(!std::is_trivially_copy_constructible<" + t +
-                        ">::value || !std::is_trivially_destructible<" + t + ">::value || sizeof(" + t +
-                        ") > 16,");
+                        ">::value || !std::is_trivially_destructible<" + t + ">::value,");
       checks->push_back("              \"" + t + " travels in registers that the engine cannot be told "
                         "of: untick what passes it by value\");");
     }

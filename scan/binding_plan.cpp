@@ -248,7 +248,10 @@ class Planner {
       PlanConstructor(index, implicitDefault);
     }
     if (plan.m_kind != ObjectKind::kValue) return;
-    if (!special.m_copyConstructorDeclared && !special.m_copyForbidden) {
+    // An implicit copy member beside a copy member the class writes itself is
+    // deprecated, and compilers warn of its use: scripts then copy with the other one.
+    if (!special.m_copyConstructorDeclared && !special.m_copyForbidden &&
+        !special.m_assignmentUserProvided) {
       CppFunction implicitCopy;
       implicitCopy.m_name = cls.m_name;
       implicitCopy.m_scope = plan.m_cppName;
@@ -258,7 +261,7 @@ class Planner {
     bool assignmentDeclared = std::any_of(
         cls.m_functions.begin(), cls.m_functions.end(),
         [](const CppFunction& f) { return f.m_name == "operator =" && f.m_access == Access::kPublic; });
-    if (!assignmentDeclared) {
+    if (!assignmentDeclared && !special.m_copyUserProvided) {
       CppFunction implicitAssign;
       implicitAssign.m_name = "operator =";
       implicitAssign.m_scope = plan.m_cppName;
@@ -425,7 +428,7 @@ class Planner {
   // --- Outside classes -----------------------------------------------------------------
   void PlanFreeFunction(const CppFunction& function) {
     std::string what = Describe(function);
-    if (function.m_deleted) return;
+    if (function.m_deleted) return LeaveOut(what, "deleted");
     if (function.m_template) return LeaveOut(what, "a function template");
     if (IsOperatorName(function.m_name)) return PlanFreeOperator(function);
     if (IsReservedInScripts(function.m_name))
@@ -621,14 +624,18 @@ class Planner {
 
   // Marks an entry that needs the generic convention; false, with the reason reported,
   // when it cannot have it: auto-handles work in native calls only. Native calls on
-  // x86-64 cannot pass a class by value whose halves need both kinds of register, nor
-  // one over 16 bytes without a register hint, which would pass it wrongly.
+  // x86-64 System V cannot pass by value a trivially copyable class whose halves need
+  // both kinds of register, nor one over 16 bytes, nor one whose layout the header does
+  // not show; a class that copies through code of its own goes by address everywhere.
   bool Admit(PlanEntry* entry) {
     for (const std::string& name : entry->m_valueClasses) {
       int index = ClassIndex(name);
       if (index < 0) continue;
       const ValueLayout& layout = m_plan->m_classes[static_cast<size_t>(index)].m_layout;
-      if (layout.m_hint == RegisterHint::kMixed || layout.m_size > 16) entry->m_generic = true;
+      bool inMemory = layout.m_nonTrivial;  // every platform passes these by address
+      if (layout.m_hint == RegisterHint::kMixed || (!inMemory && layout.m_size > 16) ||
+          (!inMemory && layout.m_hint == RegisterHint::kUnknown))
+        entry->m_generic = true;
     }
     if (entry->m_generic && entry->m_autoHandles) {
       LeaveOut(entry->m_description, "it passes a value type that needs the generic calling "

@@ -97,6 +97,32 @@ size_t FindOutside(std::string_view text, size_t from, std::string_view stops) {
   return text.size();
 }
 
+// The comma that ends the parameter starting at |start| of a parameter list, or the
+// list's size. Commas between template arguments ("std::map<int, int> m") do not end
+// it; in a default value "<" and ">" compare, so they are read as angle brackets only
+// before the parameter's "=".
+size_t ParameterEnd(std::string_view list, size_t start) {
+  int brackets = 0, angles = 0;
+  bool inDefault = false;
+  for (size_t i = start; i < list.size(); ++i) {
+    char c = list[i];
+    if (c == '"' || c == '\'') {
+      for (++i; i < list.size() && list[i] != c; ++i)
+        if (list[i] == '\\') ++i;
+      continue;
+    }
+    if (c == '(' || c == '[' || c == '{') ++brackets;
+    if ((c == ')' || c == ']' || c == '}') && brackets > 0) --brackets;
+    if (brackets > 0) continue;
+    if (c == '=' && angles == 0) inDefault = true;
+    if (!inDefault && c == '<' && i > start && (IsIdentifierChar(list[i - 1]) || list[i - 1] == ' '))
+      ++angles;
+    if (!inDefault && c == '>' && angles > 0) --angles;
+    if (c == ',' && angles == 0) return i;
+  }
+  return list.size();
+}
+
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
     text.remove_prefix(1);
@@ -222,7 +248,7 @@ CppSignature ParseCppSignature(std::string_view signature) {
   }
   if (Trim(list).empty() || Trim(list) == "void") return parsed;
   for (size_t start = 0; start <= list.size();) {
-    size_t comma = FindOutside(list, start, ",");
+    size_t comma = ParameterEnd(list, start);
     std::string_view text = Trim(list.substr(start, comma - start));
     start = comma + 1;
     if (text == "...") {

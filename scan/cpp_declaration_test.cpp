@@ -240,7 +240,15 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       false,
                       false},
-        SignatureCase{"(int n = 3)", {{"int", "n", "3"}}, false, false, false}));
+        SignatureCase{"(int n = 3)", {{"int", "n", "3"}}, false, false, false},
+        // Template arguments keep their commas; a default's "<" still compares.
+        SignatureCase{"(std::map<int,std::pair<int,int>> m,bool b=x<y,int c=2)",
+                      {{"std::map<int,std::pair<int,int>>", "m", ""},
+                       {"bool", "b", "x<y"},
+                       {"int", "c", "2"}},
+                      false,
+                      false,
+                      false}));
 
 INSTANTIATE_TEST_SUITE_P(
     Qualifiers, ParseCppSignatureTable,

@@ -111,6 +111,7 @@ class ModelBuilder {
     function.m_virtual = HasProperty(tag.m_properties, "virtual");
     function.m_pure = HasProperty(tag.m_properties, "pure");
     function.m_deleted = HasProperty(tag.m_properties, "delete");
+    function.m_defaulted = HasProperty(tag.m_properties, "default");
     function.m_explicit = HasProperty(tag.m_properties, "explicit");
     function.m_template = !tag.m_template.empty();
     return function;

@@ -24,6 +24,7 @@ struct CppFunction {
   bool m_virtual = false;
   bool m_pure = false;
   bool m_deleted = false;
+  bool m_defaulted = false;  // "= default"
   bool m_template = false;
   bool m_explicit = false;
 };

@@ -128,6 +128,7 @@ SpecialMembers FindSpecialMembers(const CppClass& cls) {
       } else if (reference == CppType::kLValue) {
         members.m_copyConstructorDeclared = Usable(function);
         members.m_copyForbidden = !Usable(function);
+        members.m_copyUserProvided = !function.m_defaulted && !function.m_deleted;
       }
     } else if (function.m_name == "~" + cls.m_name) {
       members.m_destructorHidden = !Usable(function);
@@ -140,6 +141,7 @@ SpecialMembers FindSpecialMembers(const CppClass& cls) {
         copyAssignmentDeclared = true;
         members.m_assignmentDeclared = Usable(function);
         members.m_assignmentForbidden = !Usable(function);
+        members.m_assignmentUserProvided = !function.m_defaulted && !function.m_deleted;
       }
     }
   }

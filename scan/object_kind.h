@@ -56,6 +56,10 @@ struct SpecialMembers {
   bool m_assignmentDeclared = false;       // copy assignment declared, public and not deleted
   bool m_assignmentForbidden = false;
   bool m_destructorHidden = false;         // declared private, protected or deleted
+  // A copy constructor or copy assignment the class writes itself (declared, not
+  // "= default"): C++ deprecates the implicit other one then.
+  bool m_copyUserProvided = false;
+  bool m_assignmentUserProvided = false;
 };
 
 SpecialMembers FindSpecialMembers(const CppClass& cls);

@@ -117,7 +117,9 @@ std::optional<std::string> ScriptDefaultValue(const std::string& value, const Ma
     return value == "true" || value == "false" ? std::optional(value) : std::nullopt;
   if (bare == "float" || bare == "double" || IsIntegerScriptType(bare)) {
     std::string number = ScriptNumber(value, IsIntegerScriptType(bare));
-    if (!number.empty()) return number;
+    // C++ wraps a negative value into an unsigned parameter; scripts warn of it.
+    bool wraps = bare.compare(0, 4, "uint") == 0 && number.compare(0, 1, "-") == 0;
+    if (!number.empty() && !wraps) return number;
   }
   return std::nullopt;
 }

@@ -153,12 +153,52 @@ class LayoutBuilder {
   size_t m_align = 1;
 };
 
+// Standard library types that copy through code of their own.
+bool IsNonTrivialLibraryType(const std::string& name) {
+  static const char* const kTypes[] = {
+      "std::string",        "std::wstring", "std::vector",     "std::map",
+      "std::unordered_map", "std::set",     "std::unordered_set", "std::list",
+      "std::deque",         "std::shared_ptr", "std::unique_ptr", "std::function"};
+  std::string bare = name.substr(0, name.find('<'));
+  return std::find(std::begin(kTypes), std::end(kTypes), bare) != std::end(kTypes);
+}
+
+bool DeclaresCopyingCode(const CppClass& cls) {
+  for (const CppFunction& function : cls.m_functions) {
+    if (function.m_defaulted || function.m_deleted) continue;
+    if (function.m_name == "~" + cls.m_name) return true;
+    if (function.m_name == cls.m_name) {
+      CppSignature signature = ParseCppSignature(function.m_signature);
+      if (signature.m_parameters.size() == 1 &&
+          ParseCppType(signature.m_parameters[0].m_type).m_reference == CppType::kLValue)
+        return true;
+    }
+  }
+  return false;
+}
+
+bool KnownNonTrivial(const TypeMapper& types, const CppClass& cls, int depth) {
+  if (depth > 8) return false;
+  if (DeclaresCopyingCode(cls)) return true;
+  for (const CppVariable& variable : cls.m_variables) {
+    if (variable.m_static) continue;
+    CppType type = ParseCppType(variable.m_type.substr(0, variable.m_type.find('[')));
+    if (type.m_pointer || type.m_reference != CppType::kNoReference) continue;
+    if (IsNonTrivialLibraryType(type.m_name)) return true;
+    std::string qualified = types.Resolve(type.m_name, cls.QualifiedName());
+    const CppClass* member = qualified.empty() ? nullptr : types.model().FindClass(qualified);
+    if (member && KnownNonTrivial(types, *member, depth + 1)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 ValueLayout ComputeValueLayout(const TypeMapper& types, const CppClass& cls) {
   LayoutBuilder builder(types);
-  if (!builder.AddClass(cls, 0)) return ValueLayout{};
-  return builder.Finish();
+  ValueLayout layout = builder.AddClass(cls, 0) ? builder.Finish() : ValueLayout{};
+  layout.m_nonTrivial = KnownNonTrivial(types, cls, 0);
+  return layout;
 }
 
 const char* RegisterHintFlag(RegisterHint hint) {

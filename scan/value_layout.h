@@ -27,6 +27,10 @@ enum class RegisterHint {
 struct ValueLayout {
   RegisterHint m_hint = RegisterHint::kUnknown;
   size_t m_size = 0;  // bytes; 0 when unknown
+  // The header shows that copying or destroying the class runs code (a destructor or
+  // copy constructor of its own, or a member such as std::string), so every platform
+  // passes it in memory, whatever its layout.
+  bool m_nonTrivial = false;
 };
 
 ValueLayout ComputeValueLayout(const TypeMapper& types, const CppClass& cls);
