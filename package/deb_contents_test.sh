@@ -18,7 +18,7 @@ lrwxrwxrwx ./usr/lib/tolvane/ctags -> /usr/bin/ctags-exuberant
 lrwxrwxrwx ./usr/lib/tolvane/uctags -> /usr/bin/ctags-universal'
 # Every entry but the folders, as "mode path" or "mode path -> target".
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -tvf - |
-         awk '$1 !~ /^d/ { mode = $1; $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print mode, $0 }' |
+         awk '$1 !~ /^d/ { m = $1; $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print m, $0 }' |
          LC_ALL=C sort)
 if [ "$actual" != "$(LC_ALL=C sort <<<"$expected")" ]; then
   diff -u <(LC_ALL=C sort <<<"$expected") <(echo "$actual") >&2 || true
@@ -26,7 +26,8 @@ if [ "$actual" != "$(LC_ALL=C sort <<<"$expected")" ]; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in exuberant-ctags universal-ctags libqt6widgets6 libqt6gui6 libqt6core6 libpcre2-8-0; do
+for package in exuberant-ctags universal-ctags libqt6core6 libqt6gui6 libqt6widgets6 \
+               libpcre2-8-0; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
@@ -37,7 +38,7 @@ dpkg -x "$deb" "$scratch"
 entry=$scratch/usr/share/applications/tolvane.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
 program=$(sed -n 's/^Exec=//p' "$entry")
-[ -x "$scratch/usr/bin/$program" ] || fail "the desktop entry starts $program, which is not in usr/bin"
+[ -x "$scratch/usr/bin/$program" ] || fail "the desktop entry starts $program, not in usr/bin"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 for size in 16 32; do
   png=$scratch/usr/share/icons/hicolor/${size}x$size/apps/$icon.png

@@ -93,22 +93,29 @@ have_sources() {
   done
 }
 
+# Configures a CMake project for $triple, builds it in <out>/<arch>/<name>-build and
+# installs it into the prefix <out>/<arch>/<name>:
+#   cmake_install <name> <project folder> <cmake arguments...>
+cmake_install() {
+  local name=$1 project=$2
+  shift 2
+  cmake -S "$project" -B "$built/$name-build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$built/$name" "$@" >>"$log" 2>&1
+  cmake --build "$built/$name-build" -j "$jobs" >>"$log" 2>&1
+  cmake --install "$built/$name-build" >>"$log" 2>&1
+}
+
 # --- PCRE2: static, 8-bit, JIT ------------------------------------------------------
 build_pcre2() {
-  local src=$out/src/pcre2 build=$built/pcre2-build
+  local src=$out/src/pcre2
   # Built out of its source folder, which both architectures share.
   [ -f "$src/CMakeLists.txt" ] || unpack pcre2 "$src"
   echo "  PCRE2 $(version pcre2) for $triple"
-  cmake -S "$src" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$built/pcre2" \
+  cmake_install pcre2 "$src" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=OFF -DBUILD_STATIC_LIBS=ON \
     -DPCRE2_BUILD_PCRE2_8=ON -DPCRE2_BUILD_PCRE2_16=OFF -DPCRE2_BUILD_PCRE2_32=OFF \
-    -DPCRE2_SUPPORT_JIT=ON -DPCRE2_BUILD_PCRE2GREP=OFF -DPCRE2_BUILD_TESTS=OFF \
-    >>"$log" 2>&1
-  cmake --build "$build" -j "$jobs" >>"$log" 2>&1
-  cmake --install "$build" >>"$log" 2>&1
+    -DPCRE2_SUPPORT_JIT=ON -DPCRE2_BUILD_PCRE2GREP=OFF -DPCRE2_BUILD_TESTS=OFF
 }
 
 # --- Exuberant Ctags as ctags.exe ---------------------------------------------------
@@ -140,21 +147,15 @@ build_ctags() {
 
 # --- AngelScript: the engine and Debian's add-ons, static ---------------------------
 build_angelscript() {
-  local src=$out/src/angelscript build=$built/angelscript-build
+  local src=$out/src/angelscript
   # Built out of its source folder, which both architectures share.
   [ -d "$src/add_on" ] || unpack angelscript "$src"
-  echo "  AngelScript $(version angelscript) for $triple"
+  echo "  AngelScript $(version angelscript) for $triple (upstream's way: no namespace)"
   # No build type: neither optimised nor with debugging information, which halves the
   # time of the largest thing built here (the tests need the engine to run, not to run
   # fast), and with the engine's assertions on, as in Debian's build.
-  cmake -S "$root/cmake/angelscript-windows" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE= \
-    -DCMAKE_INSTALL_PREFIX="$built/angelscript" \
-    -DANGELSCRIPT_SOURCE="$src" \
-    >>"$log" 2>&1
-  cmake --build "$build" -j "$jobs" >>"$log" 2>&1
-  cmake --install "$build" >>"$log" 2>&1
+  cmake_install angelscript "$root/cmake/angelscript-windows" -DCMAKE_BUILD_TYPE= \
+    -DANGELSCRIPT_SOURCE="$src"
 }
 
 echo "Windows dependencies for $triple in $built"

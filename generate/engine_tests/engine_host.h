@@ -11,7 +11,7 @@
 // namespace. Registration code under test names the API unqualified, as it would in a
 // user's program, so the names are brought in here.
 #ifdef AS_USE_NAMESPACE
-using namespace AngelScript;  // NOLINT(google-global-names-in-headers)
+using namespace AngelScript;
 #endif
 
 namespace tolvane {
