@@ -19,10 +19,10 @@
 #include "bench/synthetic_header.h"
 #include "bench/tag_capture.h"
 #include "generate/registration_generator.h"
-#include "scan/child_process.h"
 #include "scan/memory_tree.h"
 #include "scan/tag_generator.h"
 #include "scan/tag_reader.h"
+#include "scan/tool_output.h"
 
 namespace tolvane {
 namespace {
@@ -130,9 +130,7 @@ void MeasurePeakMemory(SizeFigures& figures, const std::string& headerPath) {
   std::string probe = TagGeneratorPath();
   probe = probe.substr(0, probe.find_last_of('/') + 1) + "load_peak_probe";
   std::string output;
-  CChildProcess process(0);
-  if (!process.Run(probe, {headerPath}, &output)) return;
-  process.Close(true);
+  if (CaptureToolOutput(probe, {headerPath}, &output) != ToolOutput::kCaptured) return;
   std::istringstream lines(output);
   std::string key;
   long kib = 0;

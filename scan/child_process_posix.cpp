@@ -1,14 +1,12 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "scan/child_process.h"
-
-extern char** environ;
+#include "scan/spawn_posix.h"
 
 namespace tolvane {
 
@@ -43,28 +41,9 @@ bool CChildProcess::Start(const std::string& program, const std::vector<std::str
   m_read = fds[0];
   int writer = fds[1];
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, writer, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, writer, STDERR_FILENO);
-  // Descriptors opened elsewhere in the process without close-on-exec must not leak
-  // into the tool either.
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-  std::vector<char*> argv;
-  argv.reserve(arguments.size() + 2);
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  pid_t pid = -1;
-  // posix_spawn, not posix_spawnp: the program named is the one that runs, never one
-  // found on PATH.
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  pid_t pid = SpawnWithOutputs(program, arguments, writer, writer);
   close(writer);
-  if (rc != 0) return false;
+  if (pid < 0) return false;
   m_pid = pid;
   return true;
 }

@@ -1,5 +1,4 @@
 #include "scan/child_process.h"
-#include "scan/tag_generator.h"
 
 namespace tolvane {
 

@@ -69,7 +69,7 @@ TEST_P(HeaderPath, IsTheLastArgumentAndChangesNoOption) {
   std::vector<std::string> arguments = TagGeneratorArguments(name);
   // The test tool lists the arguments after its mode, one a line as length:bytes.
   arguments.insert(arguments.begin(), "args");
-  CChildProcess process(0);
+  CChildProcess process;
   std::string output;
   ASSERT_TRUE(process.Run(HelperProgram("test_tool"), arguments, &output));
   std::string expected;
@@ -84,9 +84,9 @@ TEST_P(HeaderPath, IsReadByTheGeneratorAndRunsNothingElse) {
   const std::string name = std::string(GetParam()) + ".h";
   fs::copy_file(Fixture("nested.h"), folder_ / name, fs::copy_options::overwrite_existing);
   MemoryTree tree;
-  ASSERT_TRUE(Load(tree, TagGeneratorPath(), name));
+  ASSERT_EQ(Load(tree, TagGeneratorPath(), name), ToolOutput::kCaptured);
   MemoryTree plain;
-  ASSERT_TRUE(Load(plain, TagGeneratorPath(), Fixture("nested.h")));
+  ASSERT_EQ(Load(plain, TagGeneratorPath(), Fixture("nested.h")), ToolOutput::kCaptured);
   EXPECT_EQ(DumpTree(tree), DumpTree(plain));
   EXPECT_FALSE(fs::exists(folder_ / "ran"));
 }
@@ -101,8 +101,8 @@ TEST(HeaderPathNotRead, ATabOrLineFeedInThePathBreaksTheGeneratorsLines) {
     fs::path path = fs::temp_directory_path() / name;
     fs::copy_file(Fixture("nested.h"), path, fs::copy_options::overwrite_existing);
     MemoryTree tree;
-    ASSERT_TRUE(Load(tree, TagGeneratorPath(), Fixture("shapes.h")));
-    EXPECT_TRUE(Load(tree, TagGeneratorPath(), path.string()));
+    ASSERT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
+    EXPECT_EQ(Load(tree, TagGeneratorPath(), path.string()), ToolOutput::kCaptured);
     EXPECT_EQ(DumpTree(tree), "") << name;
     fs::remove(path);
   }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <unordered_map>
 
-#include "scan/child_process.h"
 #include "scan/declaration_rules.h"
 #include "scan/regex.h"
 #include "scan/tag_generator.h"
@@ -96,16 +95,15 @@ void ReadTags(BindingTree& tree, std::string_view output) {
   FunctionPass(tree, text, index);
 }
 
-bool Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath) {
-  CChildProcess tool(0);
+ToolOutput Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath) {
   std::string output;
-  if (!tool.Run(toolPath, TagGeneratorArguments(headerPath), &output)) return false;
+  ToolOutput result = CaptureToolOutput(toolPath, TagGeneratorArguments(headerPath), &output);
   // Output past the bound comes from a misbehaving tool, not from a header: keep the
   // tree as it was, as for a tool that did not start.
-  if (tool.OutputOverflowed()) return false;
+  if (result != ToolOutput::kCaptured) return result;
   DrawingSuspended suspended(tree);
   ReadTags(tree, output);
-  return true;
+  return result;
 }
 
 }  // namespace tolvane

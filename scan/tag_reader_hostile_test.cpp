@@ -38,7 +38,7 @@ class HostileHeader : public ::testing::Test {
   std::string LoadText(const std::string& name, const std::string& text) {
     fs::path path = folder_ / name;
     std::ofstream(path, std::ios::binary) << text;
-    EXPECT_TRUE(Load(tree_, TagGeneratorPath(), path.string()));
+    EXPECT_EQ(Load(tree_, TagGeneratorPath(), path.string()), ToolOutput::kCaptured);
     return DumpTree(tree_);
   }
 
@@ -53,7 +53,7 @@ std::string Repeat(const std::string& piece, int times) {
 }
 
 TEST_F(HostileHeader, AnEmptyHeaderEmptiesTheTree) {
-  ASSERT_TRUE(Load(tree_, TagGeneratorPath(), Fixture("shapes.h")));
+  ASSERT_EQ(Load(tree_, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
   EXPECT_EQ(LoadText("empty.h", ""), "");
 }
 

@@ -25,14 +25,18 @@ inline std::string HelperProgram(const std::string& name) {
 #endif
 }
 
-inline std::string Fixture(const std::string& name) {
-  std::string folder = TOLVANE_TESTDATA_DIR;
+// A path the build wrote into the tests, as the running program names it. A cross
+// build compiles in the build machine's Unix path; Wine shows the Unix root as drive Z:,
+// and a Windows program such as ctags.exe needs the drive to open it.
+inline std::string BuildPath(std::string path) {
 #ifdef _WIN32
-  // A cross build compiles in the build machine's Unix path; Wine shows the Unix root
-  // as drive Z:, and a Windows program such as ctags.exe needs the drive to open it.
-  if (folder.compare(0, 1, "/") == 0) folder = "Z:" + folder;
+  if (path.compare(0, 1, "/") == 0) path = "Z:" + path;
 #endif
-  return folder + "/" + name;
+  return path;
+}
+
+inline std::string Fixture(const std::string& name) {
+  return BuildPath(TOLVANE_TESTDATA_DIR) + "/" + name;
 }
 
 inline std::string ReadFile(const std::string& path) {

@@ -8,11 +8,17 @@
 #include <string>
 #include <thread>
 
+// The mode a header path names: its file name without folder and extension, so that a
+// header made for a test ("/tmp/t/endless.h") picks the mode as well as a bare word.
+std::string ModeOfHeader(const std::string& path) {
+  return std::filesystem::path(path).stem().string();
+}
+
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
   // Run as the tag generator, it gets the fixed options first: the header path, its
   // last argument, then names the mode.
-  if (mode.compare(0, 2, "--") == 0) mode = argv[argc - 1];
+  if (mode.compare(0, 2, "--") == 0) mode = ModeOfHeader(argv[argc - 1]);
   if (mode == "stderr") {
     std::fputs("only on stderr\n", stderr);
   } else if (mode == "big") {

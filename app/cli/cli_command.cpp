@@ -46,6 +46,19 @@ int Write(const std::string& text, std::ostream& out, std::ostream& err) {
   return kExitOutputFailed;
 }
 
+// The message and the status for a load whose tag generator did not start or wrote
+// too much.
+int ReportFailedLoad(ToolOutput loaded, const std::string& toolPath, std::ostream& err) {
+  if (loaded == ToolOutput::kTooLarge) {
+    err << kProgram << "the tag generator '" << toolPath << "' wrote more than "
+        << ToolOutputBound() << " and was ended\n";
+    return kExitToolOutputTooLarge;
+  }
+  err << kProgram << "cannot start the tag generator '" << toolPath << "'\n"
+      << TagGeneratorInstallHint();
+  return kExitToolNotStarted;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -65,11 +78,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   }
   std::string toolPath = options.m_toolPath.empty() ? TagGeneratorPath() : options.m_toolPath;
   MemoryTree tree;
-  if (!Load(tree, toolPath, options.m_header)) {
-    err << kProgram << "cannot start the tag generator '" << toolPath << "'\n"
-        << TagGeneratorInstallHint();
-    return kExitToolNotStarted;
-  }
+  ToolOutput loaded = Load(tree, toolPath, options.m_header);
+  if (loaded != ToolOutput::kCaptured) return ReportFailedLoad(loaded, toolPath, err);
   for (const std::string& name : options.m_unticks) {
     if (!Untick(tree, name))
       err << kProgram << "warning: --untick '" << name << "' matches no class or member\n";

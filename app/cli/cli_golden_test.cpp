@@ -142,7 +142,8 @@ TEST(CliGolden, HelpNamesEveryOptionAndStatus) {
   EXPECT_EQ(run.m_out.rfind("Usage: tolvane-cli [OPTION]... HEADER\n", 0), 0u) << run.m_out;
   const char* const mentions[] = {"-l, --list", "-u, --untick=NAME", "--ctags=PATH", "--lf",
                                   "-h, --help", "-V, --version",     "  --  ",       "\n  0  ",
-                                  "\n  1  ",    "\n  2  ",           "\n  3  ",      "\n  4  "};
+                                  "\n  1  ",    "\n  2  ",           "\n  3  ",      "\n  4  ",
+                                  "\n  5  "};
   for (const char* mention : mentions)
     EXPECT_NE(run.m_out.find(mention), std::string::npos) << mention;
 }
@@ -205,6 +206,20 @@ TEST(CliErrors, ReportOnStandardErrorAndWriteNothingElse) {
     EXPECT_EQ(run.m_err, c.err);
     EXPECT_EQ(run.m_out, "");
   }
+}
+
+// The test tool, run as the tag generator, takes its mode from the header's name; in
+// this one it writes tag lines without end.
+TEST(CliErrors, ATagGeneratorThatWritesTooMuchIsEndedAndReportedApart) {
+  ScratchFolder folder("too much");
+  const std::string header = (folder.path() / "endless.h").string();
+  std::ofstream(header) << "class A {};\n";
+  const std::string tool = BuildPath(TOLVANE_TEST_TOOL);
+  CapturedRun run = RunCli({"--ctags=" + tool, header});
+  EXPECT_EQ(run.m_status, 5);
+  EXPECT_EQ(run.m_err, "tolvane-cli: the tag generator '" + tool +
+                           "' wrote more than 256 MiB and was ended\n");
+  EXPECT_EQ(run.m_out, "");
 }
 
 TEST(CliErrors, AFolderIsNoHeader) {

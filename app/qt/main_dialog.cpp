@@ -135,7 +135,7 @@ void CMainDialog::ShowFileName() {
 
 void CMainDialog::Load(const std::string& path) {
   WaitCursor wait;
-  if (!tolvane::Load(*m_bindingTree, m_toolPath, path)) return;
+  if (tolvane::Load(*m_bindingTree, m_toolPath, path) != ToolOutput::kCaptured) return;
   m_fileName = path;
   ShowFileName();
 }

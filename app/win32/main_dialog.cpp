@@ -61,7 +61,7 @@ bool CMainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 void CMainDialog::Load(const std::string& path) {
   WaitCursor waitCursor;
   TreeViewBindingTree tree(m_tree);
-  if (!tolvane::Load(tree, m_toolPath, path)) return;
+  if (tolvane::Load(tree, m_toolPath, path) != ToolOutput::kCaptured) return;
   m_fileName = path;
   ShowFileName();
 }
@@ -126,8 +126,8 @@ LRESULT CMainDialog::OnBrowse(WPARAM, LPARAM) {
   OPENFILENAMEA open = {};
   open.lStructSize = sizeof open;
   open.hwndOwner = window();
-  open.lpstrFilter = BROWSE_FILTER_HEADERS "\0" BROWSE_FILTER_HEADER_PATTERNS "\0" BROWSE_FILTER_ALL
-      "\0*.*\0";
+  open.lpstrFilter =
+      BROWSE_FILTER_HEADERS "\0" BROWSE_FILTER_HEADER_PATTERNS "\0" BROWSE_FILTER_ALL "\0*.*\0";
   open.nFilterIndex = 0;
   open.lpstrFile = file;
   open.nMaxFile = MAX_PATH;

@@ -54,7 +54,7 @@ struct Expected {
 
 Expected ExpectedFor(const std::string& header) {
   MemoryTree tree;
-  EXPECT_TRUE(Load(tree, TagGeneratorPath(), header));
+  EXPECT_EQ(Load(tree, TagGeneratorPath(), header), ToolOutput::kCaptured);
   StringOutputArea output;
   GenerateRegistration(tree, output);
   return {DumpTree(tree), output.text()};
@@ -211,7 +211,7 @@ TEST_P(MainDialogUntickTest, UntickedNodesChangeWhatGenerateWrites) {
   const std::string header = TestHeader("shapes.h");
   Drop({header});
   MemoryTree memory;
-  ASSERT_TRUE(Load(memory, TagGeneratorPath(), header));
+  ASSERT_EQ(Load(memory, TagGeneratorPath(), header), ToolOutput::kCaptured);
 
   for (const auto& [classIndex, childIndex] : GetParam().nodes) {
     HTREEITEM node = Root();
