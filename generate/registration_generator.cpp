@@ -1,5 +1,6 @@
 #include "generate/registration_generator.h"
 
+#include <optional>
 #include <string>
 
 #include "scan/declaration_rules.h"
@@ -72,6 +73,12 @@ void GenerateRegistration(const BindingTree& tree, OutputArea& output, const cha
             .append(memberLabel)
             .append("\", ");
         if (IsOverload(tree, child, item, previousMethodName)) {
+          std::optional<std::string> returnType = ExtractReturnType(memberLabel);
+          // The engine gave up on the label: no line rather than one without a type.
+          if (!returnType) {
+            previousMethodName = item.m_name;
+            continue;
+          }
           line.append("asMETHODPR(")
               .append(item.m_className)
               .append(",")
@@ -79,10 +86,14 @@ void GenerateRegistration(const BindingTree& tree, OutputArea& output, const cha
               .append(",")
               .append(item.m_params)
               .append(",")
-              .append(ExtractReturnType(memberLabel))
+              .append(*returnType)
               .append(")");
         } else {
-          line.append("asMETHOD(").append(item.m_className).append(",").append(item.m_name).append(")");
+          line.append("asMETHOD(")
+              .append(item.m_className)
+              .append(",")
+              .append(item.m_name)
+              .append(")");
         }
         line.append(", asCALL_THISCALL);").append(lineEnd);
         // Set before the check mark is looked at: an unticked method still counts as

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "scan/declaration_rules.h"
 #include "scan/memory_tree.h"
 
 namespace tolvane {
@@ -94,7 +95,8 @@ TEST(GenerateRegistration, WritesTheWorkedExample) {
 TEST(GenerateRegistration, AnOverloadTickedAsWellGetsItsOwnLine) {
   VecTree v;
   v.tree.SetCheckState(v.scale1, kTicked);
-  EXPECT_EQ(Generate(v.tree), std::string(kType) + kX + kLength + kScale1 + kScale2 + kSet + "\r\n");
+  EXPECT_EQ(Generate(v.tree),
+            std::string(kType) + kX + kLength + kScale1 + kScale2 + kSet + "\r\n");
 }
 
 TEST(GenerateRegistration, BothOverloadsUntickedLeaveTheNextMethodAlone) {
@@ -131,6 +133,18 @@ TEST(GenerateRegistration, TheReturnTypeFollowsTheEditedLabel) {
   }
 }
 
+TEST(GenerateRegistration, AnOverloadWhoseLabelTheEngineGivesUpOnGetsNoLine) {
+  // Words apart by blanks, megabytes of them, take the return-type search past the
+  // engine's match limit.
+  std::string words;
+  while (words.size() < (size_t{3} << 20)) words += " a ";
+  const std::string label = "void" + words + " Scale(float, float)";
+  ASSERT_EQ(ExtractReturnType(label), std::nullopt);
+  VecTree v;
+  v.tree.SetLabel(v.scale2, label);
+  EXPECT_EQ(Generate(v.tree), std::string(kType) + kX + kLength + kSet + "\r\n");
+}
+
 TEST(GenerateRegistration, AnEmptyTreeEmptiesTheArea) {
   MemoryTree tree;
   EXPECT_EQ(Generate(tree), "");
@@ -163,12 +177,15 @@ TEST(GenerateRegistration, OnlyNeighboursCountAsOverloads) {
   b.Method("int Get()", "Get", "()");
   b.Method("void Put(int )", "Put", "(int )");
   b.Method("int Get(int )", "Get", "(int )");
-  EXPECT_EQ(Generate(tree),
-            "pEngine->RegisterObjectType(\"C\", sizeof(C), asOBJ_CLASS);\r\n"
-            "pEngine->RegisterObjectMethod(\"C\", \"int Get()\", asMETHOD(C,Get), asCALL_THISCALL);\r\n"
-            "pEngine->RegisterObjectMethod(\"C\", \"void Put(int )\", asMETHOD(C,Put), asCALL_THISCALL);\r\n"
-            "pEngine->RegisterObjectMethod(\"C\", \"int Get(int )\", asMETHOD(C,Get), asCALL_THISCALL);\r\n"
-            "\r\n");
+  EXPECT_EQ(
+      Generate(tree),
+      "pEngine->RegisterObjectType(\"C\", sizeof(C), asOBJ_CLASS);\r\n"
+      "pEngine->RegisterObjectMethod(\"C\", \"int Get()\", asMETHOD(C,Get), asCALL_THISCALL);\r\n"
+      "pEngine->RegisterObjectMethod(\"C\", \"void Put(int )\", asMETHOD(C,Put), "
+      "asCALL_THISCALL);\r\n"
+      "pEngine->RegisterObjectMethod(\"C\", \"int Get(int )\", asMETHOD(C,Get), "
+      "asCALL_THISCALL);\r\n"
+      "\r\n");
 }
 
 TEST(GenerateRegistration, APropertyBetweenSameNamedMethodsLeavesThePreviousName) {
@@ -194,13 +211,14 @@ TEST(GenerateRegistration, ThePreviousMethodNameBelongsToOneClass) {
   b.Method("void f()", "f", "()");
   b.Class("B");
   b.Method("void f()", "f", "()");
-  EXPECT_EQ(Generate(tree),
-            "pEngine->RegisterObjectType(\"A\", sizeof(A), asOBJ_CLASS);\r\n"
-            "pEngine->RegisterObjectMethod(\"A\", \"void f()\", asMETHOD(A,f), asCALL_THISCALL);\r\n"
-            "\r\n"
-            "pEngine->RegisterObjectType(\"B\", sizeof(B), asOBJ_CLASS);\r\n"
-            "pEngine->RegisterObjectMethod(\"B\", \"void f()\", asMETHOD(B,f), asCALL_THISCALL);\r\n"
-            "\r\n");
+  EXPECT_EQ(
+      Generate(tree),
+      "pEngine->RegisterObjectType(\"A\", sizeof(A), asOBJ_CLASS);\r\n"
+      "pEngine->RegisterObjectMethod(\"A\", \"void f()\", asMETHOD(A,f), asCALL_THISCALL);\r\n"
+      "\r\n"
+      "pEngine->RegisterObjectType(\"B\", sizeof(B), asOBJ_CLASS);\r\n"
+      "pEngine->RegisterObjectMethod(\"B\", \"void f()\", asMETHOD(B,f), asCALL_THISCALL);\r\n"
+      "\r\n");
 }
 
 TEST(GenerateRegistration, LabelsGoInUnchangedWhateverTheyHold) {

@@ -165,16 +165,54 @@ TEST(EngineLimit, ALineTheEngineGivesUpOnIsSkippedAndTheRestIsRead) {
   std::string giant = "y\th.h\t/^  int " + kBeyondTheLimit +
                       "y;$/;\"\tkind:member\tclass:A\t"
                       "access:public\n";
-  ASSERT_EQ(Regex(kMemberTagLines.pattern, Regex::kMultiline).Search(giant), Regex::kError);
+  ASSERT_EQ(Regex(kMemberTagLines.pattern, Regex::kMultiline).Search(giant).result(),
+            Regex::kError);
   MemoryTree tree;
   ReadTags(tree, "A\th.h\t/^class A {$/;\"\tkind:class\n" + giant +
                      "z\th.h\t/^  int z;$/;\"\tkind:member\tclass:A\taccess:public\n");
   EXPECT_EQ(DumpTree(tree), "[x] A\n  [x] int z;\n");
 }
 
-TEST(EngineLimit, AReturnTypeTheEngineGivesUpOnIsEmpty) {
-  EXPECT_EQ(ExtractReturnType("int aaaa f(int)"), "int aaaa ");
-  EXPECT_EQ(ExtractReturnType("int " + kBeyondTheLimit + " f(int)"), "");
+// A declaration and a signature that the function pattern reads but one of the
+// declaration rules gives up on: words apart by blanks cost the return-type search more
+// steps than the pattern, and a list of them that never ends a parameter costs the
+// search for names (after it has taken two names out).
+const std::string kReturnTypeBeyondTheLimit = "int" + Repeat(" a ", 1 << 20) + " f(int)";
+const std::string kSignatureBeyondTheLimit =
+    "(int x, float y = 2, int a" + Repeat("a ", 2 << 20) + ")";
+
+std::string FunctionTag(const std::string& name, const std::string& declaration,
+                        const std::string& signature) {
+  return name + "\th.h\t/^" + declaration + "$/;\"\tkind:function\tclass:A\taccess:public\t" +
+         "signature:" + signature + "\n";
+}
+
+TEST(EngineLimit, TheDeclarationRulesGiveNoResultRatherThanAPartOne) {
+  std::string signature = kSignatureBeyondTheLimit;
+  EXPECT_FALSE(NormalizeParams(signature));
+  EXPECT_EQ(signature, kSignatureBeyondTheLimit);
+  EXPECT_EQ(ExtractReturnType(kReturnTypeBeyondTheLimit), std::nullopt);
+  EXPECT_EQ(ExtractReturnType("int " + kBeyondTheLimit + " f(int)"), std::nullopt);
+  // Short texts of the same shapes read as usual.
+  std::string shortSignature = "(int x, float y = 2, int a" + Repeat("a ", 4) + ")";
+  EXPECT_TRUE(NormalizeParams(shortSignature));
+  EXPECT_EQ(shortSignature, "(int , float , int )");
+  EXPECT_EQ(ExtractReturnType("int" + Repeat(" a ", 3) + " f(int)"), "int a  a  a  ");
+}
+
+TEST(EngineLimit, AMethodWhoseRuleTheEngineGivesUpOnIsSkippedAndTheRestIsRead) {
+  const std::string giants[] = {
+      FunctionTag("f", kReturnTypeBeyondTheLimit, "(int)"),
+      FunctionTag("f", "int f(int x, float y = 2, int a)", kSignatureBeyondTheLimit),
+  };
+  const Regex functionLines(kFunctionTagLines.pattern, Regex::kMultiline);
+  for (const std::string& giant : giants) {
+    ASSERT_EQ(functionLines.Search(giant).result(), Regex::kMatch);
+    MemoryTree tree;
+    ReadTags(tree, "A\th.h\t/^class A {$/;\"\tkind:class\n" + giant +
+                       FunctionTag("g", "void g(int b)", "(int b)"));
+    EXPECT_EQ(DumpTree(tree), "[x] A\n  [x] void  g(int )\n");
+  }
 }
 
 }  // namespace
