@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -89,7 +90,8 @@ void CMainDialog::OnInitDialog() {
   };
   for (const Button& spec : buttons) {
     auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
-    // The window has no default button: Enter does not press one.
+    // No button is the default one, not even while focused: Enter presses the focused
+    // button only, through keyPressEvent.
     button->setAutoDefault(false);
     button->setGeometry(DialogRect(m_baseUnits, spec.x, spec.y, spec.width, spec.height));
     connect(button, &QPushButton::clicked, this, spec.handler);
@@ -171,6 +173,20 @@ void CMainDialog::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CMainDialog::dropEvent(QDropEvent* event) { OnDropFiles(event); }
+
+void CMainDialog::keyPressEvent(QKeyEvent* event) {
+  // The keypad's Enter comes with the keypad modifier; any other modifier makes another key.
+  Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+  bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+               modifiers == Qt::NoModifier;
+  if (!enter) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  // As in a Windows dialog, Enter presses the push button that has the focus; anywhere
+  // else it does nothing, the window having no default button.
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+}
 
 void CMainDialog::OnDropFiles(QDropEvent* event) {
   // Only drags of local files were welcome on entering; of those, exactly one loads.

@@ -11,9 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSizeGrip>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -300,6 +302,33 @@ class MainDialogTest : public QObject {
     QCOMPARE(OutputText(dialog), std::string(kShapesRegistration));
   }
 
+  void aLatin1DeclarationKeepsItsBytesUpToGenerate() {
+    // A header in Latin-1, where the locale is UTF-8: its comments are no UTF-8. A data
+    // member's label keeps the comment after it; the tag generator drops the one in
+    // the parameter list.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::string header = folder.filePath("mixer.h").toStdString();
+    std::ofstream(header, std::ios::binary) << "class Mixer {\npublic:\n"
+                                               "  int level; // r\xe9glage\n"
+                                               "  void Set(int v /* d\xe9"
+                                               "faut */, int w) {}\n"
+                                               "};\n";
+    CMainDialog dialog;
+    DropFiles(&dialog, {LocalUrl(header)});
+    QCOMPARE(WindowTreeDump(dialog), std::string("[x] Mixer\n"
+                                                 "  [x] int level; \\/\\/ r\xe9glage\n"
+                                                 "  [x] void  Set(int , int )\n"));
+    // What Generate reads from the window's tree holds the same bytes.
+    StringOutputArea text;
+    GenerateRegistration(TreeWidgetBindingTree(Tree(dialog)), text, "\n");
+    QCOMPARE(text.text(), GenerateInMemory(LoadInMemory(header)));
+    QVERIFY(text.text().find("\"int level; \\/\\/ r\xe9glage\"") != std::string::npos);
+    // The text area shows that text as the locale reads it.
+    Click(dialog, IDC_GENERATE);
+    QCOMPARE(Output(dialog)->toPlainText(), QString::fromLocal8Bit(text.text().c_str()));
+  }
+
   void generateWithNothingLoadedEmptiesTheOutput() {
     CMainDialog dialog;
     Output(dialog)->setPlainText("typed by the user");
@@ -459,6 +488,7 @@ class MainDialogTest : public QObject {
     QTest::newRow("Cancel button") << 0;
     QTest::newRow("Escape") << 1;
     QTest::newRow("close box") << 2;
+    QTest::newRow("Enter on the focused Cancel button") << 3;
   }
 
   void cancelEscapeAndTheCloseBoxEndTheWindowWith1006() {
@@ -472,6 +502,10 @@ class MainDialogTest : public QObject {
         case 1:
           QTest::keyClick(dialog.Control(IDC_FILENAME), Qt::Key_Escape);
           break;
+        case 3:
+          dialog.Control(IDC_CANCEL_BUTTON)->setFocus();
+          QTest::keyClick(dialog.Control(IDC_CANCEL_BUTTON), Qt::Key_Return);
+          break;
         default:
           dialog.close();
           break;
@@ -479,6 +513,20 @@ class MainDialogTest : public QObject {
     });
     QCOMPARE(result, MAIN_DIALOG_CANCELLED);
     QVERIFY(!dialog.isVisible());
+  }
+
+  void enterPressesTheFocusedButton() {
+    CMainDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    DropFiles(&dialog, {LocalUrl(Fixture("shapes.h"))});
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      Output(dialog)->setPlainText("typed by the user");
+      QWidget* generate = dialog.Control(IDC_GENERATE);
+      generate->setFocus();
+      QTest::keyClick(generate, key);
+      QCOMPARE(OutputText(dialog), std::string(kShapesRegistration));
+    }
   }
 
   void enterEndsNothing() {
