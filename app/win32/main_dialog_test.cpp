@@ -80,12 +80,7 @@ class MainDialogTest : public MainDialogFixture {
   }
 
   void Untick(HTREEITEM node) {
-    TVITEMA item = {};
-    item.mask = TVIF_STATE;
-    item.hItem = node;
-    item.state = kUnticked << 12;
-    item.stateMask = 0xF000;
-    SendMessageA(control(IDC_TREE), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    TreeViewBindingTree(control(IDC_TREE)).SetCheckState(node, kUnticked);
   }
 
   // Starts editing |node|'s label in place, types |text| and ends the edit with |key|.
