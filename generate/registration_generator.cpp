@@ -4,22 +4,11 @@
 #include <string>
 
 #include "scan/declaration_rules.h"
+#include "scan/drawing_suspended.h"
 
 namespace tolvane {
 
 namespace {
-
-// Keeps the area's repainting held off for as long as it lives.
-class RepaintLock {
- public:
-  explicit RepaintLock(OutputArea& output) : output_(output) { output_.LockRepaint(); }
-  ~RepaintLock() { output_.UnlockRepaint(); }
-  RepaintLock(const RepaintLock&) = delete;
-  RepaintLock& operator=(const RepaintLock&) = delete;
-
- private:
-  OutputArea& output_;
-};
 
 bool IsUnticked(const BindingTree& tree, NodeHandle node) {
   return tree.GetCheckState(node) == kUnticked;
@@ -37,7 +26,7 @@ bool IsOverload(const BindingTree& tree, NodeHandle method, const BindingItem& i
 }  // namespace
 
 void GenerateRegistration(const BindingTree& tree, OutputArea& output, const char* lineEnd) {
-  RepaintLock lock(output);
+  DrawingSuspended<OutputArea> suspended(output);
   output.Clear();
   std::string line;
   for (NodeHandle cls = tree.GetFirstRoot(); cls; cls = tree.GetNextSibling(cls)) {

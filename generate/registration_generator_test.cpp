@@ -13,16 +13,16 @@ namespace {
 // Builds trees the way the tag reader and the user leave them.
 class TreeBuilder {
  public:
-  explicit TreeBuilder(MemoryTree& tree) : tree_(tree) {}
+  explicit TreeBuilder(MemoryTree& tree) : m_tree(tree) {}
 
   NodeHandle Class(const std::string& name, bool ticked = true) {
     auto item = std::make_unique<BindingItem>();
     item->m_kind = BindingItem::kClass;
     item->m_name = item->m_className = name;
-    cls_ = tree_.InsertNode(nullptr, name, std::move(item));
-    clsName_ = name;
-    tree_.SetCheckState(cls_, ticked ? kTicked : kUnticked);
-    return cls_;
+    m_class = m_tree.InsertNode(nullptr, name, std::move(item));
+    m_className = name;
+    m_tree.SetCheckState(m_class, ticked ? kTicked : kUnticked);
+    return m_class;
   }
   NodeHandle Property(const std::string& label, const std::string& name, bool ticked = true) {
     return Child(BindingItem::kProperty, label, name, "", ticked);
@@ -36,17 +36,17 @@ class TreeBuilder {
     auto item = std::make_unique<BindingItem>();
     item->m_kind = kind;
     item->m_name = name;
-    item->m_className = clsName_;
+    item->m_className = m_className;
     item->m_params = params;
-    NodeHandle node = tree_.InsertNode(cls_, label, std::move(item));
-    tree_.SetCheckState(node, ticked ? kTicked : kUnticked);
+    NodeHandle node = m_tree.InsertNode(m_class, label, std::move(item));
+    m_tree.SetCheckState(node, ticked ? kTicked : kUnticked);
     return node;
   }
 
  private:
-  MemoryTree& tree_;
-  NodeHandle cls_ = nullptr;
-  std::string clsName_;
+  MemoryTree& m_tree;
+  NodeHandle m_class = nullptr;
+  std::string m_className;
 };
 
 std::string Generate(const BindingTree& tree) {
@@ -266,24 +266,25 @@ TEST(GenerateRegistration, TakesAnotherLineEndWhenAsked) {
   EXPECT_EQ(output.text().substr(output.text().size() - 3), ";\n\n");
 }
 
-// Counts the lock calls, to show that the area is locked around the whole run.
+// Counts the calls that suspend and resume drawing, to show that drawing is suspended
+// around the whole run.
 class CountingArea : public StringOutputArea {
  public:
-  void LockRepaint() override { ++locks; }
-  void UnlockRepaint() override { ++unlocks; }
+  void SuspendDrawing() override { ++suspends; }
+  void ResumeDrawing() override { ++resumes; }
   void Append(std::string_view text) override {
-    EXPECT_EQ(locks - unlocks, 1);
+    EXPECT_EQ(suspends - resumes, 1);
     StringOutputArea::Append(text);
   }
-  int locks = 0, unlocks = 0;
+  int suspends = 0, resumes = 0;
 };
 
-TEST(GenerateRegistration, HoldsRepaintingOffForTheWholeRun) {
+TEST(GenerateRegistration, SuspendsDrawingForTheWholeRun) {
   VecTree v;
   CountingArea area;
   GenerateRegistration(v.tree, area);
-  EXPECT_EQ(area.locks, 1);
-  EXPECT_EQ(area.unlocks, 1);
+  EXPECT_EQ(area.suspends, 1);
+  EXPECT_EQ(area.resumes, 1);
   EXPECT_FALSE(area.text().empty());
 }
 

@@ -37,8 +37,8 @@ class BindingTree {
   virtual NodeHandle GetFirstChild(NodeHandle node) const = 0;
   virtual NodeHandle GetNextSibling(NodeHandle node) const = 0;
 
-  // A tree on screen holds off drawing between these two calls, so that a rebuilt tree
-  // is drawn once; a tree in memory has nothing to hold off.
+  // A tree on screen suspends its drawing between these two calls, so that a rebuilt
+  // tree is drawn once; a tree in memory has nothing to suspend.
   virtual void SuspendDrawing() {}
   virtual void ResumeDrawing() {}
 };

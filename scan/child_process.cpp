@@ -40,10 +40,10 @@ void AppendQuoted(const std::string& argument, std::string* line) {
 
 }  // namespace
 
-CChildProcess::~CChildProcess() { Close(true); }
+ChildProcess::~ChildProcess() { Close(true); }
 
-bool CChildProcess::Run(const std::string& program, const std::vector<std::string>& arguments,
-                        std::string* output) {
+bool ChildProcess::Run(const std::string& program, const std::vector<std::string>& arguments,
+                       std::string* output) {
   output->clear();
   m_overflowed = false;
   if (!Start(program, arguments)) return false;

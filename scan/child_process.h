@@ -30,16 +30,16 @@ constexpr unsigned kToolExitGraceMs = 5000;
 // gets no input and inherits no other handle or descriptor of ours.
 // CaptureToolOutput (tool_output.h) is the way to run a tool; the class itself serves
 // the runner's own tests.
-class CChildProcess {
+class ChildProcess {
  public:
   // |showState| is the program's window show state on Windows; the default, SW_HIDE,
   // keeps the console it gets hidden. |maxOutput| is the most output Run keeps; only
   // tests ask for less than the bound.
-  explicit CChildProcess(uint16_t showState = 0, size_t maxOutput = kMaxToolOutput);
+  explicit ChildProcess(uint16_t showState = 0, size_t maxOutput = kMaxToolOutput);
   // Waits for a started program to end.
-  ~CChildProcess();
-  CChildProcess(const CChildProcess&) = delete;
-  CChildProcess& operator=(const CChildProcess&) = delete;
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
 
   // Empties |output|, starts |program| with |arguments| and appends everything the
   // program writes to |output| until it closes its output. Returns whether the

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 // Runs the test tool as the tag generator: its mode is the first argument, so the
 // header path is what the mode reads as its own argument, if anything.
-bool RunFake(CChildProcess& process, const std::string& mode, std::string* output,
+bool RunFake(ChildProcess& process, const std::string& mode, std::string* output,
              const std::string& extra = "") {
   std::vector<std::string> arguments = {mode};
   if (!extra.empty()) arguments.push_back(extra);
@@ -63,7 +63,7 @@ TEST(ToolFaults, ToolsThatCannotRunAreNotStartedAndTheTreeIsKept) {
   MemoryTree tree;
   std::string before = LoadShapes(tree);
   for (const std::string& tool : tools) {
-    CChildProcess process;
+    ChildProcess process;
     std::string output = "left over";
     EXPECT_FALSE(process.Run(tool, {"x"}, &output)) << tool;
     EXPECT_EQ(output, "") << tool;
@@ -75,7 +75,7 @@ TEST(ToolFaults, ToolsThatCannotRunAreNotStartedAndTheTreeIsKept) {
 }
 
 TEST(ToolFaults, ACrashKeepsWhatWasWrittenBeforeIt) {
-  CChildProcess process;
+  ChildProcess process;
   std::string output;
   EXPECT_TRUE(RunFake(process, "abort", &output));
   EXPECT_FALSE(process.OutputOverflowed());
@@ -86,14 +86,14 @@ TEST(ToolFaults, ACrashKeepsWhatWasWrittenBeforeIt) {
 }
 
 TEST(ToolFaults, AToolThatEndsAtOnceLeavesAnEmptyTree) {
-  CChildProcess process;
+  ChildProcess process;
   std::string output = "left over";
   EXPECT_TRUE(RunFake(process, "early", &output));
   EXPECT_EQ(output, "");
 }
 
 TEST(ToolFaults, GarbageIsReadWithoutFault) {
-  CChildProcess process;
+  ChildProcess process;
   std::string output;
   ASSERT_TRUE(RunFake(process, "garbage", &output, std::to_string(1 << 20)));
   // A Windows program's text mode adds a CR before each LF.
@@ -110,7 +110,7 @@ TEST(ToolFaults, GarbageIsReadWithoutFault) {
 
 TEST(ToolFaults, EndlessOutputStopsAtTheBoundAndEndsTheTool) {
   const size_t kBound = size_t{1} << 20;
-  CChildProcess process(0, kBound);
+  ChildProcess process(0, kBound);
   std::string output;
   ASSERT_TRUE(RunFake(process, "endless", &output));
   EXPECT_TRUE(process.OutputOverflowed());

@@ -31,9 +31,9 @@ bool ReapWithin(pid_t pid, unsigned milliseconds) {
 }  // namespace
 
 // The show state only concerns a Windows console.
-CChildProcess::CChildProcess(uint16_t /*showState*/, size_t maxOutput) : m_maxOutput(maxOutput) {}
+ChildProcess::ChildProcess(uint16_t /*showState*/, size_t maxOutput) : m_maxOutput(maxOutput) {}
 
-bool CChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
+bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
   int fds[2];
   // Close-on-exec on both ends: the child gets the writer only as its stdout and
   // stderr, and no other program we start later inherits either end.
@@ -48,7 +48,7 @@ bool CChildProcess::Start(const std::string& program, const std::vector<std::str
   return true;
 }
 
-bool CChildProcess::ReadPiece(std::string* output) {
+bool ChildProcess::ReadPiece(std::string* output) {
   char buffer[kReadPiece];
   ssize_t n;
   do {
@@ -59,11 +59,11 @@ bool CChildProcess::ReadPiece(std::string* output) {
   return true;
 }
 
-void CChildProcess::EndChild() {
+void ChildProcess::EndChild() {
   if (m_pid > 0) kill(m_pid, SIGKILL);
 }
 
-void CChildProcess::Close(bool wait) {
+void ChildProcess::Close(bool wait) {
   if (m_pid > 0) {
     if (wait && !ReapWithin(m_pid, kToolExitGraceMs)) {
       EndChild();

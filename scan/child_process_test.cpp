@@ -30,7 +30,7 @@ std::string AsWritten(const std::string& text) {
 }
 
 std::string RunTool(const std::vector<std::string>& arguments, bool* started = nullptr) {
-  CChildProcess process;
+  ChildProcess process;
   std::string output = "left over";
   bool ok = process.Run(HelperProgram("test_tool"), arguments, &output);
   if (started) *started = ok;
@@ -38,7 +38,7 @@ std::string RunTool(const std::vector<std::string>& arguments, bool* started = n
 }
 
 TEST(ChildProcess, MissingProgramIsNotStartedAndLeavesNoOutput) {
-  CChildProcess process;
+  ChildProcess process;
   std::string output = "left over";
   EXPECT_FALSE(process.Run(ProgramFolder() + "no-such-tool", {"x"}, &output));
   EXPECT_EQ(output, "");
@@ -92,7 +92,7 @@ TEST(ChildProcess, RunsAProgramWhosePathHasBlanks) {
   fs::create_directories(folder);
   fs::path copy = folder / fs::path(HelperProgram("test_tool")).filename();
   fs::copy_file(HelperProgram("test_tool"), copy, fs::copy_options::overwrite_existing);
-  CChildProcess process;
+  ChildProcess process;
   std::string output;
   EXPECT_TRUE(process.Run(copy.string(), {"args", "a b"}, &output));
   EXPECT_EQ(output, AsWritten("3:a b\n"));

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "scan/declaration_rules.h"
+#include "scan/drawing_suspended.h"
 #include "scan/regex.h"
 #include "scan/tag_generator.h"
 #include "scan/tag_line_pattern.h"
@@ -77,19 +78,6 @@ void FunctionPass(BindingTree& tree, std::string_view text, const ClassIndex& in
   });
 }
 
-// Holds off drawing of the tree for as long as it lives, so the drawing comes back
-// even when the rebuild is left by an exception.
-class DrawingSuspended {
- public:
-  explicit DrawingSuspended(BindingTree& tree) : tree_(tree) { tree_.SuspendDrawing(); }
-  ~DrawingSuspended() { tree_.ResumeDrawing(); }
-  DrawingSuspended(const DrawingSuspended&) = delete;
-  DrawingSuspended& operator=(const DrawingSuspended&) = delete;
-
- private:
-  BindingTree& tree_;
-};
-
 }  // namespace
 
 void ReadTags(BindingTree& tree, std::string_view output) {
@@ -107,7 +95,7 @@ ToolOutput Load(BindingTree& tree, const std::string& toolPath, const std::strin
   // Output past the bound comes from a misbehaving tool, not from a header: keep the
   // tree as it was, as for a tool that did not start.
   if (result != ToolOutput::kCaptured) return result;
-  DrawingSuspended suspended(tree);
+  DrawingSuspended<BindingTree> suspended(tree);
   ReadTags(tree, output);
   return result;
 }

@@ -27,23 +27,23 @@ class HostileHeader : public ::testing::Test {
  protected:
   void SetUp() override {
     // A folder of its own: the cases may run at the same time in separate processes.
-    folder_ = fs::temp_directory_path() /
-              (std::string("tolvane-hostile-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
+    m_folder = fs::temp_directory_path() /
+               (std::string("tolvane-hostile-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(m_folder);
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override { fs::remove_all(m_folder); }
 
   // Writes |text| as a header named |name| in the test's folder and loads it.
   std::string LoadText(const std::string& name, const std::string& text) {
-    fs::path path = folder_ / name;
+    fs::path path = m_folder / name;
     std::ofstream(path, std::ios::binary) << text;
-    EXPECT_EQ(Load(tree_, TagGeneratorPath(), path.string()), ToolOutput::kCaptured);
-    return DumpTree(tree_);
+    EXPECT_EQ(Load(m_tree, TagGeneratorPath(), path.string()), ToolOutput::kCaptured);
+    return DumpTree(m_tree);
   }
 
-  fs::path folder_;
-  MemoryTree tree_;
+  fs::path m_folder;
+  MemoryTree m_tree;
 };
 
 std::string Repeat(const std::string& piece, int times) {
@@ -53,7 +53,7 @@ std::string Repeat(const std::string& piece, int times) {
 }
 
 TEST_F(HostileHeader, AnEmptyHeaderEmptiesTheTree) {
-  ASSERT_EQ(Load(tree_, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
+  ASSERT_EQ(Load(m_tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
   EXPECT_EQ(LoadText("empty.h", ""), "");
 }
 
@@ -62,10 +62,10 @@ TEST_F(HostileHeader, ABinaryFileGivesATreeOfClassesAndTheirMembersOnly) {
   std::string bytes;
   for (int i = 0; i < (1 << 20); ++i) bytes.push_back(static_cast<char>(random()));
   LoadText("binary.h", bytes);
-  for (NodeHandle root = tree_.GetFirstRoot(); root; root = tree_.GetNextSibling(root)) {
-    EXPECT_EQ(tree_.GetItem(root)->m_kind, BindingItem::kClass);
-    for (NodeHandle child = tree_.GetFirstChild(root); child; child = tree_.GetNextSibling(child))
-      EXPECT_EQ(tree_.GetItem(child)->m_className, tree_.GetItem(root)->m_name);
+  for (NodeHandle root = m_tree.GetFirstRoot(); root; root = m_tree.GetNextSibling(root)) {
+    EXPECT_EQ(m_tree.GetItem(root)->m_kind, BindingItem::kClass);
+    for (NodeHandle child = m_tree.GetFirstChild(root); child; child = m_tree.GetNextSibling(child))
+      EXPECT_EQ(m_tree.GetItem(child)->m_className, m_tree.GetItem(root)->m_name);
   }
 }
 
@@ -131,18 +131,19 @@ TEST_F(HostileHeader, AHeaderOfSeveralMebibytes) {
   ASSERT_GT(header.size(), size_t{3} << 20);
   LoadText("big.h", header);
   int classes = 0;
-  for (NodeHandle root = tree_.GetFirstRoot(); root; root = tree_.GetNextSibling(root), ++classes) {
-    std::string n = tree_.GetLabel(root).substr(1);
-    NodeHandle child = tree_.GetFirstChild(root);
+  for (NodeHandle root = m_tree.GetFirstRoot(); root;
+       root = m_tree.GetNextSibling(root), ++classes) {
+    std::string n = m_tree.GetLabel(root).substr(1);
+    NodeHandle child = m_tree.GetFirstChild(root);
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(tree_.GetLabel(child), "int m" + n + ";");
-    child = tree_.GetNextSibling(child);
+    EXPECT_EQ(m_tree.GetLabel(child), "int m" + n + ";");
+    child = m_tree.GetNextSibling(child);
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(tree_.GetLabel(child), "int  Get" + n + "(int , float ) const");
-    child = tree_.GetNextSibling(child);
+    EXPECT_EQ(m_tree.GetLabel(child), "int  Get" + n + "(int , float ) const");
+    child = m_tree.GetNextSibling(child);
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(tree_.GetLabel(child), "void  Set" + n + "(int )");
-    EXPECT_EQ(tree_.GetNextSibling(child), nullptr);
+    EXPECT_EQ(m_tree.GetLabel(child), "void  Set" + n + "(int )");
+    EXPECT_EQ(m_tree.GetNextSibling(child), nullptr);
   }
   EXPECT_EQ(classes, kClasses);
 }

@@ -127,7 +127,7 @@ class TreeWidgetBindingTreeTest : public QObject {
     QCOMPARE(tree.GetFirstRoot(), nullptr);
   }
 
-  void drawingIsHeldOffBetweenSuspendAndResume() {
+  void drawingIsSuspendedBetweenSuspendAndResume() {
     QTreeWidget widget;
     TreeWidgetBindingTree tree(&widget);
     tree.SuspendDrawing();
