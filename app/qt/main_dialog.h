@@ -53,6 +53,7 @@ class CMainDialog : public QDialog {
 
  private:
   void OnInitDialog();
+  void AddSizeGrip();
   void OnDropFiles(QDropEvent* event);
   void ShowFileName();
 
