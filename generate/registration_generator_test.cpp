@@ -71,7 +71,9 @@ const char kSet[] =
     "pEngine->RegisterObjectMethod(\"Vec\", \"void Set(float)\", asMETHOD(Vec,Set), "
     "asCALL_THISCALL);\r\n";
 
-// The worked example's tree; the nodes are kept so variations can change them.
+// A class with data members and methods, one of each kind unticked, and an overload
+// whose same-named neighbour is unticked; the nodes are kept so variations can change
+// them.
 struct VecTree {
   MemoryTree tree;
   NodeHandle cls, x, y, length, scale1, scale2, set;
@@ -87,7 +89,7 @@ struct VecTree {
   }
 };
 
-TEST(GenerateRegistration, WritesTheWorkedExample) {
+TEST(GenerateRegistration, WritesTheTickedNodesAndOverloadsWithTheirSignature) {
   VecTree v;
   EXPECT_EQ(Generate(v.tree), std::string(kType) + kX + kLength + kScale2 + kSet + "\r\n");
 }
