@@ -399,6 +399,10 @@ INT_PTR RunModal(std::vector<std::function<void(HWND)>> steps) {
   return dialog.DoModal(GetModuleHandleA(nullptr), nullptr);
 }
 
+void FocusControl(HWND window, int id) {
+  SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(window, id)), TRUE);
+}
+
 void ClickCancel(HWND window) {
   PostMessageA(GetDlgItem(window, IDC_CANCEL_BUTTON), BM_CLICK, 0, 0);
 }
@@ -436,6 +440,27 @@ TEST(MainDialogModal, EnterDoesNotEndTheWindow) {
       ClickCancel,
   });
   EXPECT_TRUE(openAfterEnter);
+  EXPECT_EQ(result, MAIN_DIALOG_CANCELLED);
+}
+
+// The dialog manager gives Enter to the push button that has the focus; the Qt window
+// does the same. The focus moves as Tab moves it, which makes the button the default.
+TEST(MainDialogModal, EnterPressesTheFocusedButton) {
+  const std::string header = TestHeader("shapes.h");
+  std::string output;
+  INT_PTR result = RunModal({
+      [&](HWND w) {
+        SendMessageA(w, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({header})), 0);
+        FocusControl(w, IDC_GENERATE);
+      },
+      [](HWND w) { PostMessageA(GetDlgItem(w, IDC_GENERATE), WM_KEYDOWN, VK_RETURN, 0); },
+      [&](HWND w) {
+        output = WindowText(GetDlgItem(w, IDC_OUTPUT));
+        FocusControl(w, IDC_CANCEL_BUTTON);
+      },
+      [](HWND w) { PostMessageA(GetDlgItem(w, IDC_CANCEL_BUTTON), WM_KEYDOWN, VK_RETURN, 0); },
+  });
+  EXPECT_EQ(output, ExpectedFor(header).text);
   EXPECT_EQ(result, MAIN_DIALOG_CANCELLED);
 }
 
