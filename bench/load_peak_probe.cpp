@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   using namespace tolvane;
   std::printf("start_kib %ld\n", PeakResidentKiB());
   MemoryTree tree;
-  if (!Load(tree, TagGeneratorPath(), argv[1])) return 1;
+  if (Load(tree, TagGeneratorPath(), argv[1]) != ToolOutput::kCaptured) return 1;
   std::printf("load_kib %ld\n", PeakResidentKiB());
   std::printf("tag_generator_kib %ld\n", ChildrenPeakResidentKiB());
   StringOutputArea output;

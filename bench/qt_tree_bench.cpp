@@ -1,6 +1,6 @@
 // Loading the largest synthetic header into the Qt front end's real tree widget and
-// generating from it into its real output editor, with drawing held off as the window
-// holds it off. Run with QT_QPA_PLATFORM=offscreen where there is no display.
+// generating from it into its real output editor, with drawing suspended as the window
+// suspends it. Run with QT_QPA_PLATFORM=offscreen where there is no display.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "bench/synthetic_header.h"
 #include "bench/tag_capture.h"
 #include "generate/registration_generator.h"
+#include "scan/drawing_suspended.h"
 #include "scan/tag_generator.h"
 #include "scan/tag_reader.h"
 
@@ -69,13 +70,12 @@ int Main(int argc, char** argv) {
       ("qt_whole_load" + suffix).c_str(), [&](benchmark::State& state) {
         Timed(state, [&] { Load(window.tree, TagGeneratorPath(), window.headerPath); });
       }));
-  // ReadTags empties the tree first, as Load does; drawing is held off as Load holds it.
+  // ReadTags empties the tree first, as Load does; drawing is suspended as Load suspends it.
   configure(
       benchmark::RegisterBenchmark(("qt_own_load" + suffix).c_str(), [&](benchmark::State& state) {
         Timed(state, [&] {
-          window.tree.SuspendDrawing();
+          DrawingSuspended<BindingTree> suspended(window.tree);
           ReadTags(window.tree, window.tags);
-          window.tree.ResumeDrawing();
         });
       }));
   configure(

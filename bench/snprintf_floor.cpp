@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 
 #include "scan/declaration_rules.h"
 
@@ -52,8 +53,12 @@ std::vector<FloorClass> ReadFloorLines(const BindingTree& tree) {
         NodeHandle next = tree.GetNextSibling(child);
         member.overload =
             previousMethod == item.m_name || (next && tree.GetItem(next)->m_name == item.m_name);
-        if (member.overload) member.returnType = ExtractReturnType(member.label);
+        std::optional<std::string> returnType;
+        if (member.overload) returnType = ExtractReturnType(member.label);
         previousMethod = item.m_name;
+        // As the generator, no line for a label the engine gave up on.
+        if (member.overload && !returnType) continue;
+        member.returnType = returnType.value_or(std::string());
       }
       if (tree.GetCheckState(child) != kUnticked) block.members.push_back(std::move(member));
     }

@@ -2,15 +2,16 @@
 
 #include <fstream>
 
-#include "scan/child_process.h"
 #include "scan/tag_generator.h"
+#include "scan/tool_output.h"
 
 namespace tolvane {
 
 std::string CaptureTags(const std::string& headerPath) {
   std::string output;
-  CChildProcess tool(0);
-  tool.Run(TagGeneratorPath(), TagGeneratorArguments(headerPath), &output);
+  if (CaptureToolOutput(TagGeneratorPath(), TagGeneratorArguments(headerPath), &output) !=
+      ToolOutput::kCaptured)
+    output.clear();
   return output;
 }
 

@@ -6,7 +6,7 @@
 namespace tolvane {
 
 // Runs the tag generator beside the program on |headerPath| with the arguments Load
-// uses and returns everything it wrote; empty when it could not be started.
+// uses and returns everything it wrote; empty when the output was not captured whole.
 std::string CaptureTags(const std::string& headerPath);
 
 // Writes |text| to |path| as it is; false when the file could not be written.

@@ -19,10 +19,10 @@
 #include "bench/synthetic_header.h"
 #include "bench/tag_capture.h"
 #include "generate/registration_generator.h"
-#include "scan/child_process.h"
 #include "scan/memory_tree.h"
 #include "scan/tag_generator.h"
 #include "scan/tag_reader.h"
+#include "scan/tool_output.h"
 
 namespace tolvane {
 namespace {
@@ -55,11 +55,11 @@ class CollectingReporter : public benchmark::ConsoleReporter {
       if (run.run_type == Run::RT_Aggregate) {
         // Only aggregates are reported with --benchmark_report_aggregates_only.
         if (run.aggregate_name == "median")
-          medians_[name] =
+          m_medians[name] =
               run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       } else if (run.iterations > 0) {
         // With manual timing the iteration times add up in the real-time field.
-        seconds_[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+        m_seconds[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -67,9 +67,9 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 
   // The median over the repetitions of |name|; 0 when it did not run.
   double Median(const std::string& name) {
-    auto reported = medians_.find(name);
-    if (reported != medians_.end()) return reported->second;
-    std::vector<double>& times = seconds_[name];
+    auto reported = m_medians.find(name);
+    if (reported != m_medians.end()) return reported->second;
+    std::vector<double>& times = m_seconds[name];
     if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
     size_t middle = times.size() / 2;
@@ -77,8 +77,8 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  std::map<std::string, std::vector<double>> seconds_;
-  std::map<std::string, double> medians_;
+  std::map<std::string, std::vector<double>> m_seconds;
+  std::map<std::string, double> m_medians;
 };
 
 std::string BenchmarkName(Stage stage, int classes) {
@@ -130,9 +130,7 @@ void MeasurePeakMemory(SizeFigures& figures, const std::string& headerPath) {
   std::string probe = TagGeneratorPath();
   probe = probe.substr(0, probe.find_last_of('/') + 1) + "load_peak_probe";
   std::string output;
-  CChildProcess process(0);
-  if (!process.Run(probe, {headerPath}, &output)) return;
-  process.Close(true);
+  if (CaptureToolOutput(probe, {headerPath}, &output) != ToolOutput::kCaptured) return;
   std::istringstream lines(output);
   std::string key;
   long kib = 0;

@@ -2,10 +2,12 @@
 // up to its first NUL) that starts within the leading white space, and it is empty
 // unless an opening parenthesis follows it. A declaration is one line; in a text with
 // line feeds a later line can hold the match, so there the piece may start further on.
+// When the engine gives up there is no result to check.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  std::string result = tolvane::ExtractReturnType(input);
+  std::optional<std::string> returnType = tolvane::ExtractReturnType(input);
+  if (!returnType) return 0;
+  const std::string& result = *returnType;
   std::string_view text = input.substr(0, input.find('\0'));
   size_t lead = 0;
   while (lead < text.size() && std::strchr(" \t\n\r\v\f", text[lead]) && text[lead]) ++lead;

@@ -1,5 +1,5 @@
 // NormalizeParams on arbitrary text: it must end, and it only ever deletes, so its
-// result is a subsequence of its input.
+// result is a subsequence of its input; when the engine gives up, the input stays whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +24,7 @@ bool IsSubsequence(const std::string& part, const std::string& whole) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::string text = input;
-  tolvane::NormalizeParams(text);
-  if (!IsSubsequence(text, input)) std::abort();
+  bool normalized = tolvane::NormalizeParams(text);
+  if (normalized ? !IsSubsequence(text, input) : text != input) std::abort();
   return 0;
 }

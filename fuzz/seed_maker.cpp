@@ -8,10 +8,10 @@
 #include <string>
 
 #include "fuzz/tree_bytes.h"
-#include "scan/child_process.h"
 #include "scan/memory_tree.h"
 #include "scan/tag_generator.h"
 #include "scan/tag_reader.h"
+#include "scan/tool_output.h"
 #include "scan/universal_ctags.h"
 
 namespace {
@@ -39,16 +39,17 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     std::string stem = std::to_string(i - 1);
     std::string tags;
-    tolvane::CChildProcess tool(0);
-    if (!tool.Run(tolvane::TagGeneratorPath(), tolvane::TagGeneratorArguments(argv[i]), &tags)) {
-      std::fprintf(stderr, "seed_maker: the tag generator did not start\n");
+    if (tolvane::CaptureToolOutput(tolvane::TagGeneratorPath(),
+                                   tolvane::TagGeneratorArguments(argv[i]),
+                                   &tags) != tolvane::ToolOutput::kCaptured) {
+      std::fprintf(stderr, "seed_maker: no tags from the tag generator for %s\n", argv[i]);
       return 1;
     }
     Write(folder + "/read_tags/" + stem, tags);
     std::string universalTags;
-    tolvane::CChildProcess universal(0);
-    if (!universal.Run(tolvane::UniversalCtagsPath(), tolvane::UniversalCtagsArguments(argv[i]),
-                       &universalTags)) {
+    if (tolvane::CaptureToolOutput(tolvane::UniversalCtagsPath(),
+                                   tolvane::UniversalCtagsArguments(argv[i]),
+                                   &universalTags) != tolvane::ToolOutput::kCaptured) {
       std::fprintf(stderr, "seed_maker: Universal Ctags did not start\n");
       return 1;
     }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "generate/as2_source_text.h"
+#include "scan/drawing_suspended.h"
 
 namespace tolvane {
 
@@ -535,18 +536,6 @@ class FileWriter {
   std::map<const PlanEntry*, std::string> m_genericNames;
 };
 
-// Keeps the area's repainting held off for as long as it lives.
-class RepaintLock {
- public:
-  explicit RepaintLock(OutputArea& output) : m_output(output) { m_output.LockRepaint(); }
-  ~RepaintLock() { m_output.UnlockRepaint(); }
-  RepaintLock(const RepaintLock&) = delete;
-  RepaintLock& operator=(const RepaintLock&) = delete;
-
- private:
-  OutputArea& m_output;
-};
-
 }  // namespace
 
 std::string RegisterFunctionName(const std::string& headerName) {
@@ -568,7 +557,7 @@ void WriteAs2File(const BindingTree& tree, const BindingPlan& plan, const As2Fil
                   OutputArea& output) {
   Selection selection = Select(tree, plan);
   std::string text = FileWriter(plan, selection, options).Write();
-  RepaintLock lock(output);
+  DrawingSuspended<OutputArea> suspended(output);
   output.Clear();
   output.Append(text);
 }

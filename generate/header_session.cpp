@@ -1,7 +1,7 @@
 #include "generate/header_session.h"
 
 #include "generate/registration_generator.h"
-#include "scan/child_process.h"
+#include "scan/drawing_suspended.h"
 #include "scan/script_binding_reader.h"
 #include "scan/tag_generator.h"
 #include "scan/tag_reader.h"
@@ -15,18 +15,17 @@ std::string HeaderSession::DefaultToolPath() const {
   return m_target == Target::kAs2 ? UniversalCtagsPath() : TagGeneratorPath();
 }
 
-bool HeaderSession::Load(BindingTree& tree, const std::string& toolPath,
-                         const std::string& headerPath) {
+ToolOutput HeaderSession::Load(BindingTree& tree, const std::string& toolPath,
+                               const std::string& headerPath) {
   if (m_target == Target::kClassic) return tolvane::Load(tree, toolPath, headerPath);
-  CChildProcess tool(0);
   std::string output;
-  if (!tool.Run(toolPath, UniversalCtagsArguments(headerPath), &output) || tool.OutputOverflowed())
-    return false;
+  ToolOutput result = CaptureToolOutput(toolPath, UniversalCtagsArguments(headerPath), &output);
+  if (result != ToolOutput::kCaptured) return result;
   auto plan = std::make_shared<BindingPlan>(ReadBindingPlan(output, headerPath));
-  DrawingSuspended suspended(tree);
+  DrawingSuspended<BindingTree> suspended(tree);
   FillBindingTree(tree, *plan);
   m_plan = std::move(plan);
-  return true;
+  return ToolOutput::kCaptured;
 }
 
 void HeaderSession::Generate(const BindingTree& tree, OutputArea& output,

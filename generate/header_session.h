@@ -9,6 +9,7 @@
 #include "scan/binding_plan.h"
 #include "scan/binding_tree.h"
 #include "scan/target.h"
+#include "scan/tool_output.h"
 
 namespace tolvane {
 
@@ -31,10 +32,9 @@ class HeaderSession {
   // The tag generator this target runs: the one beside the program.
   std::string DefaultToolPath() const;
 
-  // Runs |toolPath| on |headerPath| and rebuilds |tree| from its output; returns false,
-  // leaving |tree| and the session untouched, when the tool could not be started or
-  // wrote more than the runner keeps.
-  bool Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath);
+  // Runs |toolPath| on |headerPath| and rebuilds |tree| from its output. Returns
+  // kCaptured when it did; otherwise |tree| and the session stay as they were.
+  ToolOutput Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath);
 
   // Replaces |output|'s content with the text for the ticked entries of |tree|, which
   // the last Load filled.

@@ -30,7 +30,8 @@ TEST(HeaderSession, RunsEachTargetsOwnTagGenerator) {
 TEST(HeaderSession, ReadsAndWritesTheClassicTarget) {
   HeaderSession session;
   MemoryTree tree;
-  ASSERT_TRUE(session.Load(tree, session.DefaultToolPath(), Fixture("garden.h")));
+  ASSERT_EQ(session.Load(tree, session.DefaultToolPath(), Fixture("garden.h")),
+            ToolOutput::kCaptured);
   // Exuberant Ctags reads the scoped enum as a class and the struct not at all.
   EXPECT_EQ(DumpTree(tree), "[x] Season\n[x] Shed\n");
   EXPECT_EQ(Generated(session, tree),
@@ -43,7 +44,8 @@ TEST(HeaderSession, ReadsAndWritesTheClassicTarget) {
 TEST(HeaderSession, ReadsAndWritesTheAngelScript2Target) {
   HeaderSession session(Target::kAs2);
   MemoryTree tree;
-  ASSERT_TRUE(session.Load(tree, session.DefaultToolPath(), Fixture("garden.h")));
+  ASSERT_EQ(session.Load(tree, session.DefaultToolPath(), Fixture("garden.h")),
+            ToolOutput::kCaptured);
   EXPECT_EQ(DumpTree(tree),
             "[x] Bed  (value type)\n"
             "  [x] Bed()\n"
@@ -77,10 +79,12 @@ TEST(HeaderSession, WritesNothingForTheAngelScript2TargetBeforeAHeaderIsRead) {
 TEST(HeaderSession, KeepsTreeAndPlanWhenTheToolCannotStart) {
   HeaderSession session(Target::kAs2);
   MemoryTree tree;
-  ASSERT_TRUE(session.Load(tree, session.DefaultToolPath(), Fixture("garden.h")));
+  ASSERT_EQ(session.Load(tree, session.DefaultToolPath(), Fixture("garden.h")),
+            ToolOutput::kCaptured);
   std::string before = DumpTree(tree);
   std::string generated = Generated(session, tree);
-  EXPECT_FALSE(session.Load(tree, ProgramFolder() + "no-such-uctags", Fixture("shapes.h")));
+  EXPECT_EQ(session.Load(tree, ProgramFolder() + "no-such-uctags", Fixture("shapes.h")),
+            ToolOutput::kNotStarted);
   EXPECT_EQ(DumpTree(tree), before);
   EXPECT_EQ(Generated(session, tree), generated);
 }
@@ -88,7 +92,8 @@ TEST(HeaderSession, KeepsTreeAndPlanWhenTheToolCannotStart) {
 TEST(HeaderSession, WritesTheLabelsTheUserEdited) {
   HeaderSession session(Target::kAs2);
   MemoryTree tree;
-  ASSERT_TRUE(session.Load(tree, session.DefaultToolPath(), Fixture("garden.h")));
+  ASSERT_EQ(session.Load(tree, session.DefaultToolPath(), Fixture("garden.h")),
+            ToolOutput::kCaptured);
   NodeHandle bed = tree.GetFirstRoot();
   NodeHandle area = tree.GetFirstChild(bed);
   while (area && tree.GetLabel(area) != "float Area() const") area = tree.GetNextSibling(area);

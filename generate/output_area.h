@@ -15,20 +15,21 @@ class OutputArea {
   virtual void Clear() = 0;
   // Adds |text| after the current content.
   virtual void Append(std::string_view text) = 0;
-  // An area on screen is not redrawn between these two calls.
-  virtual void LockRepaint() {}
-  virtual void UnlockRepaint() {}
+  // An area on screen suspends its drawing between these two calls, so that a text
+  // written line by line is drawn once; an area in memory has nothing to suspend.
+  virtual void SuspendDrawing() {}
+  virtual void ResumeDrawing() {}
 };
 
 // An output area in memory.
 class StringOutputArea : public OutputArea {
  public:
-  void Clear() override { text_.clear(); }
-  void Append(std::string_view text) override { text_.append(text); }
-  const std::string& text() const { return text_; }
+  void Clear() override { m_text.clear(); }
+  void Append(std::string_view text) override { m_text.append(text); }
+  const std::string& text() const { return m_text; }
 
  private:
-  std::string text_;
+  std::string m_text;
 };
 
 }  // namespace tolvane

@@ -1,24 +1,14 @@
 #include "generate/registration_generator.h"
 
+#include <optional>
 #include <string>
 
 #include "scan/declaration_rules.h"
+#include "scan/drawing_suspended.h"
 
 namespace tolvane {
 
 namespace {
-
-// Keeps the area's repainting held off for as long as it lives.
-class RepaintLock {
- public:
-  explicit RepaintLock(OutputArea& output) : output_(output) { output_.LockRepaint(); }
-  ~RepaintLock() { output_.UnlockRepaint(); }
-  RepaintLock(const RepaintLock&) = delete;
-  RepaintLock& operator=(const RepaintLock&) = delete;
-
- private:
-  OutputArea& output_;
-};
 
 bool IsUnticked(const BindingTree& tree, NodeHandle node) {
   return tree.GetCheckState(node) == kUnticked;
@@ -33,66 +23,115 @@ bool IsOverload(const BindingTree& tree, NodeHandle method, const BindingItem& i
   return next && tree.GetItem(next)->m_name == item.m_name;
 }
 
+// Writes one registration line into |line|, replacing what it held; the buffer is
+// reused from line to line. |classLabel| is the class node's label, |label| the
+// member's.
+class LineWriter {
+ public:
+  explicit LineWriter(const char* lineEnd) : m_lineEnd(lineEnd) {}
+
+  const std::string& line() const { return m_line; }
+
+  void Type(const std::string& classLabel, const BindingItem& cls) {
+    m_line.assign("pEngine->RegisterObjectType(\"")
+        .append(classLabel)
+        .append("\", sizeof(")
+        .append(cls.m_className)
+        .append("), asOBJ_CLASS);")
+        .append(m_lineEnd);
+  }
+
+  void Property(const std::string& classLabel, const std::string& label, const BindingItem& item) {
+    m_line.assign("pEngine->RegisterObjectProperty(\"")
+        .append(classLabel)
+        .append("\", \"")
+        .append(label)
+        .append("\", offsetof(")
+        .append(item.m_className)
+        .append(",")
+        .append(item.m_name)
+        .append("));")
+        .append(m_lineEnd);
+  }
+
+  // An overload goes with its full signature, whose return type is read from the
+  // label; false, with no line, when the engine gave up on reading it.
+  bool Method(const std::string& classLabel, const std::string& label, const BindingItem& item,
+              bool overload) {
+    std::optional<std::string> returnType;
+    if (overload) {
+      returnType = ExtractReturnType(label);
+      if (!returnType) return false;
+    }
+    m_line.assign("pEngine->RegisterObjectMethod(\"")
+        .append(classLabel)
+        .append("\", \"")
+        .append(label)
+        .append("\", ");
+    if (overload)
+      AppendMethodPointer(item, *returnType);
+    else
+      m_line.append("asMETHOD(")
+          .append(item.m_className)
+          .append(",")
+          .append(item.m_name)
+          .append(")");
+    m_line.append(", asCALL_THISCALL);").append(m_lineEnd);
+    return true;
+  }
+
+ private:
+  void AppendMethodPointer(const BindingItem& item, const std::string& returnType) {
+    m_line.append("asMETHODPR(")
+        .append(item.m_className)
+        .append(",")
+        .append(item.m_name)
+        .append(",")
+        .append(item.m_params)
+        .append(",")
+        .append(returnType)
+        .append(")");
+  }
+
+  const char* m_lineEnd;
+  std::string m_line;
+};
+
+// The lines of the members of the class node |cls|, whose label is |classLabel|.
+void WriteMembers(const BindingTree& tree, NodeHandle cls, const std::string& classLabel,
+                  LineWriter& writer, OutputArea& output) {
+  std::string previousMethodName;
+  for (NodeHandle child = tree.GetFirstChild(cls); child; child = tree.GetNextSibling(child)) {
+    const BindingItem& item = *tree.GetItem(child);
+    bool written;
+    if (item.m_kind == BindingItem::kProperty) {
+      writer.Property(classLabel, tree.GetLabel(child), item);
+      written = true;
+    } else if (item.m_kind == BindingItem::kMethod) {
+      written = writer.Method(classLabel, tree.GetLabel(child), item,
+                              IsOverload(tree, child, item, previousMethodName));
+      // Set before the check mark is looked at: an unticked method still counts as the
+      // previous method for the next one.
+      previousMethodName = item.m_name;
+    } else {
+      continue;
+    }
+    if (written && !IsUnticked(tree, child)) output.Append(writer.line());
+  }
+}
+
 }  // namespace
 
 void GenerateRegistration(const BindingTree& tree, OutputArea& output, const char* lineEnd) {
-  RepaintLock lock(output);
+  DrawingSuspended<OutputArea> suspended(output);
   output.Clear();
-  std::string line;
+  LineWriter writer(lineEnd);
   for (NodeHandle cls = tree.GetFirstRoot(); cls; cls = tree.GetNextSibling(cls)) {
     if (IsUnticked(tree, cls)) continue;
     const std::string classLabel = tree.GetLabel(cls);
-    line.assign("pEngine->RegisterObjectType(\"")
-        .append(classLabel)
-        .append("\", sizeof(")
-        .append(tree.GetItem(cls)->m_className)
-        .append("), asOBJ_CLASS);")
-        .append(lineEnd);
-    output.Append(line);
-
-    std::string previousMethodName;
-    for (NodeHandle child = tree.GetFirstChild(cls); child; child = tree.GetNextSibling(child)) {
-      const BindingItem& item = *tree.GetItem(child);
-      const std::string memberLabel = tree.GetLabel(child);
-      if (item.m_kind == BindingItem::kProperty) {
-        line.assign("pEngine->RegisterObjectProperty(\"")
-            .append(classLabel)
-            .append("\", \"")
-            .append(memberLabel)
-            .append("\", offsetof(")
-            .append(item.m_className)
-            .append(",")
-            .append(item.m_name)
-            .append("));")
-            .append(lineEnd);
-      } else if (item.m_kind == BindingItem::kMethod) {
-        line.assign("pEngine->RegisterObjectMethod(\"")
-            .append(classLabel)
-            .append("\", \"")
-            .append(memberLabel)
-            .append("\", ");
-        if (IsOverload(tree, child, item, previousMethodName)) {
-          line.append("asMETHODPR(")
-              .append(item.m_className)
-              .append(",")
-              .append(item.m_name)
-              .append(",")
-              .append(item.m_params)
-              .append(",")
-              .append(ExtractReturnType(memberLabel))
-              .append(")");
-        } else {
-          line.append("asMETHOD(").append(item.m_className).append(",").append(item.m_name).append(")");
-        }
-        line.append(", asCALL_THISCALL);").append(lineEnd);
-        // Set before the check mark is looked at: an unticked method still counts as
-        // the previous method for the next one.
-        previousMethodName = item.m_name;
-      } else {
-        continue;
-      }
-      if (!IsUnticked(tree, child)) output.Append(line);
-    }
+    writer.Type(classLabel, *tree.GetItem(cls));
+    output.Append(writer.line());
+    WriteMembers(tree, cls, classLabel, writer, output);
     output.Append(lineEnd);
   }
 }

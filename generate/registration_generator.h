@@ -11,8 +11,9 @@ namespace tolvane {
 // RegisterObjectProperty line per data member and a RegisterObjectMethod line per member
 // function, then an empty line. The script side of each line is the node's current
 // label, the C++ side comes from its item. A method whose C++ name equals that of the
-// method before it or of the node after it is registered with its full signature.
-// Every line ends with |lineEnd|. Only reads |tree|.
+// method before it or of the node after it is registered with its full signature,
+// whose return type is read from the label; a label the engine gives up on reading
+// gets no line (declaration_rules.h). Every line ends with |lineEnd|. Only reads |tree|.
 void GenerateRegistration(const BindingTree& tree, OutputArea& output,
                           const char* lineEnd = "\r\n");
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "scan/declaration_rules.h"
 #include "scan/memory_tree.h"
 
 namespace tolvane {
@@ -12,16 +13,16 @@ namespace {
 // Builds trees the way the tag reader and the user leave them.
 class TreeBuilder {
  public:
-  explicit TreeBuilder(MemoryTree& tree) : tree_(tree) {}
+  explicit TreeBuilder(MemoryTree& tree) : m_tree(tree) {}
 
   NodeHandle Class(const std::string& name, bool ticked = true) {
     auto item = std::make_unique<BindingItem>();
     item->m_kind = BindingItem::kClass;
     item->m_name = item->m_className = name;
-    cls_ = tree_.InsertNode(nullptr, name, std::move(item));
-    clsName_ = name;
-    tree_.SetCheckState(cls_, ticked ? kTicked : kUnticked);
-    return cls_;
+    m_class = m_tree.InsertNode(nullptr, name, std::move(item));
+    m_className = name;
+    m_tree.SetCheckState(m_class, ticked ? kTicked : kUnticked);
+    return m_class;
   }
   NodeHandle Property(const std::string& label, const std::string& name, bool ticked = true) {
     return Child(BindingItem::kProperty, label, name, "", ticked);
@@ -35,17 +36,17 @@ class TreeBuilder {
     auto item = std::make_unique<BindingItem>();
     item->m_kind = kind;
     item->m_name = name;
-    item->m_className = clsName_;
+    item->m_className = m_className;
     item->m_params = params;
-    NodeHandle node = tree_.InsertNode(cls_, label, std::move(item));
-    tree_.SetCheckState(node, ticked ? kTicked : kUnticked);
+    NodeHandle node = m_tree.InsertNode(m_class, label, std::move(item));
+    m_tree.SetCheckState(node, ticked ? kTicked : kUnticked);
     return node;
   }
 
  private:
-  MemoryTree& tree_;
-  NodeHandle cls_ = nullptr;
-  std::string clsName_;
+  MemoryTree& m_tree;
+  NodeHandle m_class = nullptr;
+  std::string m_className;
 };
 
 std::string Generate(const BindingTree& tree) {
@@ -70,7 +71,9 @@ const char kSet[] =
     "pEngine->RegisterObjectMethod(\"Vec\", \"void Set(float)\", asMETHOD(Vec,Set), "
     "asCALL_THISCALL);\r\n";
 
-// The worked example's tree; the nodes are kept so variations can change them.
+// A class with data members and methods, one of each kind unticked, and an overload
+// whose same-named neighbour is unticked; the nodes are kept so variations can change
+// them.
 struct VecTree {
   MemoryTree tree;
   NodeHandle cls, x, y, length, scale1, scale2, set;
@@ -86,7 +89,7 @@ struct VecTree {
   }
 };
 
-TEST(GenerateRegistration, WritesTheWorkedExample) {
+TEST(GenerateRegistration, WritesTheTickedNodesAndOverloadsWithTheirSignature) {
   VecTree v;
   EXPECT_EQ(Generate(v.tree), std::string(kType) + kX + kLength + kScale2 + kSet + "\r\n");
 }
@@ -94,7 +97,8 @@ TEST(GenerateRegistration, WritesTheWorkedExample) {
 TEST(GenerateRegistration, AnOverloadTickedAsWellGetsItsOwnLine) {
   VecTree v;
   v.tree.SetCheckState(v.scale1, kTicked);
-  EXPECT_EQ(Generate(v.tree), std::string(kType) + kX + kLength + kScale1 + kScale2 + kSet + "\r\n");
+  EXPECT_EQ(Generate(v.tree),
+            std::string(kType) + kX + kLength + kScale1 + kScale2 + kSet + "\r\n");
 }
 
 TEST(GenerateRegistration, BothOverloadsUntickedLeaveTheNextMethodAlone) {
@@ -131,6 +135,18 @@ TEST(GenerateRegistration, TheReturnTypeFollowsTheEditedLabel) {
   }
 }
 
+TEST(GenerateRegistration, AnOverloadWhoseLabelTheEngineGivesUpOnGetsNoLine) {
+  // Words apart by blanks, megabytes of them, take the return-type search past the
+  // engine's match limit.
+  std::string words;
+  while (words.size() < (size_t{3} << 20)) words += " a ";
+  const std::string label = "void" + words + " Scale(float, float)";
+  ASSERT_EQ(ExtractReturnType(label), std::nullopt);
+  VecTree v;
+  v.tree.SetLabel(v.scale2, label);
+  EXPECT_EQ(Generate(v.tree), std::string(kType) + kX + kLength + kSet + "\r\n");
+}
+
 TEST(GenerateRegistration, AnEmptyTreeEmptiesTheArea) {
   MemoryTree tree;
   EXPECT_EQ(Generate(tree), "");
@@ -163,12 +179,15 @@ TEST(GenerateRegistration, OnlyNeighboursCountAsOverloads) {
   b.Method("int Get()", "Get", "()");
   b.Method("void Put(int )", "Put", "(int )");
   b.Method("int Get(int )", "Get", "(int )");
-  EXPECT_EQ(Generate(tree),
-            "pEngine->RegisterObjectType(\"C\", sizeof(C), asOBJ_CLASS);\r\n"
-            "pEngine->RegisterObjectMethod(\"C\", \"int Get()\", asMETHOD(C,Get), asCALL_THISCALL);\r\n"
-            "pEngine->RegisterObjectMethod(\"C\", \"void Put(int )\", asMETHOD(C,Put), asCALL_THISCALL);\r\n"
-            "pEngine->RegisterObjectMethod(\"C\", \"int Get(int )\", asMETHOD(C,Get), asCALL_THISCALL);\r\n"
-            "\r\n");
+  EXPECT_EQ(
+      Generate(tree),
+      "pEngine->RegisterObjectType(\"C\", sizeof(C), asOBJ_CLASS);\r\n"
+      "pEngine->RegisterObjectMethod(\"C\", \"int Get()\", asMETHOD(C,Get), asCALL_THISCALL);\r\n"
+      "pEngine->RegisterObjectMethod(\"C\", \"void Put(int )\", asMETHOD(C,Put), "
+      "asCALL_THISCALL);\r\n"
+      "pEngine->RegisterObjectMethod(\"C\", \"int Get(int )\", asMETHOD(C,Get), "
+      "asCALL_THISCALL);\r\n"
+      "\r\n");
 }
 
 TEST(GenerateRegistration, APropertyBetweenSameNamedMethodsLeavesThePreviousName) {
@@ -194,13 +213,14 @@ TEST(GenerateRegistration, ThePreviousMethodNameBelongsToOneClass) {
   b.Method("void f()", "f", "()");
   b.Class("B");
   b.Method("void f()", "f", "()");
-  EXPECT_EQ(Generate(tree),
-            "pEngine->RegisterObjectType(\"A\", sizeof(A), asOBJ_CLASS);\r\n"
-            "pEngine->RegisterObjectMethod(\"A\", \"void f()\", asMETHOD(A,f), asCALL_THISCALL);\r\n"
-            "\r\n"
-            "pEngine->RegisterObjectType(\"B\", sizeof(B), asOBJ_CLASS);\r\n"
-            "pEngine->RegisterObjectMethod(\"B\", \"void f()\", asMETHOD(B,f), asCALL_THISCALL);\r\n"
-            "\r\n");
+  EXPECT_EQ(
+      Generate(tree),
+      "pEngine->RegisterObjectType(\"A\", sizeof(A), asOBJ_CLASS);\r\n"
+      "pEngine->RegisterObjectMethod(\"A\", \"void f()\", asMETHOD(A,f), asCALL_THISCALL);\r\n"
+      "\r\n"
+      "pEngine->RegisterObjectType(\"B\", sizeof(B), asOBJ_CLASS);\r\n"
+      "pEngine->RegisterObjectMethod(\"B\", \"void f()\", asMETHOD(B,f), asCALL_THISCALL);\r\n"
+      "\r\n");
 }
 
 TEST(GenerateRegistration, LabelsGoInUnchangedWhateverTheyHold) {
@@ -248,24 +268,25 @@ TEST(GenerateRegistration, TakesAnotherLineEndWhenAsked) {
   EXPECT_EQ(output.text().substr(output.text().size() - 3), ";\n\n");
 }
 
-// Counts the lock calls, to show that the area is locked around the whole run.
+// Counts the calls that suspend and resume drawing, to show that drawing is suspended
+// around the whole run.
 class CountingArea : public StringOutputArea {
  public:
-  void LockRepaint() override { ++locks; }
-  void UnlockRepaint() override { ++unlocks; }
+  void SuspendDrawing() override { ++suspends; }
+  void ResumeDrawing() override { ++resumes; }
   void Append(std::string_view text) override {
-    EXPECT_EQ(locks - unlocks, 1);
+    EXPECT_EQ(suspends - resumes, 1);
     StringOutputArea::Append(text);
   }
-  int locks = 0, unlocks = 0;
+  int suspends = 0, resumes = 0;
 };
 
-TEST(GenerateRegistration, HoldsRepaintingOffForTheWholeRun) {
+TEST(GenerateRegistration, SuspendsDrawingForTheWholeRun) {
   VecTree v;
   CountingArea area;
   GenerateRegistration(v.tree, area);
-  EXPECT_EQ(area.locks, 1);
-  EXPECT_EQ(area.unlocks, 1);
+  EXPECT_EQ(area.suspends, 1);
+  EXPECT_EQ(area.resumes, 1);
   EXPECT_FALSE(area.text().empty());
 }
 

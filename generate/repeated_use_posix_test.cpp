@@ -35,9 +35,10 @@ TEST(RepeatedUse, AThousandLoadsAndGenerationsLeaveDescriptorsAndHeapAsTheyWere)
   auto round = [&](int i) {
     // Now and then a load that fails to start the tool, whose pipe must be closed too.
     if (i % 10 == 0) {
-      EXPECT_FALSE(Load(tree, ProgramFolder() + "no-such-ctags", Fixture("nested.h")));
+      EXPECT_EQ(Load(tree, ProgramFolder() + "no-such-ctags", Fixture("nested.h")),
+                ToolOutput::kNotStarted);
     }
-    EXPECT_TRUE(Load(tree, TagGeneratorPath(), Fixture("shapes.h")));
+    EXPECT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
     GenerateRegistration(tree, output);
   };
   // The first round compiles the patterns and sizes the buffers that later rounds reuse.

@@ -37,23 +37,10 @@ class BindingTree {
   virtual NodeHandle GetFirstChild(NodeHandle node) const = 0;
   virtual NodeHandle GetNextSibling(NodeHandle node) const = 0;
 
-  // A tree on screen holds off drawing between these two calls, so that a rebuilt tree
-  // is drawn once; a tree in memory has nothing to hold off.
+  // A tree on screen suspends its drawing between these two calls, so that a rebuilt
+  // tree is drawn once; a tree in memory has nothing to suspend.
   virtual void SuspendDrawing() {}
   virtual void ResumeDrawing() {}
-};
-
-// Holds off drawing of a tree for as long as it lives, so the drawing comes back even
-// when a rebuild is left by an exception.
-class DrawingSuspended {
- public:
-  explicit DrawingSuspended(BindingTree& tree) : m_tree(tree) { m_tree.SuspendDrawing(); }
-  ~DrawingSuspended() { m_tree.ResumeDrawing(); }
-  DrawingSuspended(const DrawingSuspended&) = delete;
-  DrawingSuspended& operator=(const DrawingSuspended&) = delete;
-
- private:
-  BindingTree& m_tree;
 };
 
 }  // namespace tolvane

@@ -1,13 +1,49 @@
+// What both platforms share: the reading loop and the Windows command line. Starting,
+// reading and ending the child are each platform's own.
 #include "scan/child_process.h"
+
+#include <cstring>
 
 namespace tolvane {
 
-// What both platforms share; starting, reading and ending the child are theirs.
+namespace {
 
-CChildProcess::~CChildProcess() { Close(true); }
+bool NeedsQuotes(const std::string& argument) {
+  if (argument.empty()) return true;
+  for (unsigned char c : argument) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 std::strchr("_+=-.,:/", c) != nullptr;
+    if (!plain) return true;
+  }
+  return false;
+}
 
-bool CChildProcess::Run(const std::string& program, const std::vector<std::string>& arguments,
-                        std::string* output) {
+// Quotes by the rules the C run time parses a command line with: backslashes are
+// literal unless they come before a double quote, so a run of them before a quote, or
+// before the closing quote, is doubled.
+void AppendQuoted(const std::string& argument, std::string* line) {
+  line->push_back('"');
+  size_t backslashes = 0;
+  for (char c : argument) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    if (c == '"') backslashes = backslashes * 2 + 1;
+    line->append(backslashes, '\\');
+    backslashes = 0;
+    line->push_back(c);
+  }
+  line->append(backslashes * 2, '\\');
+  line->push_back('"');
+}
+
+}  // namespace
+
+ChildProcess::~ChildProcess() { Close(true); }
+
+bool ChildProcess::Run(const std::string& program, const std::vector<std::string>& arguments,
+                       std::string* output) {
   output->clear();
   m_overflowed = false;
   if (!Start(program, arguments)) return false;
@@ -19,6 +55,19 @@ bool CChildProcess::Run(const std::string& program, const std::vector<std::strin
     }
   }
   return true;
+}
+
+std::string WindowsCommandLine(const std::string& program,
+                               const std::vector<std::string>& arguments) {
+  std::string line = "\"" + program + "\"";
+  for (const std::string& argument : arguments) {
+    line.push_back(' ');
+    if (NeedsQuotes(argument))
+      AppendQuoted(argument, &line);
+    else
+      line += argument;
+  }
+  return line;
 }
 
 }  // namespace tolvane

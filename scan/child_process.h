@@ -28,15 +28,18 @@ constexpr unsigned kToolExitGraceMs = 5000;
 // that pipe to its end, and waits for the program when destroyed. No shell is
 // involved: each argument reaches the program as exactly one argument. The program
 // gets no input and inherits no other handle or descriptor of ours.
-class CChildProcess {
+// CaptureToolOutput (tool_output.h) is the way to run a tool; the class itself serves
+// the runner's own tests.
+class ChildProcess {
  public:
-  // |showState| is the program's window show state on Windows (0 hides its console).
-  // |maxOutput| is the most output Run keeps; only tests ask for less than the bound.
-  explicit CChildProcess(uint16_t showState = 0, size_t maxOutput = kMaxToolOutput);
+  // |showState| is the program's window show state on Windows; the default, SW_HIDE,
+  // keeps the console it gets hidden. |maxOutput| is the most output Run keeps; only
+  // tests ask for less than the bound.
+  explicit ChildProcess(uint16_t showState = 0, size_t maxOutput = kMaxToolOutput);
   // Waits for a started program to end.
-  virtual ~CChildProcess();
-  CChildProcess(const CChildProcess&) = delete;
-  CChildProcess& operator=(const CChildProcess&) = delete;
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
 
   // Empties |output|, starts |program| with |arguments| and appends everything the
   // program writes to |output| until it closes its output. Returns whether the
@@ -50,15 +53,14 @@ class CChildProcess {
   // output is cut.
   bool OutputOverflowed() const { return m_overflowed; }
 
-  // Creates the pipe and the child. Returns whether the child was created.
-  bool Start(const std::string& program, const std::vector<std::string>& arguments);
-
   // If a child is held: waits for it to end when |wait| is set, ending it if it is
   // still running kToolExitGraceMs later, then lets it go. Then closes the reading end
   // of the pipe.
   void Close(bool wait);
 
  private:
+  // Creates the pipe and the child. Returns whether the child was created.
+  bool Start(const std::string& program, const std::vector<std::string>& arguments);
   // Appends to |output| what one read delivers; false at the end of the output or on
   // a failed read.
   bool ReadPiece(std::string* output);
@@ -77,6 +79,13 @@ class CChildProcess {
   int m_read = -1;
 #endif
 };
+
+// The Windows command line for |program| and |arguments|: the program in double
+// quotes, then each argument after one blank, quoted when it holds anything but
+// letters, digits and "_+=-.,:/" so that the C run time's parsing gives it back whole.
+// Windows hands a program one line, not a list; the runner builds it here.
+std::string WindowsCommandLine(const std::string& program,
+                               const std::vector<std::string>& arguments);
 
 }  // namespace tolvane
 

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 // Runs the test tool as the tag generator: its mode is the first argument, so the
 // header path is what the mode reads as its own argument, if anything.
-bool RunFake(CChildProcess& process, const std::string& mode, std::string* output,
+bool RunFake(ChildProcess& process, const std::string& mode, std::string* output,
              const std::string& extra = "") {
   std::vector<std::string> arguments = {mode};
   if (!extra.empty()) arguments.push_back(extra);
@@ -30,7 +30,7 @@ bool RunFake(CChildProcess& process, const std::string& mode, std::string* outpu
 
 // A tree loaded from the real generator, to see whether a later load kept it.
 std::string LoadShapes(MemoryTree& tree) {
-  EXPECT_TRUE(Load(tree, TagGeneratorPath(), Fixture("shapes.h")));
+  EXPECT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
   return DumpTree(tree);
 }
 
@@ -63,11 +63,11 @@ TEST(ToolFaults, ToolsThatCannotRunAreNotStartedAndTheTreeIsKept) {
   MemoryTree tree;
   std::string before = LoadShapes(tree);
   for (const std::string& tool : tools) {
-    CChildProcess process(0);
+    ChildProcess process;
     std::string output = "left over";
     EXPECT_FALSE(process.Run(tool, {"x"}, &output)) << tool;
     EXPECT_EQ(output, "") << tool;
-    EXPECT_FALSE(Load(tree, tool, Fixture("nested.h"))) << tool;
+    EXPECT_EQ(Load(tree, tool, Fixture("nested.h")), ToolOutput::kNotStarted) << tool;
     EXPECT_EQ(DumpTree(tree), before) << tool;
   }
   EXPECT_FALSE(fs::exists(marker));
@@ -75,7 +75,7 @@ TEST(ToolFaults, ToolsThatCannotRunAreNotStartedAndTheTreeIsKept) {
 }
 
 TEST(ToolFaults, ACrashKeepsWhatWasWrittenBeforeIt) {
-  CChildProcess process(0);
+  ChildProcess process;
   std::string output;
   EXPECT_TRUE(RunFake(process, "abort", &output));
   EXPECT_FALSE(process.OutputOverflowed());
@@ -86,14 +86,14 @@ TEST(ToolFaults, ACrashKeepsWhatWasWrittenBeforeIt) {
 }
 
 TEST(ToolFaults, AToolThatEndsAtOnceLeavesAnEmptyTree) {
-  CChildProcess process(0);
+  ChildProcess process;
   std::string output = "left over";
   EXPECT_TRUE(RunFake(process, "early", &output));
   EXPECT_EQ(output, "");
 }
 
 TEST(ToolFaults, GarbageIsReadWithoutFault) {
-  CChildProcess process(0);
+  ChildProcess process;
   std::string output;
   ASSERT_TRUE(RunFake(process, "garbage", &output, std::to_string(1 << 20)));
   // A Windows program's text mode adds a CR before each LF.
@@ -110,7 +110,7 @@ TEST(ToolFaults, GarbageIsReadWithoutFault) {
 
 TEST(ToolFaults, EndlessOutputStopsAtTheBoundAndEndsTheTool) {
   const size_t kBound = size_t{1} << 20;
-  CChildProcess process(0, kBound);
+  ChildProcess process(0, kBound);
   std::string output;
   ASSERT_TRUE(RunFake(process, "endless", &output));
   EXPECT_TRUE(process.OutputOverflowed());
@@ -134,7 +134,7 @@ TEST(ToolFaults, EndlessOutputLeavesTheTreeAsItWas) {
   MemoryTree tree;
   std::string before = LoadShapes(tree);
   // The fake takes the header path for its mode.
-  EXPECT_FALSE(Load(tree, HelperProgram("test_tool"), "endless"));
+  EXPECT_EQ(Load(tree, HelperProgram("test_tool"), "endless"), ToolOutput::kTooLarge);
   EXPECT_EQ(DumpTree(tree), before);
 }
 
@@ -145,7 +145,7 @@ TEST(ToolFaults, EndlessOutputLeavesTheTreeAsItWas) {
 TEST(ToolFaults, AToolLingeringAfterItsOutputIsEndedAfterTheGracePeriod) {
   MemoryTree tree;
   auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(Load(tree, HelperProgram("test_tool"), "linger"));
+  EXPECT_EQ(Load(tree, HelperProgram("test_tool"), "linger"), ToolOutput::kCaptured);
   auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(DumpTree(tree), "[x] Vec\n");
   EXPECT_GE(waited, std::chrono::milliseconds(kToolExitGraceMs));

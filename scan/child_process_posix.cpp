@@ -1,14 +1,12 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "scan/child_process.h"
-
-extern char** environ;
+#include "scan/spawn_posix.h"
 
 namespace tolvane {
 
@@ -33,9 +31,9 @@ bool ReapWithin(pid_t pid, unsigned milliseconds) {
 }  // namespace
 
 // The show state only concerns a Windows console.
-CChildProcess::CChildProcess(uint16_t /*showState*/, size_t maxOutput) : m_maxOutput(maxOutput) {}
+ChildProcess::ChildProcess(uint16_t /*showState*/, size_t maxOutput) : m_maxOutput(maxOutput) {}
 
-bool CChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
+bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
   int fds[2];
   // Close-on-exec on both ends: the child gets the writer only as its stdout and
   // stderr, and no other program we start later inherits either end.
@@ -43,33 +41,14 @@ bool CChildProcess::Start(const std::string& program, const std::vector<std::str
   m_read = fds[0];
   int writer = fds[1];
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, writer, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, writer, STDERR_FILENO);
-  // Descriptors opened elsewhere in the process without close-on-exec must not leak
-  // into the tool either.
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-  std::vector<char*> argv;
-  argv.reserve(arguments.size() + 2);
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  pid_t pid = -1;
-  // posix_spawn, not posix_spawnp: the program named is the one that runs, never one
-  // found on PATH.
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  pid_t pid = SpawnWithOutputs(program, arguments, writer, writer);
   close(writer);
-  if (rc != 0) return false;
+  if (pid < 0) return false;
   m_pid = pid;
   return true;
 }
 
-bool CChildProcess::ReadPiece(std::string* output) {
+bool ChildProcess::ReadPiece(std::string* output) {
   char buffer[kReadPiece];
   ssize_t n;
   do {
@@ -80,11 +59,11 @@ bool CChildProcess::ReadPiece(std::string* output) {
   return true;
 }
 
-void CChildProcess::EndChild() {
+void ChildProcess::EndChild() {
   if (m_pid > 0) kill(m_pid, SIGKILL);
 }
 
-void CChildProcess::Close(bool wait) {
+void ChildProcess::Close(bool wait) {
   if (m_pid > 0) {
     if (wait && !ReapWithin(m_pid, kToolExitGraceMs)) {
       EndChild();

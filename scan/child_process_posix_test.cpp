@@ -1,6 +1,5 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +16,7 @@ TEST(ChildProcessPosix, ChildInheritsOnlyItsStandardStreams) {
   // A descriptor of our own, opened without close-on-exec, must not reach the tool.
   FILE* ours = std::fopen("/proc/self/status", "r");
   ASSERT_NE(ours, nullptr);
-  CChildProcess process(0);
+  ChildProcess process;
   std::string output;
   ASSERT_TRUE(process.Run(HelperProgram("test_tool"), {"fds"}, &output));
   std::fclose(ours);
@@ -36,7 +35,7 @@ TEST(ChildProcessPosix, ChildInheritsOnlyItsStandardStreams) {
 
 TEST(ChildProcessPosix, DestructionWaitsSoNoZombieIsLeft) {
   {
-    CChildProcess process(0);
+    ChildProcess process;
     std::string output;
     ASSERT_TRUE(process.Run(HelperProgram("test_tool"), {"stderr"}, &output));
   }
@@ -47,7 +46,7 @@ TEST(ChildProcessPosix, DestructionWaitsSoNoZombieIsLeft) {
 TEST(ChildProcessPosix, ProgramIsNeverLookedUpOnPath) {
   // A bare name would be found on PATH by a shell or by execvp; the runner takes it as
   // a path relative to nothing it searches.
-  CChildProcess process(0);
+  ChildProcess process;
   std::string output;
   EXPECT_FALSE(process.Run("sh", {"-c", "echo found"}, &output));
   EXPECT_EQ(output, "");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scan/tag_generator.h"
 #include "scan/test_support.h"
 
 namespace tolvane {
@@ -29,7 +30,7 @@ std::string AsWritten(const std::string& text) {
 }
 
 std::string RunTool(const std::vector<std::string>& arguments, bool* started = nullptr) {
-  CChildProcess process(0);
+  ChildProcess process;
   std::string output = "left over";
   bool ok = process.Run(HelperProgram("test_tool"), arguments, &output);
   if (started) *started = ok;
@@ -37,7 +38,7 @@ std::string RunTool(const std::vector<std::string>& arguments, bool* started = n
 }
 
 TEST(ChildProcess, MissingProgramIsNotStartedAndLeavesNoOutput) {
-  CChildProcess process(0);
+  ChildProcess process;
   std::string output = "left over";
   EXPECT_FALSE(process.Run(ProgramFolder() + "no-such-tool", {"x"}, &output));
   EXPECT_EQ(output, "");
@@ -69,12 +70,15 @@ TEST(ChildProcess, FailingExitStatusStillCountsAsStarted) {
   EXPECT_TRUE(started);
 }
 
-TEST(ChildProcess, GivesTheToolNoInput) { EXPECT_EQ(RunTool({"stdin"}), AsWritten("stdin bytes: 0\n")); }
+TEST(ChildProcess, GivesTheToolNoInput) {
+  EXPECT_EQ(RunTool({"stdin"}), AsWritten("stdin bytes: 0\n"));
+}
 
 TEST(ChildProcess, PassesEachArgumentWhole) {
   const std::vector<std::string> arguments = {
-      "plain", "with blanks", "\"quoted\"", "-leading-dash", "trailing\\", "tab\there",
-      "back\\\"slash", "non-ascii \xc3\xa9\xe2\x82\xac", "", "line\nbreak",
+      "plain",      "with blanks", "\"quoted\"",    "-leading-dash",
+      "trailing\\", "tab\there",   "back\\\"slash", "non-ascii \xc3\xa9\xe2\x82\xac",
+      "",           "line\nbreak",
   };
   std::vector<std::string> call = {"args"};
   call.insert(call.end(), arguments.begin(), arguments.end());
@@ -88,7 +92,7 @@ TEST(ChildProcess, RunsAProgramWhosePathHasBlanks) {
   fs::create_directories(folder);
   fs::path copy = folder / fs::path(HelperProgram("test_tool")).filename();
   fs::copy_file(HelperProgram("test_tool"), copy, fs::copy_options::overwrite_existing);
-  CChildProcess process(0);
+  ChildProcess process;
   std::string output;
   EXPECT_TRUE(process.Run(copy.string(), {"args", "a b"}, &output));
   EXPECT_EQ(output, AsWritten("3:a b\n"));
@@ -96,6 +100,33 @@ TEST(ChildProcess, RunsAProgramWhosePathHasBlanks) {
   fs::remove_all(folder);
 }
 
+struct CommandLineCase {
+  const char* argument;
+  const char* quoted;
+};
+
+class WindowsCommandLineTable : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(WindowsCommandLineTable, QuotesSoTheRunTimeGivesTheArgumentBack) {
+  EXPECT_EQ(WindowsCommandLine("C:\\t\\ctags.exe", {GetParam().argument}),
+            std::string("\"C:\\t\\ctags.exe\" ") + GetParam().quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, WindowsCommandLineTable,
+                         testing::Values(CommandLineCase{"--fields=+afkKSz", "--fields=+afkKSz"},
+                                         CommandLineCase{"-", "-"}, CommandLineCase{"", "\"\""},
+                                         CommandLineCase{"C:\\My Headers\\a.h",
+                                                         "\"C:\\My Headers\\a.h\""},
+                                         CommandLineCase{"C:\\x\\a.h", "\"C:\\x\\a.h\""},
+                                         CommandLineCase{"say \"hi\"", "\"say \\\"hi\\\"\""},
+                                         CommandLineCase{"dir\\", "\"dir\\\\\""},
+                                         CommandLineCase{"a\\\\\"b", "\"a\\\\\\\\\\\"b\""}));
+
+TEST(WindowsCommandLine, MatchesTheGeneratorsUsualCommand) {
+  EXPECT_EQ(WindowsCommandLine("C:\\Tools\\ctags.exe", TagGeneratorArguments("C:\\src\\foo.h")),
+            "\"C:\\Tools\\ctags.exe\" --c++-kinds=-ntued --fields=+afkKSz --file-scope=yes -f - "
+            "\"C:\\src\\foo.h\"");
+}
 
 }  // namespace
 }  // namespace tolvane

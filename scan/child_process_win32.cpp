@@ -1,5 +1,4 @@
 #include "scan/child_process.h"
-#include "scan/tag_generator.h"
 
 namespace tolvane {
 
@@ -34,14 +33,14 @@ bool Duplicate(HANDLE source, bool inheritable, HANDLE* copy) {
 
 }  // namespace
 
-CChildProcess::CChildProcess(uint16_t showState, size_t maxOutput)
+ChildProcess::ChildProcess(uint16_t showState, size_t maxOutput)
     : m_maxOutput(maxOutput), m_processInfo(), m_startupInfo() {
   m_startupInfo.cb = sizeof m_startupInfo;
   m_startupInfo.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
   m_startupInfo.wShowWindow = showState;
 }
 
-bool CChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
+bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
   LocalHandle reader, writer, errorWriter, nothing;
   if (!CreatePipe(reader.receive(), writer.receive(), &inherit, 0)) return false;
@@ -83,7 +82,7 @@ bool CChildProcess::Start(const std::string& program, const std::vector<std::str
   return created != FALSE;
 }
 
-bool CChildProcess::ReadPiece(std::string* output) {
+bool ChildProcess::ReadPiece(std::string* output) {
   char buffer[kReadPiece];
   DWORD n = 0;
   if (!ReadFile(m_read, buffer, sizeof buffer, &n, nullptr) || n == 0) return false;
@@ -91,11 +90,11 @@ bool CChildProcess::ReadPiece(std::string* output) {
   return true;
 }
 
-void CChildProcess::EndChild() {
+void ChildProcess::EndChild() {
   if (m_processInfo.hProcess) TerminateProcess(m_processInfo.hProcess, 1);
 }
 
-void CChildProcess::Close(bool wait) {
+void ChildProcess::Close(bool wait) {
   if (m_processInfo.hProcess) {
     if (wait && WaitForSingleObject(m_processInfo.hProcess, kToolExitGraceMs) == WAIT_TIMEOUT) {
       EndChild();

@@ -25,7 +25,8 @@ TEST(ToolPathFromModulePath, PutsTheToolInTheProgramsFolder) {
       {"C:\\a.b\\c\\Tolvane.v2.exe", "C:\\a.b\\c\\ctags.exe"},
       {"\\\\server\\share\\tools\\Tolvane.exe", "\\\\server\\share\\tools\\ctags.exe"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ToolPathFromModulePath(c.module, "ctags.exe"), c.tool) << c.module;
+  for (const auto& c : cases)
+    EXPECT_EQ(ToolPathFromModulePath(c.module, "ctags.exe"), c.tool) << c.module;
 }
 
 TEST(ToolPathFromModulePath, GivesNothingWhenThePathWouldNotFit) {
@@ -53,7 +54,7 @@ TEST(TagGeneratorPath, NamesTheCtagsExeBesideThisProgram) {
 
 // The fields the startup probe writes, by name.
 std::map<std::string, std::string> ProbeStartup(uint16_t showState) {
-  CChildProcess process(showState);
+  ChildProcess process(showState);
   std::string output;
   EXPECT_TRUE(process.Run(HelperProgram("startup_probe"), {}, &output));
   std::map<std::string, std::string> fields;

@@ -16,7 +16,7 @@ class NormalizeParamsTable : public testing::TestWithParam<Case> {};
 
 TEST_P(NormalizeParamsTable, DeletesNamesDefaultsAndLiterals) {
   std::string text = GetParam().input;
-  NormalizeParams(text);
+  EXPECT_TRUE(NormalizeParams(text));
   EXPECT_EQ(text, GetParam().expected) << "input: " << GetParam().input;
 }
 
@@ -30,9 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(Foo::Bar b)", "(Foo::Bar )"},
         Case{"(const std::vector<int>& v)", "(const std::vector<int>& )"},
         // A type ending in ">" right before the blank is no run of type characters.
-        Case{"(std::vector<int> v)", "(std::vector<int> v)"},
-        Case{"(int a[3])", "(int a[3])"}, Case{"(const int a)", "(const )"},
-        Case{"(const int)", "(const )"},
+        Case{"(std::vector<int> v)", "(std::vector<int> v)"}, Case{"(int a[3])", "(int a[3])"},
+        Case{"(const int a)", "(const )"}, Case{"(const int)", "(const )"},
         Case{"(unsigned int a, unsigned int b)", "(unsigned , unsigned )"},
         Case{"(int a = f(1, 2), int b)", "(int , int )"},
         Case{"(char c = ',', int n)", "(char , int )"}, Case{"(wchar_t c = L'x')", "(wchar_t )"},
@@ -43,13 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         // name finds no terminator and stays.
         Case{R"((int a \/\/ x))", "(int a"},
         Case{R"((const char* s = "a\\,b", int n))", "(const char* , int )"},
-        Case{"(int (*fn)(int))", "(int )"},
-        Case{"(void (*f)(int (*g)(char)))", "(void ))"},
+        Case{"(int (*fn)(int))", "(int )"}, Case{"(void (*f)(int (*g)(char)))", "(void ))"},
         // A quote inside a string literal starts a character literal first.
         Case{R"((const char* a = "it's", char c = 'x'))", "(const char* )"},
-        Case{R"((const char *s = "a,b", int (*fn)(int) ))", "(const char *, int  )"},
-        Case{"", ""}, Case{"int a, int b", "int a, int b"},
-        Case{"(const char *s)", "(const char *)"}));
+        Case{R"((const char *s = "a,b", int (*fn)(int) ))", "(const char *, int  )"}, Case{"", ""},
+        Case{"int a, int b", "int a, int b"}, Case{"(const char *s)", "(const char *)"}));
 
 class ExtractReturnTypeTable : public testing::TestWithParam<Case> {};
 
@@ -60,20 +57,20 @@ TEST_P(ExtractReturnTypeTable, TakesWhatStandsBeforeTheName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Declarations, ExtractReturnTypeTable,
-    testing::Values(
-        Case{"int foo(int a)", "int "}, Case{"  int foo()", "int "},
-        Case{"int foo (int a)", "int "}, Case{"unsigned int foo()", "unsigned int "},
-        Case{"static int count()", "static int "}, Case{"virtual void run()", "virtual void "},
-        Case{"const Foo& get() const", "const Foo& "}, Case{"Foo* make()", "Foo* "},
-        Case{"Foo *make()", "Foo *"}, Case{"Foo & get()", "Foo & "},
-        Case{"const char *name() const", "const char *"},
-        Case{"std::map<int, int> get()", "std::map<int, int> "},
-        Case{"void operator()(int x)", "void "}, Case{"int  foo(int )", "int  "},
-        Case{"Foo(int a)", ""}, Case{"~Foo()", ""}, Case{"virtual ~Foo()", ""},
-        Case{"bool operator==(const Foo& o) const", ""}, Case{"int Foo::bar()", ""},
-        Case{"Foo() : m_a(0) {}", "Foo() : "}, Case{"foo()", ""}, Case{"  foo()", " "},
-        Case{"int foo", ""}, Case{"int\tfoo()", "int\t"}, Case{"void  Scale(float, float)", "void  "},
-        Case{"", ""}));
+    testing::Values(Case{"int foo(int a)", "int "}, Case{"  int foo()", "int "},
+                    Case{"int foo (int a)", "int "}, Case{"unsigned int foo()", "unsigned int "},
+                    Case{"static int count()", "static int "},
+                    Case{"virtual void run()", "virtual void "},
+                    Case{"const Foo& get() const", "const Foo& "}, Case{"Foo* make()", "Foo* "},
+                    Case{"Foo *make()", "Foo *"}, Case{"Foo & get()", "Foo & "},
+                    Case{"const char *name() const", "const char *"},
+                    Case{"std::map<int, int> get()", "std::map<int, int> "},
+                    Case{"void operator()(int x)", "void "}, Case{"int  foo(int )", "int  "},
+                    Case{"Foo(int a)", ""}, Case{"~Foo()", ""}, Case{"virtual ~Foo()", ""},
+                    Case{"bool operator==(const Foo& o) const", ""}, Case{"int Foo::bar()", ""},
+                    Case{"Foo() : m_a(0) {}", "Foo() : "}, Case{"foo()", ""}, Case{"  foo()", " "},
+                    Case{"int foo", ""}, Case{"int\tfoo()", "int\t"},
+                    Case{"void  Scale(float, float)", "void  "}, Case{"", ""}));
 
 TEST(ExtractReturnType, StopsAtTheFirstNul) {
   std::string declaration("int foo", 7);
@@ -86,7 +83,7 @@ TEST(NormalizeParams, GivesTheSameResultOnEveryCall) {
   // The patterns are compiled on the first call; later calls must search them afresh.
   for (int i = 0; i < 3; ++i) {
     std::string text = "(int a, float b = 1.0f)";
-    NormalizeParams(text);
+    EXPECT_TRUE(NormalizeParams(text));
     EXPECT_EQ(text, "(int , float )");
   }
 }
@@ -100,7 +97,7 @@ TEST(NormalizeParams, HandlesALongParameterList) {
   }
   text += ")";
   expected += ")";
-  NormalizeParams(text);
+  EXPECT_TRUE(NormalizeParams(text));
   EXPECT_EQ(text, expected);
 }
 

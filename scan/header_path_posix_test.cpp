@@ -50,18 +50,18 @@ class HeaderPath : public ::testing::TestWithParam<const char*> {
     // A folder of its own: the cases may run at the same time in separate processes.
     std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(test.begin(), test.end(), '/', '-');
-    folder_ = fs::temp_directory_path() / ("tolvane-header-paths-" + test);
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
+    m_folder = fs::temp_directory_path() / ("tolvane-header-paths-" + test);
+    fs::create_directories(m_folder);
+    m_previous = fs::current_path();
     // Relative to the current folder, so that the name is the whole argument.
-    fs::current_path(folder_);
+    fs::current_path(m_folder);
   }
   void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
+    fs::current_path(m_previous);
+    fs::remove_all(m_folder);
   }
 
-  fs::path folder_, previous_;
+  fs::path m_folder, m_previous;
 };
 
 TEST_P(HeaderPath, IsTheLastArgumentAndChangesNoOption) {
@@ -69,7 +69,7 @@ TEST_P(HeaderPath, IsTheLastArgumentAndChangesNoOption) {
   std::vector<std::string> arguments = TagGeneratorArguments(name);
   // The test tool lists the arguments after its mode, one a line as length:bytes.
   arguments.insert(arguments.begin(), "args");
-  CChildProcess process(0);
+  ChildProcess process;
   std::string output;
   ASSERT_TRUE(process.Run(HelperProgram("test_tool"), arguments, &output));
   std::string expected;
@@ -82,13 +82,13 @@ TEST_P(HeaderPath, IsTheLastArgumentAndChangesNoOption) {
 
 TEST_P(HeaderPath, IsReadByTheGeneratorAndRunsNothingElse) {
   const std::string name = std::string(GetParam()) + ".h";
-  fs::copy_file(Fixture("nested.h"), folder_ / name, fs::copy_options::overwrite_existing);
+  fs::copy_file(Fixture("nested.h"), m_folder / name, fs::copy_options::overwrite_existing);
   MemoryTree tree;
-  ASSERT_TRUE(Load(tree, TagGeneratorPath(), name));
+  ASSERT_EQ(Load(tree, TagGeneratorPath(), name), ToolOutput::kCaptured);
   MemoryTree plain;
-  ASSERT_TRUE(Load(plain, TagGeneratorPath(), Fixture("nested.h")));
+  ASSERT_EQ(Load(plain, TagGeneratorPath(), Fixture("nested.h")), ToolOutput::kCaptured);
   EXPECT_EQ(DumpTree(tree), DumpTree(plain));
-  EXPECT_FALSE(fs::exists(folder_ / "ran"));
+  EXPECT_FALSE(fs::exists(m_folder / "ran"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HeaderPath, ::testing::ValuesIn(kHostileNames));
@@ -101,8 +101,8 @@ TEST(HeaderPathNotRead, ATabOrLineFeedInThePathBreaksTheGeneratorsLines) {
     fs::path path = fs::temp_directory_path() / name;
     fs::copy_file(Fixture("nested.h"), path, fs::copy_options::overwrite_existing);
     MemoryTree tree;
-    ASSERT_TRUE(Load(tree, TagGeneratorPath(), Fixture("shapes.h")));
-    EXPECT_TRUE(Load(tree, TagGeneratorPath(), path.string()));
+    ASSERT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
+    EXPECT_EQ(Load(tree, TagGeneratorPath(), path.string()), ToolOutput::kCaptured);
     EXPECT_EQ(DumpTree(tree), "") << name;
     fs::remove(path);
   }

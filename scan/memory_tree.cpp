@@ -2,11 +2,11 @@
 
 namespace tolvane {
 
-void MemoryTree::ClearTree() { roots_.clear(); }
+void MemoryTree::ClearTree() { m_roots.clear(); }
 
 NodeHandle MemoryTree::InsertNode(NodeHandle parent, const std::string& label,
                                   std::unique_ptr<BindingItem> item) {
-  std::list<Node>& siblings = parent ? AsNode(parent)->children : roots_;
+  std::list<Node>& siblings = parent ? AsNode(parent)->children : m_roots;
   Node* previous = siblings.empty() ? nullptr : &siblings.back();
   Node& node = siblings.emplace_back();
   node.parent = AsNode(parent);
@@ -25,7 +25,7 @@ std::string MemoryTree::GetLabel(NodeHandle node) const { return AsNode(node)->l
 const BindingItem* MemoryTree::GetItem(NodeHandle node) const { return AsNode(node)->item.get(); }
 
 NodeHandle MemoryTree::GetFirstRoot() const {
-  return roots_.empty() ? nullptr : const_cast<Node*>(&roots_.front());
+  return m_roots.empty() ? nullptr : const_cast<Node*>(&m_roots.front());
 }
 
 NodeHandle MemoryTree::GetFirstChild(NodeHandle node) const {

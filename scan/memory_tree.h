@@ -39,7 +39,7 @@ class MemoryTree : public BindingTree {
  private:
   static Node* AsNode(NodeHandle handle) { return static_cast<Node*>(handle); }
 
-  std::list<Node> roots_;
+  std::list<Node> m_roots;
 };
 
 }  // namespace tolvane

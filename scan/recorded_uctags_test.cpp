@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "scan/child_process.h"
 #include "scan/test_support.h"
+#include "scan/tool_output.h"
 #include "scan/universal_ctags.h"
 
 namespace tolvane {
@@ -26,11 +26,10 @@ TEST(RecordedUniversalCtags, RecordingsMatchTheRealProgram) {
       fs::path previous = fs::current_path();
       fs::current_path(folder);
       std::string output;
-      CChildProcess tool(0);
-      bool started = tool.Run(UniversalCtagsPath(), UniversalCtagsArguments(header), &output);
-      tool.Close(true);
+      ToolOutput result =
+          CaptureToolOutput(UniversalCtagsPath(), UniversalCtagsArguments(header), &output);
       fs::current_path(previous);
-      ASSERT_TRUE(started);
+      ASSERT_EQ(result, ToolOutput::kCaptured);
       EXPECT_EQ(output, ReadFile(entry.path().string()))
           << "out of date: run scripts/record-uctags.sh";
     }

@@ -1,23 +1,64 @@
 #include "scan/regex.h"
 
+#include <pcre2.h>
+
 #include <cstdio>
 #include <cstdlib>
-
-#include <pcre2.h>
 
 namespace tolvane {
 
 namespace {
 
-// The JIT's own default stack is small (32 KiB); declaration lines with long lazy runs
-// can need more. A bigger stack keeps the fast path for them, and anything beyond it
-// falls back to the interpreter, which gives the same matches.
-pcre2_jit_stack_8* SharedJitStack() {
-  static pcre2_jit_stack_8* stack = pcre2_jit_stack_create(64 * 1024, 8 * 1024 * 1024, nullptr);
-  return stack;
+[[noreturn]] void BadPattern(const char* pattern, const char* reason) {
+  std::fprintf(stderr, "bad pattern %s: %s\n", pattern, reason);
+  std::abort();
+}
+
+// The space one thread's searches work in. Match data for the most groups a pattern
+// may have. The JIT's own default stack is small (32 KiB); declaration lines with long
+// lazy runs can need more. A bigger stack keeps the fast path for them, and anything
+// beyond it falls back to the interpreter, which gives the same matches.
+class SearchScratch {
+ public:
+  SearchScratch()
+      : m_data(pcre2_match_data_create(Regex::kMaxGroups + 1, nullptr)),
+        m_stack(pcre2_jit_stack_create(64 * 1024, 8 * 1024 * 1024, nullptr)),
+        m_context(pcre2_match_context_create(nullptr)) {
+    if (m_stack) pcre2_jit_stack_assign(m_context, nullptr, m_stack);
+  }
+  ~SearchScratch() {
+    pcre2_match_context_free(m_context);
+    pcre2_jit_stack_free(m_stack);
+    pcre2_match_data_free(m_data);
+  }
+  SearchScratch(const SearchScratch&) = delete;
+  SearchScratch& operator=(const SearchScratch&) = delete;
+
+  pcre2_match_data* data() const { return m_data; }
+  pcre2_match_context* jitContext() const { return m_context; }
+
+ private:
+  pcre2_match_data* m_data;
+  pcre2_jit_stack* m_stack;
+  pcre2_match_context* m_context;
+};
+
+SearchScratch& ThisThreadsScratch() {
+  thread_local SearchScratch scratch;
+  return scratch;
 }
 
 }  // namespace
+
+size_t Regex::Match::Length(int group) const {
+  size_t start = Start(group);
+  return start == npos ? 0 : m_bounds[2 * group + 1] - start;
+}
+
+std::string_view Regex::Match::Group(std::string_view subject, int group) const {
+  size_t start = Start(group);
+  return start == npos ? std::string_view() : subject.substr(start, Length(group));
+}
 
 Regex::Regex(const char* pattern, Options options, bool useJit) {
   pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
@@ -29,65 +70,44 @@ Regex::Regex(const char* pattern, Options options, bool useJit) {
   // Anchoring is asked for when compiling: the JIT does not take it at match time.
   uint32_t flags =
       ((options & kMultiline) ? PCRE2_MULTILINE : 0) | ((options & kAnchored) ? PCRE2_ANCHORED : 0);
-  code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, flags,
-                        &errorCode, &errorOffset, context);
+  m_code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, flags,
+                         &errorCode, &errorOffset, context);
   pcre2_compile_context_free(context);
-  if (!code_) {
+  if (!m_code) {
     PCRE2_UCHAR message[256];
     pcre2_get_error_message(errorCode, message, sizeof message);
-    std::fprintf(stderr, "bad pattern at %zu: %s\n", static_cast<size_t>(errorOffset),
-                 reinterpret_cast<const char*>(message));
-    std::abort();
+    BadPattern(pattern, reinterpret_cast<const char*>(message));
   }
-  jit_ = useJit && pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE) == 0;
-  matchData_ = pcre2_match_data_create_from_pattern(code_, nullptr);
+  uint32_t groups = 0;
+  pcre2_pattern_info(m_code, PCRE2_INFO_CAPTURECOUNT, &groups);
+  if (groups > static_cast<uint32_t>(kMaxGroups)) BadPattern(pattern, "too many groups");
+  m_groupCount = static_cast<int>(groups);
+  m_jit = useJit && pcre2_jit_compile(m_code, PCRE2_JIT_COMPLETE) == 0;
 }
 
-Regex::~Regex() {
-  pcre2_match_data_free(matchData_);
-  pcre2_code_free(code_);
-}
+Regex::~Regex() { pcre2_code_free(m_code); }
 
-Regex::Result Regex::Search(std::string_view subject) const {
+Regex::Match Regex::Search(std::string_view subject) const {
   // An empty view may carry a null pointer, which PCRE2 accepts only with length 0
   // from 10.43 on; hand it a real empty text instead.
   PCRE2_SPTR text = reinterpret_cast<PCRE2_SPTR>(subject.data() ? subject.data() : "");
+  SearchScratch& scratch = ThisThreadsScratch();
   int rc = PCRE2_ERROR_JIT_STACKLIMIT;
-  if (jit_) {
-    pcre2_match_context* context = nullptr;
-    if (pcre2_jit_stack_8* stack = SharedJitStack()) {
-      static pcre2_match_context* withStack = [stack] {
-        pcre2_match_context* c = pcre2_match_context_create(nullptr);
-        pcre2_jit_stack_assign(c, nullptr, stack);
-        return c;
-      }();
-      context = withStack;
-    }
-    rc = pcre2_match(code_, text, subject.size(), 0, 0, matchData_, context);
-  }
+  if (m_jit)
+    rc = pcre2_match(m_code, text, subject.size(), 0, 0, scratch.data(), scratch.jitContext());
   if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
-    rc = pcre2_match(code_, text, subject.size(), 0, PCRE2_NO_JIT, matchData_, nullptr);
-  if (rc >= 0) return kMatch;
-  if (rc == PCRE2_ERROR_NOMATCH) return kNoMatch;
-  return kError;
-}
+    rc = pcre2_match(m_code, text, subject.size(), 0, PCRE2_NO_JIT, scratch.data(), nullptr);
 
-int Regex::GroupCount() const {
-  uint32_t count = 0;
-  pcre2_pattern_info(code_, PCRE2_INFO_CAPTURECOUNT, &count);
-  return static_cast<int>(count);
-}
-
-size_t Regex::Start(int group) const {
-  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_);
-  PCRE2_SIZE start = ovector[2 * group];
-  return start == PCRE2_UNSET ? npos : start;
-}
-
-size_t Regex::Length(int group) const {
-  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_);
-  if (ovector[2 * group] == PCRE2_UNSET) return 0;
-  return ovector[2 * group + 1] - ovector[2 * group];
+  Match match;
+  if (rc < 0) {
+    match.m_result = rc == PCRE2_ERROR_NOMATCH ? kNoMatch : kError;
+    return match;
+  }
+  match.m_result = kMatch;
+  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(scratch.data());
+  for (int i = 0; i < 2 * (m_groupCount + 1); ++i)
+    match.m_bounds[i] = ovector[i] == PCRE2_UNSET ? npos : ovector[i];
+  return match;
 }
 
 }  // namespace tolvane

@@ -1,49 +1,74 @@
 #ifndef TOLVANE_SCAN_REGEX_H_
 #define TOLVANE_SCAN_REGEX_H_
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
 typedef struct pcre2_real_code_8 pcre2_code_8;
-typedef struct pcre2_real_match_data_8 pcre2_match_data_8;
 
 namespace tolvane {
 
 // A fixed Perl-compatible pattern, compiled once, searched many times.
 // Matching is case-sensitive, "." stops at LF only, "\s", "\d" and "\w" are ASCII.
-// An object is meant to be used by one thread at a time: it keeps its match data.
+// A Regex does not change after construction, and each thread searches with scratch
+// space of its own (match data, JIT stack), so one object may be searched from several
+// threads at once.
 class Regex {
  public:
   // kAnchored tries the pattern at the first byte of the subject only.
   enum Options { kNone = 0, kMultiline = 1, kAnchored = 2 };
   enum Result { kMatch, kNoMatch, kError };
 
-  // The pattern is a fixed literal of the program; a pattern that does not compile
-  // is a programming error and aborts.
+  // The most capture groups a pattern may have.
+  static constexpr int kMaxGroups = 5;
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+  // What one search found. Group 0 is the whole match; groups are numbered as the
+  // pattern's opening parentheses. Positions count from the start of the subject.
+  class Match {
+   public:
+    // kError means the engine gave up (a match or depth limit); no groups then.
+    Result result() const { return m_result; }
+    // Where the group starts; npos when it did not take part (or nothing matched).
+    size_t Start(int group) const { return m_bounds[2 * group]; }
+    // The group's length; 0 when it did not take part.
+    size_t Length(int group) const;
+    // The group's text in |subject|, the text that was searched; empty when the group
+    // did not take part.
+    std::string_view Group(std::string_view subject, int group) const;
+
+   private:
+    friend class Regex;
+    using Bounds = std::array<size_t, 2 * (kMaxGroups + 1)>;
+    static constexpr Bounds NoBounds() {
+      Bounds bounds{};
+      for (size_t& bound : bounds) bound = npos;
+      return bounds;
+    }
+
+    Result m_result = kNoMatch;
+    Bounds m_bounds = NoBounds();  // the start and the end of each group
+  };
+
+  // The pattern is a fixed literal of the program; a pattern that does not compile, or
+  // has more than kMaxGroups groups, is a programming error and aborts.
   explicit Regex(const char* pattern, Options options = kNone, bool useJit = true);
   ~Regex();
   Regex(const Regex&) = delete;
   Regex& operator=(const Regex&) = delete;
 
   // Searches |subject| for the leftmost match, treating its first byte as the start of
-  // the text (so "^" matches there). On kMatch, Start() and Length() describe the
-  // groups. kError means the engine gave up (a match or depth limit); no groups then.
-  Result Search(std::string_view subject) const;
+  // the text (so "^" matches there).
+  Match Search(std::string_view subject) const;
 
   // The number of capture groups in the pattern; groups are numbered 1 to this.
-  int GroupCount() const;
-
-  // Group 0 is the whole match. A group that did not take part has length 0 and
-  // start npos.
-  size_t Start(int group) const;
-  size_t Length(int group) const;
-
-  static constexpr size_t npos = static_cast<size_t>(-1);
+  int GroupCount() const { return m_groupCount; }
 
  private:
-  pcre2_code_8* code_ = nullptr;
-  pcre2_match_data_8* matchData_ = nullptr;
-  bool jit_ = false;
+  pcre2_code_8* m_code = nullptr;
+  int m_groupCount = 0;
+  bool m_jit = false;
 };
 
 }  // namespace tolvane

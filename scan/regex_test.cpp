@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -10,64 +12,87 @@ namespace {
 TEST(Regex, ReportsGroupsByStartAndLength) {
   Regex pattern(R"re((\w+)=(\d+)?;)re");
   EXPECT_EQ(pattern.GroupCount(), 2);
-  ASSERT_EQ(pattern.Search("  key=;"), Regex::kMatch);
-  EXPECT_EQ(pattern.Start(0), 2u);
-  EXPECT_EQ(pattern.Length(0), 5u);
-  EXPECT_EQ(pattern.Start(1), 2u);
-  EXPECT_EQ(pattern.Length(1), 3u);
+  const std::string subject = "  key=;";
+  Regex::Match match = pattern.Search(subject);
+  ASSERT_EQ(match.result(), Regex::kMatch);
+  EXPECT_EQ(match.Start(0), 2u);
+  EXPECT_EQ(match.Length(0), 5u);
+  EXPECT_EQ(match.Start(1), 2u);
+  EXPECT_EQ(match.Length(1), 3u);
+  EXPECT_EQ(match.Group(subject, 1), "key");
   // A group that took no part.
-  EXPECT_EQ(pattern.Start(2), Regex::npos);
-  EXPECT_EQ(pattern.Length(2), 0u);
-  EXPECT_EQ(pattern.Search("nothing here"), Regex::kNoMatch);
+  EXPECT_EQ(match.Start(2), Regex::npos);
+  EXPECT_EQ(match.Length(2), 0u);
+  EXPECT_EQ(match.Group(subject, 2), "");
+  EXPECT_EQ(pattern.Search("nothing here").result(), Regex::kNoMatch);
+}
+
+TEST(Regex, AMatchKeepsItsGroupsWhateverIsSearchedLater) {
+  Regex pattern(R"re((\d+))re");
+  const std::string first = "ab 12", second = "7";
+  Regex::Match early = pattern.Search(first);
+  Regex::Match late = pattern.Search(second);
+  EXPECT_EQ(early.Group(first, 1), "12");
+  EXPECT_EQ(late.Group(second, 1), "7");
+  // What found nothing has no groups either.
+  Regex::Match none = pattern.Search("none");
+  EXPECT_EQ(none.Start(0), Regex::npos);
+  EXPECT_EQ(none.Length(1), 0u);
 }
 
 TEST(Regex, MultilineCaretMatchesAtTheTextStartAndAfterLineFeedsOnly) {
   Regex pattern("^b", Regex::kMultiline);
-  EXPECT_EQ(pattern.Search("b"), Regex::kMatch);
-  EXPECT_EQ(pattern.Search("a\rb"), Regex::kNoMatch);
-  ASSERT_EQ(pattern.Search("a\nb"), Regex::kMatch);
-  EXPECT_EQ(pattern.Start(0), 2u);
+  EXPECT_EQ(pattern.Search("b").result(), Regex::kMatch);
+  EXPECT_EQ(pattern.Search("a\rb").result(), Regex::kNoMatch);
+  Regex::Match match = pattern.Search("a\nb");
+  ASSERT_EQ(match.result(), Regex::kMatch);
+  EXPECT_EQ(match.Start(0), 2u);
   Regex plain("^b");
-  EXPECT_EQ(plain.Search("a\nb"), Regex::kNoMatch);
+  EXPECT_EQ(plain.Search("a\nb").result(), Regex::kNoMatch);
 }
 
 TEST(Regex, AnchoredTriesTheFirstByteOnly) {
   Regex anchored("^b|c", Regex::Options(Regex::kMultiline | Regex::kAnchored));
-  EXPECT_EQ(anchored.Search("a\nb"), Regex::kNoMatch);
-  EXPECT_EQ(anchored.Search("ac"), Regex::kNoMatch);
-  ASSERT_EQ(anchored.Search("cb"), Regex::kMatch);
-  EXPECT_EQ(anchored.Start(0), 0u);
-  EXPECT_EQ(anchored.Search("b\nc"), Regex::kMatch);
+  EXPECT_EQ(anchored.Search("a\nb").result(), Regex::kNoMatch);
+  EXPECT_EQ(anchored.Search("ac").result(), Regex::kNoMatch);
+  Regex::Match match = anchored.Search("cb");
+  ASSERT_EQ(match.result(), Regex::kMatch);
+  EXPECT_EQ(match.Start(0), 0u);
+  EXPECT_EQ(anchored.Search("b\nc").result(), Regex::kMatch);
 }
 
 TEST(Regex, DotStopsAtLineFeedOnlyAndClassesAreAscii) {
   Regex dot("a.b");
-  EXPECT_EQ(dot.Search("a\rb"), Regex::kMatch);
-  EXPECT_EQ(dot.Search("a\nb"), Regex::kNoMatch);
+  EXPECT_EQ(dot.Search("a\rb").result(), Regex::kMatch);
+  EXPECT_EQ(dot.Search("a\nb").result(), Regex::kNoMatch);
   Regex word(R"re(^\w+$)re");
-  EXPECT_EQ(word.Search("abc_09"), Regex::kMatch);
-  EXPECT_EQ(word.Search("caf\xc3\xa9"), Regex::kNoMatch);
+  EXPECT_EQ(word.Search("abc_09").result(), Regex::kMatch);
+  EXPECT_EQ(word.Search("caf\xc3\xa9").result(), Regex::kNoMatch);
   Regex space(R"re(^\s+$)re");
-  EXPECT_EQ(space.Search(" \t\r\n\v\f"), Regex::kMatch);
+  EXPECT_EQ(space.Search(" \t\r\n\v\f").result(), Regex::kMatch);
 }
 
 TEST(Regex, InterpreterAndJitAgree) {
-  const char* patterns[] = {R"re(\(.*?[_\d\w:\*&]+\s+[\*&]*(\s*[_\d\w:]+)\s*(=.*?)?([,\)]))re",
-                            R"re(\s*(.*?)\s+[\*&]*\s*([_\d\w]+)\s*\()re",
-                            R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*\$/;"\tkind:class[^\r\n]*)re"};
-  const std::string subjects[] = {"(int a, float b = 1.0f)", "const char *name() const",
-                                  "x\r\nFoo\tf.h\t/^class Foo$/;\"\tkind:class\r\n", "", "((((",
+  const char* patterns[] = {
+      R"re(\(.*?[_\d\w:\*&]+\s+[\*&]*(\s*[_\d\w:]+)\s*(=.*?)?([,\)]))re",
+      R"re(\s*(.*?)\s+[\*&]*\s*([_\d\w]+)\s*\()re",
+      R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*(.*?)\s*\$/;"\tkind:class[^\r\n]*)re"};
+  const std::string subjects[] = {"(int a, float b = 1.0f)",
+                                  "const char *name() const",
+                                  "x\r\nFoo\tf.h\t/^class Foo$/;\"\tkind:class\r\n",
+                                  "",
+                                  "((((",
                                   std::string(5000, ' ') + "int f("};
   for (const char* p : patterns) {
     Regex jit(p, Regex::kMultiline, true);
     Regex interpreter(p, Regex::kMultiline, false);
     for (const std::string& s : subjects) {
-      Regex::Result a = jit.Search(s);
-      ASSERT_EQ(a, interpreter.Search(s)) << p << " on " << s;
-      if (a != Regex::kMatch) continue;
+      Regex::Match a = jit.Search(s);
+      Regex::Match b = interpreter.Search(s);
+      ASSERT_EQ(a.result(), b.result()) << p << " on " << s;
       for (int g = 0; g <= jit.GroupCount(); ++g) {
-        EXPECT_EQ(jit.Start(g), interpreter.Start(g)) << p << " group " << g;
-        EXPECT_EQ(jit.Length(g), interpreter.Length(g)) << p << " group " << g;
+        EXPECT_EQ(a.Start(g), b.Start(g)) << p << " group " << g;
+        EXPECT_EQ(a.Length(g), b.Length(g)) << p << " group " << g;
       }
     }
   }
@@ -76,7 +101,31 @@ TEST(Regex, InterpreterAndJitAgree) {
 TEST(Regex, ReportsAnEngineLimitAsAnError) {
   // Nested repetition backtracks exponentially and runs into the match limit.
   Regex pattern("^(a+)+$");
-  EXPECT_EQ(pattern.Search(std::string(64, 'a') + "!"), Regex::kError);
+  Regex::Match match = pattern.Search(std::string(64, 'a') + "!");
+  EXPECT_EQ(match.result(), Regex::kError);
+  EXPECT_EQ(match.Start(0), Regex::npos);
+}
+
+TEST(Regex, OnePatternSearchedFromSeveralThreadsAtOnce) {
+  static const Regex pattern(R"re(\s*(.*?)\s+[\*&]*\s*([_\d\w]+)\s*\()re");
+  std::vector<std::string> found(4);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < found.size(); ++t) {
+    threads.emplace_back([&found, t] {
+      // Each thread its own subject, so that a match read from another thread's search
+      // would show.
+      const std::string subject = std::string(t + 1, 'T') + " name" + std::to_string(t) + "()";
+      for (int i = 0; i < 2000; ++i) {
+        Regex::Match match = pattern.Search(subject);
+        found[t] =
+            std::string(match.Group(subject, 1)) + "|" + std::string(match.Group(subject, 2));
+        if (found[t] != std::string(t + 1, 'T') + "|name" + std::to_string(t)) return;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (size_t t = 0; t < found.size(); ++t)
+    EXPECT_EQ(found[t], std::string(t + 1, 'T') + "|name" + std::to_string(t));
 }
 
 }  // namespace

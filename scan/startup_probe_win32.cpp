@@ -1,8 +1,8 @@
 // A Windows helper for the runner's tests: writes the startup record it was given, as
 // one line of "name=value" fields.
-#include "scan/windows_headers_win32.h"
-
 #include <cstdio>
+
+#include "scan/windows_headers_win32.h"
 
 int main() {
   STARTUPINFOA info;

@@ -1,7 +1,5 @@
 #include "scan/tag_generator.h"
 
-#include <cstring>
-
 #include "scan/tool_path.h"
 
 namespace tolvane {
@@ -14,36 +12,6 @@ namespace {
 const char* const kTagGeneratorOptions[] = {
     "--c++-kinds=-ntued", "--fields=+afkKSz", "--file-scope=yes", "-f", "-",
 };
-
-bool NeedsQuotes(const std::string& argument) {
-  if (argument.empty()) return true;
-  for (unsigned char c : argument) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                 std::strchr("_+=-.,:/", c) != nullptr;
-    if (!plain) return true;
-  }
-  return false;
-}
-
-// Quotes by the rules the C run time parses a command line with: backslashes are
-// literal unless they come before a double quote, so a run of them before a quote, or
-// before the closing quote, is doubled.
-void AppendQuoted(const std::string& argument, std::string* line) {
-  line->push_back('"');
-  size_t backslashes = 0;
-  for (char c : argument) {
-    if (c == '\\') {
-      ++backslashes;
-      continue;
-    }
-    if (c == '"') backslashes = backslashes * 2 + 1;
-    line->append(backslashes, '\\');
-    backslashes = 0;
-    line->push_back(c);
-  }
-  line->append(backslashes * 2, '\\');
-  line->push_back('"');
-}
 
 }  // namespace
 
@@ -64,19 +32,6 @@ std::vector<std::string> TagGeneratorArguments(const std::string& headerPath) {
                                      std::end(kTagGeneratorOptions));
   arguments.push_back(HeaderArgument(headerPath));
   return arguments;
-}
-
-std::string WindowsCommandLine(const std::string& program,
-                               const std::vector<std::string>& arguments) {
-  std::string line = "\"" + program + "\"";
-  for (const std::string& argument : arguments) {
-    line.push_back(' ');
-    if (NeedsQuotes(argument))
-      AppendQuoted(argument, &line);
-    else
-      line += argument;
-  }
-  return line;
 }
 
 }  // namespace tolvane

@@ -18,12 +18,6 @@ std::string HeaderArgument(const std::string& headerPath);
 // argument as the last.
 std::vector<std::string> TagGeneratorArguments(const std::string& headerPath);
 
-// The Windows command line for |program| and |arguments|: the program in double
-// quotes, then each argument after one blank, quoted when it holds anything but
-// letters, digits and "_+=-.,:/" so that the C run time's parsing gives it back whole.
-std::string WindowsCommandLine(const std::string& program,
-                               const std::vector<std::string>& arguments);
-
 }  // namespace tolvane
 
 #endif  // TOLVANE_SCAN_TAG_GENERATOR_H_

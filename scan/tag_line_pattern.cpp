@@ -70,18 +70,18 @@ bool MayRunAcross(std::string_view text, size_t position, size_t lineStart, size
 }  // namespace
 
 TagLinePattern::TagLinePattern(const TagLineShape& shape)
-    : anchored_(shape.pattern, Regex::Options(Regex::kMultiline | Regex::kAnchored)),
-      literal_(shape.literal),
-      tail_(shape.tail) {}
+    : m_anchored(shape.pattern, Regex::Options(Regex::kMultiline | Regex::kAnchored)),
+      m_literal(shape.literal),
+      m_tail(shape.tail) {}
 
 size_t TagLinePattern::NextLiteral(std::string_view text, size_t from) const {
-  size_t at = text.find(literal_, from);
-  while (at != npos && !tail_.empty()) {
+  size_t at = text.find(m_literal, from);
+  while (at != npos && !m_tail.empty()) {
     size_t lineEnd = text.find('\n', at);
     std::string_view line = text.substr(at, lineEnd == npos ? npos : lineEnd - at);
-    if (line.find(tail_, literal_.size()) != npos) return at;
+    if (line.find(m_tail, m_literal.size()) != npos) return at;
     if (lineEnd == npos) return npos;
-    at = text.find(literal_, lineEnd);
+    at = text.find(m_literal, lineEnd);
   }
   return at;
 }

@@ -21,6 +21,16 @@ extern const TagLineShape kClassTagLines;
 extern const TagLineShape kMemberTagLines;
 extern const TagLineShape kFunctionTagLines;
 
+// The groups of the three patterns. All three have the first three; the class pattern
+// ends there, and only the function pattern has the signature.
+enum TagLineGroup : int {
+  kTagName = 1,         // the tag's name: the class or the member
+  kTagFile = 2,         // the file the tag stands in
+  kTagDeclaration = 3,  // the search pattern's text, trimmed: the declaration
+  kTagClass = 4,        // the last name of the owning class's scope
+  kTagSignature = 5,    // the parameter list and what follows it
+};
+
 // Finds every match of a pass in captured generator output: the leftmost match, then
 // the leftmost one from where it ended, and so on. The pattern is tried only where a
 // match can begin, so a pass costs in proportion to the lines it keeps rather than to
@@ -33,12 +43,10 @@ class TagLinePattern {
  public:
   explicit TagLinePattern(const TagLineShape& shape);
 
-  // Calls onMatch(subject) for every match; Start() and Length() of regex() then count
-  // from the start of |subject|, a tail of |text|.
+  // Calls onMatch(subject, match) for every match, where |subject| is the tail of
+  // |text| that was searched and |match| counts from its start.
   template <typename OnMatch>
   void ForEachMatch(std::string_view text, OnMatch onMatch) const;
-
-  const Regex& regex() const { return anchored_; }
 
  private:
   // The first place at or after |position| where a match may begin: |position| itself
@@ -48,9 +56,9 @@ class TagLinePattern {
   // on its line; npos when none.
   size_t NextLiteral(std::string_view text, size_t from) const;
 
-  Regex anchored_;
-  std::string_view literal_;
-  std::string_view tail_;
+  Regex m_anchored;
+  std::string_view m_literal;
+  std::string_view m_tail;
 };
 
 template <typename OnMatch>
@@ -60,10 +68,11 @@ void TagLinePattern::ForEachMatch(std::string_view text, OnMatch onMatch) const 
     size_t start = NextCandidate(text, position);
     if (start == std::string_view::npos) return;
     std::string_view rest = text.substr(start);
-    Regex::Result result = anchored_.Search(rest);
+    Regex::Match match = m_anchored.Search(rest);
+    Regex::Result result = match.result();
     if (result == Regex::kMatch) {
-      onMatch(rest);
-      size_t end = anchored_.Start(0) + anchored_.Length(0);
+      onMatch(rest, match);
+      size_t end = match.Start(0) + match.Length(0);
       // Every pattern consumes at least a tab, so a match is never empty; the guard
       // keeps the loop finite whatever the text.
       position = start + (end > 0 ? end : 1);

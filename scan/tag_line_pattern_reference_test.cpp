@@ -64,13 +64,14 @@ TEST(TagLinePatternReference, FindsTheSameMatchesAndGroupsAsTheWrittenPatterns) 
       Regex rewritten(reference.shape.pattern, Regex::Options(Regex::kMultiline | anchoring));
       for (int i = 0; i < 20000; ++i) {
         std::string text = RandomText(random);
-        Regex::Result expected = written.Search(text);
-        ASSERT_NE(expected, Regex::kError) << text;
-        ASSERT_EQ(rewritten.Search(text), expected) << reference.written << "\n" << text;
-        if (expected != Regex::kMatch) continue;
+        Regex::Match expected = written.Search(text);
+        Regex::Match found = rewritten.Search(text);
+        ASSERT_NE(expected.result(), Regex::kError) << text;
+        ASSERT_EQ(found.result(), expected.result()) << reference.written << "\n" << text;
+        if (expected.result() != Regex::kMatch) continue;
         for (int g = 0; g <= written.GroupCount(); ++g) {
-          ASSERT_EQ(rewritten.Start(g), written.Start(g)) << g << ": " << text;
-          ASSERT_EQ(rewritten.Length(g), written.Length(g)) << g << ": " << text;
+          ASSERT_EQ(found.Start(g), expected.Start(g)) << g << ": " << text;
+          ASSERT_EQ(found.Length(g), expected.Length(g)) << g << ": " << text;
         }
       }
     }
@@ -91,17 +92,18 @@ TEST(TagLinePatternReference, AgreesOnLongDeclarations) {
     Regex written(kReferences[i].written, Regex::kMultiline);
     Regex rewritten(kReferences[i].shape.pattern, Regex::kMultiline);
     // Each pattern reads its own kind of line the same way.
-    ASSERT_EQ(written.Search(lines[i]), Regex::kMatch);
-    ASSERT_EQ(rewritten.Search(lines[i]), Regex::kMatch);
-    EXPECT_EQ(rewritten.Length(3), written.Length(3));
-    EXPECT_EQ(rewritten.Length(0), written.Length(0));
+    Regex::Match expected = written.Search(lines[i]);
+    Regex::Match found = rewritten.Search(lines[i]);
+    ASSERT_EQ(expected.result(), Regex::kMatch);
+    ASSERT_EQ(found.result(), Regex::kMatch);
+    EXPECT_EQ(found.Length(kTagDeclaration), expected.Length(kTagDeclaration));
+    EXPECT_EQ(found.Length(0), expected.Length(0));
     // On the other kinds the written form can run into the engine's match limit; where
     // it does not, both find nothing.
     for (const std::string& line : lines) {
       if (&line == &lines[i]) continue;
-      Regex::Result expected = written.Search(line);
-      EXPECT_EQ(rewritten.Search(line), Regex::kNoMatch);
-      EXPECT_NE(expected, Regex::kMatch);
+      EXPECT_EQ(rewritten.Search(line).result(), Regex::kNoMatch);
+      EXPECT_NE(written.Search(line).result(), Regex::kMatch);
     }
   }
 }

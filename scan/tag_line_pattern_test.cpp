@@ -12,12 +12,13 @@ namespace {
 // Every match as its groups' absolute starts and lengths.
 using Matches = std::vector<std::vector<size_t>>;
 
-void Record(const Regex& regex, std::string_view text, std::string_view subject, Matches* out) {
+void Record(const Regex& regex, const Regex::Match& match, std::string_view text,
+            std::string_view subject, Matches* out) {
   std::vector<size_t> groups;
   size_t base = static_cast<size_t>(subject.data() - text.data());
   for (int g = 0; g <= regex.GroupCount(); ++g) {
-    groups.push_back(regex.Start(g) == Regex::npos ? Regex::npos : base + regex.Start(g));
-    groups.push_back(regex.Length(g));
+    groups.push_back(match.Start(g) == Regex::npos ? Regex::npos : base + match.Start(g));
+    groups.push_back(match.Length(g));
   }
   out->push_back(groups);
 }
@@ -44,9 +45,10 @@ Matches Reference(const Pass& pass, std::string_view text) {
   size_t position = 0;
   while (position <= text.size()) {
     std::string_view rest = text.substr(position);
-    if (regex.Search(rest) != Regex::kMatch) break;
-    Record(regex, text, rest, &matches);
-    position += regex.Start(0) + regex.Length(0);
+    Regex::Match match = regex.Search(rest);
+    if (match.result() != Regex::kMatch) break;
+    Record(regex, match, text, rest, &matches);
+    position += match.Start(0) + match.Length(0);
   }
   return matches;
 }
@@ -54,8 +56,9 @@ Matches Reference(const Pass& pass, std::string_view text) {
 Matches Found(const Pass& pass, std::string_view text) {
   const TagLinePattern& pattern = pass.lines;
   Matches matches;
-  pattern.ForEachMatch(
-      text, [&](std::string_view subject) { Record(pattern.regex(), text, subject, &matches); });
+  pattern.ForEachMatch(text, [&](std::string_view subject, const Regex::Match& match) {
+    Record(pass.plain, match, text, subject, &matches);
+  });
   return matches;
 }
 

@@ -1,10 +1,11 @@
 #include "scan/tag_reader.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
-#include "scan/child_process.h"
 #include "scan/declaration_rules.h"
+#include "scan/drawing_suspended.h"
 #include "scan/regex.h"
 #include "scan/tag_generator.h"
 #include "scan/tag_line_pattern.h"
@@ -15,15 +16,14 @@ namespace {
 
 using ClassIndex = std::unordered_map<std::string, NodeHandle>;
 
-std::string Group(const Regex& pattern, std::string_view text, int group) {
-  return std::string(text.substr(pattern.Start(group), pattern.Length(group)));
+std::string Group(std::string_view subject, const Regex::Match& match, TagLineGroup group) {
+  return std::string(match.Group(subject, group));
 }
 
 void ClassPass(BindingTree& tree, std::string_view text, ClassIndex& index) {
   static const TagLinePattern lines(kClassTagLines);
-  const Regex& pattern = lines.regex();
-  lines.ForEachMatch(text, [&](std::string_view match) {
-    std::string name = Group(pattern, match, 1);
+  lines.ForEachMatch(text, [&](std::string_view subject, const Regex::Match& match) {
+    std::string name = Group(subject, match, kTagName);
     auto item = std::make_unique<BindingItem>();
     item->m_kind = BindingItem::kClass;
     item->m_className = name;
@@ -36,36 +36,42 @@ void ClassPass(BindingTree& tree, std::string_view text, ClassIndex& index) {
 
 void MemberPass(BindingTree& tree, std::string_view text, const ClassIndex& index) {
   static const TagLinePattern lines(kMemberTagLines);
-  const Regex& pattern = lines.regex();
-  lines.ForEachMatch(text, [&](std::string_view match) {
-    std::string className = Group(pattern, match, 4);
+  lines.ForEachMatch(text, [&](std::string_view subject, const Regex::Match& match) {
+    std::string className = Group(subject, match, kTagClass);
     auto owner = index.find(className);
     if (owner == index.end()) return;
     auto item = std::make_unique<BindingItem>();
     item->m_kind = BindingItem::kProperty;
-    item->m_name = Group(pattern, match, 1);
+    item->m_name = Group(subject, match, kTagName);
     item->m_className = std::move(className);
-    NodeHandle node = tree.InsertNode(owner->second, Group(pattern, match, 3), std::move(item));
+    NodeHandle node =
+        tree.InsertNode(owner->second, Group(subject, match, kTagDeclaration), std::move(item));
     tree.SetCheckState(node, kTicked);
   });
 }
 
+// The item of a member function's tag line; null when the engine gave up on one of
+// the declaration rules, so that the line is skipped rather than read wrong.
+std::unique_ptr<BindingItem> MethodItem(std::string_view subject, const Regex::Match& match) {
+  std::string params = Group(subject, match, kTagSignature);
+  std::optional<std::string> returnType = ExtractReturnType(match.Group(subject, kTagDeclaration));
+  if (!returnType || !NormalizeParams(params)) return nullptr;
+  auto item = std::make_unique<BindingItem>();
+  item->m_kind = BindingItem::kMethod;
+  item->m_name = Group(subject, match, kTagName);
+  item->m_label = *returnType + " " + item->m_name + params;
+  item->m_className = Group(subject, match, kTagClass);
+  item->m_params = std::move(params);
+  return item;
+}
+
 void FunctionPass(BindingTree& tree, std::string_view text, const ClassIndex& index) {
   static const TagLinePattern lines(kFunctionTagLines);
-  const Regex& pattern = lines.regex();
-  lines.ForEachMatch(text, [&](std::string_view match) {
-    std::string params = Group(pattern, match, 5);
-    NormalizeParams(params);
-    std::string className = Group(pattern, match, 4);
-    auto owner = index.find(className);
+  lines.ForEachMatch(text, [&](std::string_view subject, const Regex::Match& match) {
+    auto owner = index.find(Group(subject, match, kTagClass));
     if (owner == index.end()) return;
-    auto item = std::make_unique<BindingItem>();
-    item->m_kind = BindingItem::kMethod;
-    item->m_name = Group(pattern, match, 1);
-    item->m_label = ExtractReturnType(match.substr(pattern.Start(3), pattern.Length(3))) + " " +
-                    item->m_name + params;
-    item->m_className = std::move(className);
-    item->m_params = std::move(params);
+    std::unique_ptr<BindingItem> item = MethodItem(subject, match);
+    if (!item) return;
     std::string label = item->m_label;
     NodeHandle node = tree.InsertNode(owner->second, label, std::move(item));
     tree.SetCheckState(node, kTicked);
@@ -83,16 +89,15 @@ void ReadTags(BindingTree& tree, std::string_view output) {
   FunctionPass(tree, text, index);
 }
 
-bool Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath) {
-  CChildProcess tool(0);
+ToolOutput Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath) {
   std::string output;
-  if (!tool.Run(toolPath, TagGeneratorArguments(headerPath), &output)) return false;
+  ToolOutput result = CaptureToolOutput(toolPath, TagGeneratorArguments(headerPath), &output);
   // Output past the bound comes from a misbehaving tool, not from a header: keep the
   // tree as it was, as for a tool that did not start.
-  if (tool.OutputOverflowed()) return false;
-  DrawingSuspended suspended(tree);
+  if (result != ToolOutput::kCaptured) return result;
+  DrawingSuspended<BindingTree> suspended(tree);
   ReadTags(tree, output);
-  return true;
+  return result;
 }
 
 }  // namespace tolvane

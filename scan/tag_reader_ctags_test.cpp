@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 std::string LoadDump(const std::string& header) {
   MemoryTree tree;
-  EXPECT_TRUE(Load(tree, TagGeneratorPath(), header));
+  EXPECT_EQ(Load(tree, TagGeneratorPath(), header), ToolOutput::kCaptured);
   return DumpTree(tree);
 }
 
@@ -57,16 +57,17 @@ TEST(LoadWithCtags, ReadsNamespacesNestedClassesAndLeavesStructsOut) {
 
 TEST(LoadWithCtags, AMissingToolChangesNothing) {
   MemoryTree tree;
-  ASSERT_TRUE(Load(tree, TagGeneratorPath(), Fixture("shapes.h")));
+  ASSERT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
   std::string before = DumpTree(tree);
-  EXPECT_FALSE(Load(tree, ProgramFolder() + "no-such-ctags", Fixture("nested.h")));
+  EXPECT_EQ(Load(tree, ProgramFolder() + "no-such-ctags", Fixture("nested.h")),
+            ToolOutput::kNotStarted);
   EXPECT_EQ(DumpTree(tree), before);
 }
 
 TEST(LoadWithCtags, AMissingHeaderEmptiesTheTree) {
   MemoryTree tree;
-  ASSERT_TRUE(Load(tree, TagGeneratorPath(), Fixture("shapes.h")));
-  EXPECT_TRUE(Load(tree, TagGeneratorPath(), Fixture("no-such-header.h")));
+  ASSERT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
+  EXPECT_EQ(Load(tree, TagGeneratorPath(), Fixture("no-such-header.h")), ToolOutput::kCaptured);
   EXPECT_EQ(tree.GetFirstRoot(), nullptr);
 }
 
@@ -80,7 +81,7 @@ TEST(LoadWithCtags, OddHeaderPathsReachTheToolWhole) {
     fs::copy_file(Fixture("shapes.h"), folder / name, fs::copy_options::overwrite_existing);
     MemoryTree tree;
     // Relative to the current folder, so that a leading dash stands first.
-    EXPECT_TRUE(Load(tree, TagGeneratorPath(), name));
+    EXPECT_EQ(Load(tree, TagGeneratorPath(), name), ToolOutput::kCaptured);
     ASSERT_NE(tree.GetFirstRoot(), nullptr) << name;
     EXPECT_EQ(tree.GetLabel(tree.GetFirstRoot()), "Vec") << name;
   }

@@ -27,23 +27,23 @@ class HostileHeader : public ::testing::Test {
  protected:
   void SetUp() override {
     // A folder of its own: the cases may run at the same time in separate processes.
-    folder_ = fs::temp_directory_path() /
-              (std::string("tolvane-hostile-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
+    m_folder = fs::temp_directory_path() /
+               (std::string("tolvane-hostile-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(m_folder);
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override { fs::remove_all(m_folder); }
 
   // Writes |text| as a header named |name| in the test's folder and loads it.
   std::string LoadText(const std::string& name, const std::string& text) {
-    fs::path path = folder_ / name;
+    fs::path path = m_folder / name;
     std::ofstream(path, std::ios::binary) << text;
-    EXPECT_TRUE(Load(tree_, TagGeneratorPath(), path.string()));
-    return DumpTree(tree_);
+    EXPECT_EQ(Load(m_tree, TagGeneratorPath(), path.string()), ToolOutput::kCaptured);
+    return DumpTree(m_tree);
   }
 
-  fs::path folder_;
-  MemoryTree tree_;
+  fs::path m_folder;
+  MemoryTree m_tree;
 };
 
 std::string Repeat(const std::string& piece, int times) {
@@ -53,7 +53,7 @@ std::string Repeat(const std::string& piece, int times) {
 }
 
 TEST_F(HostileHeader, AnEmptyHeaderEmptiesTheTree) {
-  ASSERT_TRUE(Load(tree_, TagGeneratorPath(), Fixture("shapes.h")));
+  ASSERT_EQ(Load(m_tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
   EXPECT_EQ(LoadText("empty.h", ""), "");
 }
 
@@ -62,10 +62,10 @@ TEST_F(HostileHeader, ABinaryFileGivesATreeOfClassesAndTheirMembersOnly) {
   std::string bytes;
   for (int i = 0; i < (1 << 20); ++i) bytes.push_back(static_cast<char>(random()));
   LoadText("binary.h", bytes);
-  for (NodeHandle root = tree_.GetFirstRoot(); root; root = tree_.GetNextSibling(root)) {
-    EXPECT_EQ(tree_.GetItem(root)->m_kind, BindingItem::kClass);
-    for (NodeHandle child = tree_.GetFirstChild(root); child; child = tree_.GetNextSibling(child))
-      EXPECT_EQ(tree_.GetItem(child)->m_className, tree_.GetItem(root)->m_name);
+  for (NodeHandle root = m_tree.GetFirstRoot(); root; root = m_tree.GetNextSibling(root)) {
+    EXPECT_EQ(m_tree.GetItem(root)->m_kind, BindingItem::kClass);
+    for (NodeHandle child = m_tree.GetFirstChild(root); child; child = m_tree.GetNextSibling(child))
+      EXPECT_EQ(m_tree.GetItem(child)->m_className, m_tree.GetItem(root)->m_name);
   }
 }
 
@@ -131,18 +131,19 @@ TEST_F(HostileHeader, AHeaderOfSeveralMebibytes) {
   ASSERT_GT(header.size(), size_t{3} << 20);
   LoadText("big.h", header);
   int classes = 0;
-  for (NodeHandle root = tree_.GetFirstRoot(); root; root = tree_.GetNextSibling(root), ++classes) {
-    std::string n = tree_.GetLabel(root).substr(1);
-    NodeHandle child = tree_.GetFirstChild(root);
+  for (NodeHandle root = m_tree.GetFirstRoot(); root;
+       root = m_tree.GetNextSibling(root), ++classes) {
+    std::string n = m_tree.GetLabel(root).substr(1);
+    NodeHandle child = m_tree.GetFirstChild(root);
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(tree_.GetLabel(child), "int m" + n + ";");
-    child = tree_.GetNextSibling(child);
+    EXPECT_EQ(m_tree.GetLabel(child), "int m" + n + ";");
+    child = m_tree.GetNextSibling(child);
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(tree_.GetLabel(child), "int  Get" + n + "(int , float ) const");
-    child = tree_.GetNextSibling(child);
+    EXPECT_EQ(m_tree.GetLabel(child), "int  Get" + n + "(int , float ) const");
+    child = m_tree.GetNextSibling(child);
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(tree_.GetLabel(child), "void  Set" + n + "(int )");
-    EXPECT_EQ(tree_.GetNextSibling(child), nullptr);
+    EXPECT_EQ(m_tree.GetLabel(child), "void  Set" + n + "(int )");
+    EXPECT_EQ(m_tree.GetNextSibling(child), nullptr);
   }
   EXPECT_EQ(classes, kClasses);
 }
@@ -165,16 +166,54 @@ TEST(EngineLimit, ALineTheEngineGivesUpOnIsSkippedAndTheRestIsRead) {
   std::string giant = "y\th.h\t/^  int " + kBeyondTheLimit +
                       "y;$/;\"\tkind:member\tclass:A\t"
                       "access:public\n";
-  ASSERT_EQ(Regex(kMemberTagLines.pattern, Regex::kMultiline).Search(giant), Regex::kError);
+  ASSERT_EQ(Regex(kMemberTagLines.pattern, Regex::kMultiline).Search(giant).result(),
+            Regex::kError);
   MemoryTree tree;
   ReadTags(tree, "A\th.h\t/^class A {$/;\"\tkind:class\n" + giant +
                      "z\th.h\t/^  int z;$/;\"\tkind:member\tclass:A\taccess:public\n");
   EXPECT_EQ(DumpTree(tree), "[x] A\n  [x] int z;\n");
 }
 
-TEST(EngineLimit, AReturnTypeTheEngineGivesUpOnIsEmpty) {
-  EXPECT_EQ(ExtractReturnType("int aaaa f(int)"), "int aaaa ");
-  EXPECT_EQ(ExtractReturnType("int " + kBeyondTheLimit + " f(int)"), "");
+// A declaration and a signature that the function pattern reads but one of the
+// declaration rules gives up on: words apart by blanks cost the return-type search more
+// steps than the pattern, and a list of them that never ends a parameter costs the
+// search for names (after it has taken two names out).
+const std::string kReturnTypeBeyondTheLimit = "int" + Repeat(" a ", 1 << 20) + " f(int)";
+const std::string kSignatureBeyondTheLimit =
+    "(int x, float y = 2, int a" + Repeat("a ", 2 << 20) + ")";
+
+std::string FunctionTag(const std::string& name, const std::string& declaration,
+                        const std::string& signature) {
+  return name + "\th.h\t/^" + declaration + "$/;\"\tkind:function\tclass:A\taccess:public\t" +
+         "signature:" + signature + "\n";
+}
+
+TEST(EngineLimit, TheDeclarationRulesGiveNoResultRatherThanAPartOne) {
+  std::string signature = kSignatureBeyondTheLimit;
+  EXPECT_FALSE(NormalizeParams(signature));
+  EXPECT_EQ(signature, kSignatureBeyondTheLimit);
+  EXPECT_EQ(ExtractReturnType(kReturnTypeBeyondTheLimit), std::nullopt);
+  EXPECT_EQ(ExtractReturnType("int " + kBeyondTheLimit + " f(int)"), std::nullopt);
+  // Short texts of the same shapes read as usual.
+  std::string shortSignature = "(int x, float y = 2, int a" + Repeat("a ", 4) + ")";
+  EXPECT_TRUE(NormalizeParams(shortSignature));
+  EXPECT_EQ(shortSignature, "(int , float , int )");
+  EXPECT_EQ(ExtractReturnType("int" + Repeat(" a ", 3) + " f(int)"), "int a  a  a  ");
+}
+
+TEST(EngineLimit, AMethodWhoseRuleTheEngineGivesUpOnIsSkippedAndTheRestIsRead) {
+  const std::string giants[] = {
+      FunctionTag("f", kReturnTypeBeyondTheLimit, "(int)"),
+      FunctionTag("f", "int f(int x, float y = 2, int a)", kSignatureBeyondTheLimit),
+  };
+  const Regex functionLines(kFunctionTagLines.pattern, Regex::kMultiline);
+  for (const std::string& giant : giants) {
+    ASSERT_EQ(functionLines.Search(giant).result(), Regex::kMatch);
+    MemoryTree tree;
+    ReadTags(tree, "A\th.h\t/^class A {$/;\"\tkind:class\n" + giant +
+                       FunctionTag("g", "void g(int b)", "(int b)"));
+    EXPECT_EQ(DumpTree(tree), "[x] A\n  [x] void  g(int )\n");
+  }
 }
 
 }  // namespace

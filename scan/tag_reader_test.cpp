@@ -12,13 +12,15 @@ namespace tolvane {
 namespace {
 
 // One tag line in the generator's form: name, file, search pattern, then the fields.
-std::string Tag(const std::string& name, const std::string& declaration,
-                const std::string& fields, const char* lineEnd = "\r\n") {
+std::string Tag(const std::string& name, const std::string& declaration, const std::string& fields,
+                const char* lineEnd = "\r\n") {
   return name + "\tfoo.h\t/^" + declaration + "$/;\"\t" + fields + lineEnd;
 }
 
-// The six lines of the reader's worked example.
-std::string WorkedExample(const char* lineEnd) {
+// Six tag lines as the generator orders them: a method before its class's line, a
+// public and a private data member, a struct, and a method whose scope puts a
+// namespace before the class.
+std::string OneClassAmongOtherLines(const char* lineEnd) {
   return Tag("GetX", "\tint GetX() const { return m_x; }",
              "kind:function\tclass:Foo\taccess:public\tsignature:() const", lineEnd) +
          Tag("Foo", "class Foo", "kind:class", lineEnd) +
@@ -29,9 +31,9 @@ std::string WorkedExample(const char* lineEnd) {
              "kind:function\tclass:NS::Foo\taccess:public\tsignature:()", lineEnd);
 }
 
-TEST(ReadTags, BuildsTheWorkedExample) {
+TEST(ReadTags, BuildsAClassWithItsPublicMembersFromLinesInAnyOrder) {
   MemoryTree tree;
-  ReadTags(tree, WorkedExample("\r\n"));
+  ReadTags(tree, OneClassAmongOtherLines("\r\n"));
   EXPECT_EQ(DumpTree(tree),
             "[x] Foo\n"
             "  [x] int m_x;\n"
@@ -74,23 +76,24 @@ TEST(ReadTags, BuildsTheWorkedExample) {
 
 TEST(ReadTags, LineFeedsAloneGiveTheSameTree) {
   MemoryTree crlf, lf;
-  ReadTags(crlf, WorkedExample("\r\n"));
-  ReadTags(lf, WorkedExample("\n"));
+  ReadTags(crlf, OneClassAmongOtherLines("\r\n"));
+  ReadTags(lf, OneClassAmongOtherLines("\n"));
   EXPECT_EQ(DumpTree(lf), DumpTree(crlf));
   EXPECT_EQ(DumpTree(lf).find('\r'), std::string::npos);
 }
 
 TEST(ReadTags, EmptiesTheTreeFirst) {
   MemoryTree tree;
-  ReadTags(tree, WorkedExample("\n"));
+  ReadTags(tree, OneClassAmongOtherLines("\n"));
   ReadTags(tree, "");
   EXPECT_EQ(tree.GetFirstRoot(), nullptr);
 }
 
 TEST(ReadTags, MembersWithoutAClassLineGiveNothing) {
   MemoryTree tree;
-  ReadTags(tree, Tag("m_x", "int m_x;", "kind:member\tclass:Foo\taccess:public") +
-                     Tag("f", "void f() {}", "kind:function\tclass:Foo\taccess:public\tsignature:()"));
+  ReadTags(tree,
+           Tag("m_x", "int m_x;", "kind:member\tclass:Foo\taccess:public") +
+               Tag("f", "void f() {}", "kind:function\tclass:Foo\taccess:public\tsignature:()"));
   EXPECT_EQ(DumpTree(tree), "");
 }
 
@@ -112,8 +115,7 @@ TEST(ReadTags, LeavesOutNonPublicAndNonClassKinds) {
                Tag("S", "struct S", "kind:struct") +
                Tag("s", "int s;", "kind:member\tstruct:C\taccess:public") +
                Tag("p", "void p();", "kind:prototype\tclass:C\taccess:public\tsignature:()") +
-               Tag("N", "namespace N", "kind:namespace") +
-               Tag("U", "union U", "kind:union"));
+               Tag("N", "namespace N", "kind:namespace") + Tag("U", "union U", "kind:union"));
   // A class is read whatever its access.
   EXPECT_EQ(DumpTree(tree), "[x] C\n");
 }
@@ -130,7 +132,8 @@ TEST(ReadTags, AttachesNestedScopesToTheirLastName) {
 TEST(ReadTags, PropertiesComeBeforeMethods) {
   MemoryTree tree;
   ReadTags(tree, Tag("C", "class C", "kind:class") +
-                     Tag("f", "int f(int a) {}", "kind:function\tclass:C\taccess:public\tsignature:(int a)") +
+                     Tag("f", "int f(int a) {}",
+                         "kind:function\tclass:C\taccess:public\tsignature:(int a)") +
                      Tag("a", "int a;", "kind:member\tclass:C\taccess:public"));
   EXPECT_EQ(DumpTree(tree), "[x] C\n  [x] int a;\n  [x] int  f(int )\n");
 }
@@ -156,14 +159,16 @@ TEST(ReadTags, KeepsTheDeclarationAsWritten) {
   MemoryTree tree;
   ReadTags(tree, Tag("C", "class C", "kind:class") +
                      Tag("p", "  char *p; \\/\\/ a path  ", "kind:member\tclass:C\taccess:public") +
-                     Tag("g", "  int g() const;  ", "kind:function\tclass:C\taccess:public\tsignature:() const"));
+                     Tag("g", "  int g() const;  ",
+                         "kind:function\tclass:C\taccess:public\tsignature:() const"));
   EXPECT_EQ(DumpTree(tree), "[x] C\n  [x] char *p; \\/\\/ a path\n  [x] int  g() const\n");
 }
 
 TEST(ReadTags, AnEmptyReturnTypeLeavesOneBlank) {
   MemoryTree tree;
-  ReadTags(tree, Tag("C", "class C", "kind:class") +
-                     Tag("C", "C(int a) {}", "kind:function\tclass:C\taccess:public\tsignature:(int a)"));
+  ReadTags(tree,
+           Tag("C", "class C", "kind:class") +
+               Tag("C", "C(int a) {}", "kind:function\tclass:C\taccess:public\tsignature:(int a)"));
   EXPECT_EQ(DumpTree(tree), "[x] C\n  [x]  C(int )\n");
 }
 

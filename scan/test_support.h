@@ -25,10 +25,10 @@ inline std::string HelperProgram(const std::string& name) {
 #endif
 }
 
-// A path of the build machine as the tests open it. A cross build compiles in the build
-// machine's Unix paths; Wine shows the Unix root as drive Z:, and a Windows program such
-// as ctags.exe needs the drive to open it.
-inline std::string BuildMachinePath(std::string path) {
+// A path the build wrote into the tests, as the running program names it. A cross
+// build compiles in the build machine's Unix path; Wine shows the Unix root as drive Z:,
+// and a Windows program such as ctags.exe needs the drive to open it.
+inline std::string BuildPath(std::string path) {
 #ifdef _WIN32
   if (path.compare(0, 1, "/") == 0) path = "Z:" + path;
 #endif
@@ -36,7 +36,7 @@ inline std::string BuildMachinePath(std::string path) {
 }
 
 inline std::string Fixture(const std::string& name) {
-  return BuildMachinePath(TOLVANE_TESTDATA_DIR) + "/" + name;
+  return BuildPath(TOLVANE_TESTDATA_DIR) + "/" + name;
 }
 
 inline std::string ReadFile(const std::string& path) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "scan/child_process.h"
 #include "scan/header_model.h"
 #include "scan/target.h"
 #include "scan/test_support.h"
+#include "scan/tool_output.h"
 
 namespace tolvane {
 namespace {
@@ -52,10 +52,10 @@ TEST(UniversalCtagsMissingText, NamesTheFileAndWhereItWasLookedFor) {
 
 // The real tool, placed beside this test, on the fixture header.
 TEST(UniversalCtags, ReportsWhatTheModelNeedsOfTheFixtureHeader) {
-  CChildProcess tool(0);
   std::string output;
-  ASSERT_TRUE(
-      tool.Run(UniversalCtagsPath(), UniversalCtagsArguments(Fixture("garden.h")), &output));
+  ASSERT_EQ(CaptureToolOutput(UniversalCtagsPath(), UniversalCtagsArguments(Fixture("garden.h")),
+                              &output),
+            ToolOutput::kCaptured);
   HeaderModel model = ReadHeaderModel(output);
   const CppClass* shed = model.FindClass("garden::Shed");
   ASSERT_NE(shed, nullptr) << output;

@@ -8,11 +8,12 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-20}
 build=build/fuzz
+jobs=$(nproc)
 targets=(normalize_params extract_return_type read_tags generate_registration as2_file)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOLVANE_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF -DTOLVANE_BUILD_QT=OFF > /dev/null
-cmake --build "$build" -j 2 --target seed_maker "${targets[@]/%/_fuzzer}"
+cmake --build "$build" -j "$jobs" --target seed_maker "${targets[@]/%/_fuzzer}"
 
 seeds=$build/seeds
 rm -rf "$seeds"

@@ -59,6 +59,33 @@ int WriteFile(const std::string& text, const std::string& path, std::ostream& er
   return kExitOutputFailed;
 }
 
+// The message and the status for a load whose tag generator did not start or wrote
+// too much.
+int ReportFailedLoad(ToolOutput loaded, Target target, const std::string& toolPath,
+                     std::ostream& err) {
+  if (loaded == ToolOutput::kTooLarge) {
+    err << kProgram << "the tag generator '" << toolPath << "' wrote more than "
+        << ToolOutputBound() << " and was ended\n";
+    return kExitToolOutputTooLarge;
+  }
+  err << kProgram << "cannot start the tag generator '" << toolPath << "'\n"
+      << (target == Target::kAs2 ? UniversalCtagsMissingText(toolPath) : TagGeneratorInstallHint());
+  return kExitToolNotStarted;
+}
+
+// The registration text, or the tree when --list asks for it.
+std::string Result(const CliOptions& options, const HeaderSession& session,
+                   const MemoryTree& tree) {
+  if (options.m_list) return DumpTree(tree);
+  GenerateOptions generate;
+  generate.m_lineEnd = options.m_lfLineEnds ? "\n" : "\r\n";
+  generate.m_functionName = options.m_functionName;
+  generate.m_include = options.m_include;
+  StringOutputArea output;
+  session.Generate(tree, output, generate);
+  return output.text();
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -80,31 +107,15 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   std::string toolPath =
       options.m_toolPath.empty() ? session.DefaultToolPath() : options.m_toolPath;
   MemoryTree tree;
-  if (!session.Load(tree, toolPath, options.m_header)) {
-    err << kProgram << "cannot start the tag generator '" << toolPath << "'\n";
-    if (options.m_target == Target::kAs2)
-      err << UniversalCtagsMissingText(toolPath);
-    else
-      err << TagGeneratorInstallHint();
-    return kExitToolNotStarted;
-  }
+  ToolOutput loaded = session.Load(tree, toolPath, options.m_header);
+  if (loaded != ToolOutput::kCaptured)
+    return ReportFailedLoad(loaded, options.m_target, toolPath, err);
   for (const std::string& name : options.m_unticks) {
     if (!Untick(tree, name))
       err << kProgram << "warning: --untick '" << name << "' matches no class or member\n";
   }
 
-  std::string text;
-  if (options.m_list) {
-    text = DumpTree(tree);
-  } else {
-    StringOutputArea output;
-    GenerateOptions generate;
-    generate.m_lineEnd = options.m_lfLineEnds ? "\n" : "\r\n";
-    generate.m_functionName = options.m_functionName;
-    generate.m_include = options.m_include;
-    session.Generate(tree, output, generate);
-    text = output.text();
-  }
+  std::string text = Result(options, session, tree);
   if (!options.m_outputPath.empty()) return WriteFile(text, options.m_outputPath, err);
   return Write(text, out, err);
 }

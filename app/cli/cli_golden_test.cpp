@@ -112,12 +112,12 @@ TEST(CliGolden, PrintsWhatGenerateWrites) {
 TEST(CliGolden, WritesTheAs2FilesTheEngineTestsRun) {
   for (const char* fixture : {"values", "refs", "scopes", "leftout"}) {
     SCOPED_TRACE(fixture);
-    std::string header = BuildMachinePath(TOLVANE_AS2_FIXTURE_DIR) + "/" + fixture + ".h";
+    std::string header = BuildPath(TOLVANE_AS2_FIXTURE_DIR) + "/" + fixture + ".h";
     CapturedRun run = RunCli({"--target=as2", "--lf", header});
     EXPECT_EQ(run.m_status, 0);
     EXPECT_EQ(run.m_err, "");
     std::string built =
-        ReadFile(BuildMachinePath(TOLVANE_AS2_BUILT_DIR) + "/" + fixture + "_as2.cpp");
+        ReadFile(BuildPath(TOLVANE_AS2_BUILT_DIR) + "/" + fixture + "_as2.cpp");
     ASSERT_FALSE(built.empty());
     EXPECT_EQ(run.m_out, built);
   }
@@ -193,7 +193,8 @@ TEST(CliGolden, HelpNamesEveryOptionAndStatus) {
                                   "-o, --output=FILE",
                                   "-l, --list", "-u, --untick=NAME", "--ctags=PATH", "--lf",
                                   "-h, --help", "-V, --version",     "  --  ",       "\n  0  ",
-                                  "\n  1  ",    "\n  2  ",           "\n  3  ",      "\n  4  "};
+                                  "\n  1  ",    "\n  2  ",           "\n  3  ",      "\n  4  ",
+                                  "\n  5  "};
   for (const char* mention : mentions)
     EXPECT_NE(run.m_out.find(mention), std::string::npos) << mention;
 }
@@ -274,6 +275,20 @@ TEST(CliErrors, NamesAMissingUniversalCtags) {
 #else
   EXPECT_NE(run.m_err.find("universal-ctags"), std::string::npos) << run.m_err;
 #endif
+}
+
+// The test tool, run as the tag generator, takes its mode from the header's name; in
+// this one it writes tag lines without end.
+TEST(CliErrors, ATagGeneratorThatWritesTooMuchIsEndedAndReportedApart) {
+  ScratchFolder folder("too much");
+  const std::string header = (folder.path() / "endless.h").string();
+  std::ofstream(header) << "class A {};\n";
+  const std::string tool = BuildPath(TOLVANE_TEST_TOOL);
+  CapturedRun run = RunCli({"--ctags=" + tool, header});
+  EXPECT_EQ(run.m_status, 5);
+  EXPECT_EQ(run.m_err, "tolvane-cli: the tag generator '" + tool +
+                           "' wrote more than 256 MiB and was ended\n");
+  EXPECT_EQ(run.m_out, "");
 }
 
 TEST(CliErrors, AFolderIsNoHeader) {

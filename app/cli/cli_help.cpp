@@ -1,16 +1,19 @@
 #include "app/cli/cli_help.h"
 
 #include "app/cli/exit_status.h"
+#include "scan/child_process.h"
 
 namespace tolvane {
 
 namespace {
 
-std::string StatusLine(int status, const char* meaning) {
+std::string StatusLine(int status, const std::string& meaning) {
   return "  " + std::to_string(status) + "  " + meaning + "\n";
 }
 
 }  // namespace
+
+std::string ToolOutputBound() { return std::to_string(kMaxToolOutput >> 20) + " MiB"; }
 
 std::string HelpText() {
   return std::string(
@@ -53,7 +56,9 @@ std::string HelpText() {
          StatusLine(kExitHeaderUnreadable, "the header is missing or cannot be read") +
          StatusLine(kExitUsage, "unknown option, missing option value, or not one HEADER") +
          StatusLine(kExitToolNotStarted, "the tag generator cannot be started") +
-         StatusLine(kExitOutputFailed, "standard output cannot be written");
+         StatusLine(kExitOutputFailed, "standard output cannot be written") +
+         StatusLine(kExitToolOutputTooLarge,
+                    "the tag generator wrote more than " + ToolOutputBound() + " and was ended");
 }
 
 std::string VersionText() { return "tolvane-cli " TOLVANE_VERSION "\n"; }

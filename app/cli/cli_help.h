@@ -8,6 +8,9 @@ namespace tolvane {
 // What --help prints: usage, options and exit statuses.
 std::string HelpText();
 
+// The most tag generator output the programs keep, as the messages name it ("256 MiB").
+std::string ToolOutputBound();
+
 // What --version prints.
 std::string VersionText();
 

@@ -19,14 +19,14 @@ enum class Option {
   kOutput
 };
 
-struct OptionSpec {
+struct OptionDef {
   Option option;
   char shortName;  // 0: long form only
   const char* longName;
   bool takesValue;
 };
 
-const OptionSpec kOptions[] = {
+const OptionDef kOptions[] = {
     {Option::kHelp, 'h', "help", false},    {Option::kVersion, 'V', "version", false},
     {Option::kList, 'l', "list", false},    {Option::kLf, 0, "lf", false},
     {Option::kUntick, 'u', "untick", true}, {Option::kCtags, 0, "ctags", true},
@@ -34,15 +34,15 @@ const OptionSpec kOptions[] = {
     {Option::kInclude, 0, "include", true}, {Option::kOutput, 'o', "output", true},
 };
 
-const OptionSpec* FindLong(const std::string& name) {
-  for (const OptionSpec& spec : kOptions)
-    if (name == spec.longName) return &spec;
+const OptionDef* FindLong(const std::string& name) {
+  for (const OptionDef& option : kOptions)
+    if (name == option.longName) return &option;
   return nullptr;
 }
 
-const OptionSpec* FindShort(char name) {
-  for (const OptionSpec& spec : kOptions)
-    if (spec.shortName != 0 && name == spec.shortName) return &spec;
+const OptionDef* FindShort(char name) {
+  for (const OptionDef& option : kOptions)
+    if (option.shortName != 0 && name == option.shortName) return &option;
   return nullptr;
 }
 
@@ -53,17 +53,17 @@ bool IsIdentifier(const std::string& name) {
   return true;
 }
 
-// Records one recognised option; true when parsing should stop here. A value it cannot
-// take sets |error|.
-bool Apply(const OptionSpec& spec, const std::string& value, CliOptions* options,
-           std::string* error) {
-  switch (spec.option) {
+// Records one recognised option and returns an error message, empty when |value| is
+// fit for it. Sets |stop| when parsing should stop here.
+std::string Apply(const OptionDef& option, const std::string& value, CliOptions* options,
+                  bool* stop) {
+  switch (option.option) {
     case Option::kHelp:
-      options->m_help = true;
-      return true;
+      options->m_help = *stop = true;
+      break;
     case Option::kVersion:
-      options->m_version = true;
-      return true;
+      options->m_version = *stop = true;
+      break;
     case Option::kList:
       options->m_list = true;
       break;
@@ -77,103 +77,113 @@ bool Apply(const OptionSpec& spec, const std::string& value, CliOptions* options
       options->m_toolPath = value;
       break;
     case Option::kTarget:
-      if (std::optional<Target> target = FindTarget(value))
+      if (std::optional<Target> target = FindTarget(value)) {
         options->m_target = *target;
-      else
-        *error = "unknown target '" + value + "' (classic or as2)";
-      break;
+        break;
+      }
+      return "unknown target '" + value + "' (classic or as2)";
     case Option::kFunction:
-      if (IsIdentifier(value))
-        options->m_functionName = value;
-      else
-        *error = "function name '" + value + "' is no C++ identifier";
+      if (!IsIdentifier(value)) return "function name '" + value + "' is no C++ identifier";
+      options->m_functionName = value;
       break;
     case Option::kInclude:
       options->m_include = value;
       break;
     case Option::kOutput:
-      if (value.empty())
-        *error = "no output file named";
-      else
-        options->m_outputPath = value;
+      if (value.empty()) return "no output file named";
+      options->m_outputPath = value;
       break;
   }
-  return !error->empty();
+  return std::string();
 }
+
+// The arguments and how far they have been read; each Read function takes what it
+// reads and returns an error message, empty when the arguments were understood.
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(const std::vector<std::string>& arguments) : m_arguments(arguments) {}
+
+  ParsedArguments ReadAll() {
+    for (; m_next < m_arguments.size() && !m_stopped && m_parsed.m_error.empty(); ++m_next) {
+      const std::string& argument = m_arguments[m_next];
+      if (m_optionsEnded || argument.size() < 2 || argument[0] != '-')
+        m_parsed.m_error = ReadHeader(argument);
+      else if (argument == "--")
+        m_optionsEnded = true;
+      else if (argument.compare(0, 2, "--") == 0)
+        m_parsed.m_error = ReadLongOption(argument);
+      else
+        m_parsed.m_error = ReadShortOptions(argument);
+    }
+    if (!m_stopped && m_parsed.m_error.empty() && !m_haveHeader)
+      m_parsed.m_error = "no header named";
+    return m_parsed;
+  }
+
+ private:
+  std::string ReadHeader(const std::string& argument) {
+    if (m_haveHeader)
+      return "only one header can be named, not both '" + m_parsed.m_options.m_header + "' and '" +
+             argument + "'";
+    m_parsed.m_options.m_header = argument;
+    m_haveHeader = true;
+    return std::string();
+  }
+
+  // "--name=value", or "--name" with the value in the next argument when it takes one.
+  std::string ReadLongOption(const std::string& argument) {
+    std::string::size_type equals = argument.find('=');
+    std::string name = argument.substr(2, equals == std::string::npos ? equals : equals - 2);
+    const OptionDef* option = FindLong(name);
+    if (!option) return "unknown option '--" + name + "'";
+    std::string value;
+    if (equals != std::string::npos) {
+      if (!option->takesValue) return "option '--" + name + "' takes no value";
+      value = argument.substr(equals + 1);
+    } else if (option->takesValue && !TakeNextArgument(&value)) {
+      return "option '--" + name + "' needs a value";
+    }
+    return Apply(*option, value, &m_parsed.m_options, &m_stopped);
+  }
+
+  // A bundle of short options; one that takes a value takes the rest of the bundle, or
+  // the next argument when nothing is left.
+  std::string ReadShortOptions(const std::string& argument) {
+    for (size_t j = 1; j < argument.size() && !m_stopped; ++j) {
+      const OptionDef* option = FindShort(argument[j]);
+      if (!option) return std::string("unknown option '-") + argument[j] + "'";
+      std::string value;
+      if (option->takesValue) {
+        if (j + 1 < argument.size())
+          value = argument.substr(j + 1);
+        else if (!TakeNextArgument(&value))
+          return std::string("option '-") + argument[j] + "' needs a value";
+        j = argument.size();
+      }
+      std::string error = Apply(*option, value, &m_parsed.m_options, &m_stopped);
+      if (!error.empty()) return error;
+    }
+    return std::string();
+  }
+
+  bool TakeNextArgument(std::string* value) {
+    if (m_next + 1 >= m_arguments.size()) return false;
+    *value = m_arguments[++m_next];
+    return true;
+  }
+
+  const std::vector<std::string>& m_arguments;
+  size_t m_next = 0;
+  ParsedArguments m_parsed;
+  bool m_optionsEnded = false;
+  bool m_haveHeader = false;  // an empty argument still names a header, one that fails to open
+  bool m_stopped = false;     // --help or --version: what follows is not read
+};
 
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
-  ParsedArguments parsed;
-  CliOptions& options = parsed.m_options;
-  bool optionsEnded = false;
-  bool haveHeader = false;  // an empty argument still names a header, one that fails to open
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      if (haveHeader) {
-        parsed.m_error = "only one header can be named, not both '" + options.m_header + "' and '" +
-                         argument + "'";
-        return parsed;
-      }
-      options.m_header = argument;
-      haveHeader = true;
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (argument.compare(0, 2, "--") == 0) {
-      std::string::size_type equals = argument.find('=');
-      std::string name = argument.substr(2, equals == std::string::npos ? equals : equals - 2);
-      const OptionSpec* spec = FindLong(name);
-      if (!spec) {
-        parsed.m_error = "unknown option '--" + name + "'";
-        return parsed;
-      }
-      std::string value;
-      if (equals != std::string::npos) {
-        if (!spec->takesValue) {
-          parsed.m_error = "option '--" + name + "' takes no value";
-          return parsed;
-        }
-        value = argument.substr(equals + 1);
-      } else if (spec->takesValue) {
-        if (i + 1 == arguments.size()) {
-          parsed.m_error = "option '--" + name + "' needs a value";
-          return parsed;
-        }
-        value = arguments[++i];
-      }
-      if (Apply(*spec, value, &options, &parsed.m_error)) return parsed;
-      continue;
-    }
-    // A bundle of short options; one that takes a value takes the rest of the bundle,
-    // or the next argument when nothing is left.
-    for (size_t j = 1; j < argument.size(); ++j) {
-      const OptionSpec* spec = FindShort(argument[j]);
-      if (!spec) {
-        parsed.m_error = std::string("unknown option '-") + argument[j] + "'";
-        return parsed;
-      }
-      std::string value;
-      if (spec->takesValue) {
-        if (j + 1 < argument.size()) {
-          value = argument.substr(j + 1);
-        } else if (i + 1 < arguments.size()) {
-          value = arguments[++i];
-        } else {
-          parsed.m_error = std::string("option '-") + argument[j] + "' needs a value";
-          return parsed;
-        }
-        j = argument.size();
-      }
-      if (Apply(*spec, value, &options, &parsed.m_error)) return parsed;
-    }
-  }
-  if (!haveHeader) parsed.m_error = "no header named";
-  return parsed;
+  return ArgumentReader(arguments).ReadAll();
 }
 
 }  // namespace tolvane

@@ -10,6 +10,7 @@ enum ExitStatus : int {
   kExitUsage = 2,
   kExitToolNotStarted = 3,
   kExitOutputFailed = 4,
+  kExitToolOutputTooLarge = 5,  // the tag generator wrote more than the runner keeps
 };
 
 }  // namespace tolvane

@@ -1,5 +1,3 @@
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,8 +6,7 @@
 #include <filesystem>
 
 #include "app/cli/process_capture.h"
-
-extern char** environ;
+#include "scan/spawn_posix.h"
 
 namespace tolvane {
 
@@ -59,21 +56,8 @@ CapturedRun RunAndCapture(const std::string& program, const std::vector<std::str
   TempFile err;
   if (out.fd() < 0 || err.fd() < 0) return run;
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out.fd(), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err.fd(), STDERR_FILENO);
-
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return run;
+  pid_t pid = SpawnWithOutputs(program, arguments, out.fd(), err.fd());
+  if (pid < 0) return run;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

@@ -1,7 +1,6 @@
-#include "scan/windows_headers_win32.h"
-
 #include "app/cli/process_capture.h"
-#include "scan/tag_generator.h"
+#include "scan/child_process.h"
+#include "scan/windows_headers_win32.h"
 
 namespace tolvane {
 

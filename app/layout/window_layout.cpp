@@ -6,15 +6,15 @@
 namespace tolvane {
 
 const ResizeMapRow kMainResizeMap[] = {
-    {1003, kSizeX},                   // file-name field
-    {1004, kMoveX},                   // browse button
-    {-1, kGroupFirst},                // the tree and the output area share the height
-    {1000, kSizeX | kSizeY},          // tree
-    {1002, kSizeX | kSizeY | kMoveY}, // output area
+    {1003, kSizeX},                    // file-name field
+    {1004, kMoveX},                    // browse button
+    {-1, kGroupFirst},                 // the tree and the output area share the height
+    {1000, kSizeX | kSizeY},           // tree
+    {1002, kSizeX | kSizeY | kMoveY},  // output area
     {-1, kGroupEnd},
-    {1005, kMoveX},                   // Generate
-    {1006, kMoveX},                   // Cancel
-    {57664, kMoveX | kMoveY},         // About
+    {1005, kMoveX},            // Generate
+    {1006, kMoveX},            // Cancel
+    {57664, kMoveX | kMoveY},  // About
     {-1, 0},
 };
 
@@ -41,19 +41,19 @@ int MulDiv(int a, int b, int c) {
 
 void WindowLayout::Init(LayoutHost& host, int clientWidth, int clientHeight,
                         const ResizeMapRow* map, const LayoutRect* gripRect, int gripId) {
-  entries_.clear();
-  initialWidth_ = clientWidth;
-  initialHeight_ = clientHeight;
-  if (gripRect) entries_.push_back({gripId, kMoveX | kMoveY | kRepaint | kSizeGrip, *gripRect});
+  m_entries.clear();
+  m_initialWidth = clientWidth;
+  m_initialHeight = clientHeight;
+  if (gripRect) m_entries.push_back({gripId, kMoveX | kMoveY | kRepaint | kSizeGrip, *gripRect});
 
   size_t groupStart = SIZE_MAX;
   for (const ResizeMapRow* row = map; !(row->id == -1 && row->flags == 0); ++row) {
     if (row->id == -1 && (row->flags & kGroupFirst)) {
-      groupStart = entries_.size();
+      groupStart = m_entries.size();
     } else if (row->id == -1 && (row->flags & kGroupEnd)) {
-      if (groupStart < entries_.size()) {
-        uint32_t count = static_cast<uint32_t>(entries_.size() - groupStart);
-        Entry& first = entries_[groupStart];
+      if (groupStart < m_entries.size()) {
+        uint32_t count = static_cast<uint32_t>(m_entries.size() - groupStart);
+        Entry& first = m_entries[groupStart];
         first.flags = (first.flags & ~kGroupCountMask) | (count << kGroupCountShift);
       }
       groupStart = SIZE_MAX;
@@ -61,23 +61,23 @@ void WindowLayout::Init(LayoutHost& host, int clientWidth, int clientHeight,
       LayoutRect rect;
       host.GetControlRect(row->id, &rect);
       uint32_t flags = row->flags;
-      if (groupStart == entries_.size()) flags |= kGroupFirst;
-      entries_.push_back({row->id, flags, rect});
+      if (groupStart == m_entries.size()) flags |= kGroupFirst;
+      m_entries.push_back({row->id, flags, rect});
     }
   }
 }
 
 void WindowLayout::Resize(LayoutHost& host, int width, int height) const {
-  const int dx = width - initialWidth_;
-  const int dy = height - initialHeight_;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& entry = entries_[i];
+  const int dx = width - m_initialWidth;
+  const int dy = height - m_initialHeight;
+  for (size_t i = 0; i < m_entries.size(); ++i) {
+    const Entry& entry = m_entries[i];
     uint32_t count = (entry.flags & kGroupCountMask) >> kGroupCountShift;
     if ((entry.flags & kGroupFirst) && count > 0) {
-      size_t last = std::min(i + count, entries_.size()) - 1;
+      size_t last = std::min(i + count, m_entries.size()) - 1;
       LayoutRect group = entry.initial;
       for (size_t m = i + 1; m <= last; ++m) {
-        const LayoutRect& r = entries_[m].initial;
+        const LayoutRect& r = m_entries[m].initial;
         group.left = std::min(group.left, r.left);
         group.top = std::min(group.top, r.top);
         group.right = std::max(group.right, r.right);
@@ -87,8 +87,8 @@ void WindowLayout::Resize(LayoutHost& host, int width, int height) const {
         // The next start is read from the current rectangles, before this member moves.
         int next = NextStart(host, m, last);
         LayoutRect rect;
-        if (!host.GetControlRect(entries_[m].id, &rect)) continue;
-        Apply(host, entries_[m], PlaceInGroup(entries_[m], rect, group, next, dx, dy));
+        if (!host.GetControlRect(m_entries[m].id, &rect)) continue;
+        Apply(host, m_entries[m], PlaceInGroup(m_entries[m], rect, group, next, dx, dy));
       }
       i = last;
     } else {
@@ -143,12 +143,11 @@ LayoutRect WindowLayout::PlaceInGroup(const Entry& entry, LayoutRect rect, const
 
 int WindowLayout::NextStart(LayoutHost& host, size_t index, size_t last) const {
   if (index >= last) return -1;
-  const Entry& member = entries_[index];
-  const Entry& after = entries_[index + 1];
+  const Entry& member = m_entries[index];
+  const Entry& after = m_entries[index + 1];
   if (!Sizes(member.flags) || !Sizes(after.flags)) return -1;
   LayoutRect current, next;
-  if (!host.GetControlRect(member.id, &current) || !host.GetControlRect(after.id, &next))
-    return -1;
+  if (!host.GetControlRect(member.id, &current) || !host.GetControlRect(after.id, &next)) return -1;
   if ((member.flags & kSizeX) && (after.flags & kSizeX))
     return next.left >= current.right ? after.initial.left : -1;
   if ((member.flags & kSizeY) && (after.flags & kSizeY))

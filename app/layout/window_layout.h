@@ -76,9 +76,9 @@ class WindowLayout {
   // Moves and sizes every recorded control for a client area of |width| by |height|.
   void Resize(LayoutHost& host, int width, int height) const;
 
-  const std::vector<Entry>& entries() const { return entries_; }
-  int initialWidth() const { return initialWidth_; }
-  int initialHeight() const { return initialHeight_; }
+  const std::vector<Entry>& entries() const { return m_entries; }
+  int initialWidth() const { return m_initialWidth; }
+  int initialHeight() const { return m_initialHeight; }
 
  private:
   static LayoutRect PlaceSingle(const Entry& entry, LayoutRect rect, int dx, int dy);
@@ -88,9 +88,9 @@ class WindowLayout {
   // The next-start value of group member |index|, the group's last member being |last|.
   int NextStart(LayoutHost& host, size_t index, size_t last) const;
 
-  std::vector<Entry> entries_;
-  int initialWidth_ = 0;
-  int initialHeight_ = 0;
+  std::vector<Entry> m_entries;
+  int m_initialWidth = 0;
+  int m_initialHeight = 0;
 };
 
 }  // namespace tolvane

@@ -57,9 +57,11 @@ TEST(MulDiv, RoundsHalvesAwayFromZero) {
     int a, b, c, expected;
   };
   const Case cases[] = {
-      {1, 1, 2, 1},     {-1, 1, 2, -1},   {3, 1, 2, 2},   {5, 2, 4, 3}, {108, 297, 287, 112},
-      {1, 1, 3, 0},     {2, 1, 3, 1},     {-2, 1, 3, -1}, {7, 3, -2, -11},
-      {2000000000, 3, 4, 1500000000},  // the product overflows 32 bits
+      {1, 1, 2, 1},         {-1, 1, 2, -1},
+      {3, 1, 2, 2},         {5, 2, 4, 3},
+      {108, 297, 287, 112}, {1, 1, 3, 0},
+      {2, 1, 3, 1},         {-2, 1, 3, -1},
+      {7, 3, -2, -11},      {2000000000, 3, 4, 1500000000},  // the product overflows 32 bits
       {1, 1, 0, -1},
   };
   for (const Case& c : cases)
@@ -114,10 +116,13 @@ TEST(WindowLayout, WideningAndHeighteningMovesEveryControlAsTheMapSays) {
       // output area starts 112 down. Both keep their relative places in it.
       const int groupHeight = OUTPUT_Y + OUTPUT_H - TREE_Y;
       ASSERT_EQ(groupHeight, 287);
-      auto scaled = [&](int offset) { return TREE_Y + MulDiv(offset, groupHeight + dy, groupHeight); };
-      EXPECT_EQ(host.rects[IDC_TREE], (LayoutRect{TREE_X, TREE_Y, TREE_X + TREE_W + dx, scaled(108)}));
-      EXPECT_EQ(host.rects[IDC_OUTPUT],
-                (LayoutRect{OUTPUT_X, scaled(112), OUTPUT_X + OUTPUT_W + dx, OUTPUT_Y + OUTPUT_H + dy}));
+      auto scaled = [&](int offset) {
+        return TREE_Y + MulDiv(offset, groupHeight + dy, groupHeight);
+      };
+      EXPECT_EQ(host.rects[IDC_TREE],
+                (LayoutRect{TREE_X, TREE_Y, TREE_X + TREE_W + dx, scaled(108)}));
+      EXPECT_EQ(host.rects[IDC_OUTPUT], (LayoutRect{OUTPUT_X, scaled(112), OUTPUT_X + OUTPUT_W + dx,
+                                                    OUTPUT_Y + OUTPUT_H + dy}));
     }
   }
 }
@@ -168,8 +173,8 @@ TEST(WindowLayout, OnlyTheGripIsRepaintedOnItsOwn) {
 TEST(WindowLayout, AMemberFollowedByASideBySideMemberKeepsItsDistanceToIt) {
   // Two panes side by side in a group: the left one's right edge keeps its distance
   // to where the right one starts.
-  const ResizeMapRow map[] = {{-1, kGroupFirst}, {1, kSizeX}, {2, kSizeX | kMoveX},
-                              {-1, kGroupEnd},   {-1, 0}};
+  const ResizeMapRow map[] = {
+      {-1, kGroupFirst}, {1, kSizeX}, {2, kSizeX | kMoveX}, {-1, kGroupEnd}, {-1, 0}};
   FakeHost host;
   host.rects[1] = Box(0, 0, 100, 10);
   host.rects[2] = Box(110, 0, 90, 10);

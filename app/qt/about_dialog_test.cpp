@@ -6,8 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/qt/qt_test_support.h"
-#include "resources/dialog_geometry.h"
+#include "app/qt/dialog_font.h"
 
 namespace tolvane {
 
@@ -16,10 +15,12 @@ class AboutDialogTest : public QObject {
 
  private slots:
   void followsTemplate100() {
+    // Template 100 in dialog units, placed by the box's own font.
     CAboutDialog about(nullptr);
-    DialogBaseUnits base = ExpectedBaseUnits(about.font());
-    QCOMPARE(about.windowTitle(), QString(ABOUT_CAPTION));
-    QCOMPARE(about.size(), ExpectedRect(base, 0, 0, ABOUTBOX_W, ABOUTBOX_H).size());
+    QCOMPARE(about.font(), DialogFont());
+    DialogBaseUnits base = BaseUnitsOf(about.font());
+    QCOMPARE(about.windowTitle(), QString("About"));
+    QCOMPARE(about.size(), DialogRect(base, 0, 0, 187, 102).size());
     // A fixed frame: the box cannot be resized.
     QCOMPARE(about.minimumSize(), about.maximumSize());
 
@@ -29,19 +30,16 @@ class AboutDialogTest : public QObject {
     QVERIFY(text);
     QCOMPARE(text->text(), QString("Tolvane v1.0\n\nRegistration code for AngelScript engines"));
     QVERIFY(text->alignment() & Qt::AlignHCenter);
-    QCOMPARE(text->geometry(),
-             ExpectedRect(base, ABOUT_TEXT_X, ABOUT_TEXT_Y, ABOUT_TEXT_W, ABOUT_TEXT_H));
+    QCOMPARE(text->geometry(), DialogRect(base, 23, 57, 141, 32));
     // The icon sits at its template place in the icon's own size, 32 by 32.
     auto* icon = qobject_cast<QLabel*>(controls[1]);
     QVERIFY(icon);
-    QCOMPARE(icon->geometry(),
-             QRect(ExpectedRect(base, ABOUT_ICON_X, ABOUT_ICON_Y, 0, 0).topLeft(), QSize(32, 32)));
+    QCOMPARE(icon->geometry(), QRect(DialogRect(base, 83, 26, 0, 0).topLeft(), QSize(32, 32)));
     QCOMPARE(icon->pixmap().size(), QSize(32, 32));
     auto* group = qobject_cast<QGroupBox*>(controls[2]);
     QVERIFY(group);
     QCOMPARE(group->title(), QString());
-    QCOMPARE(group->geometry(),
-             ExpectedRect(base, ABOUT_GROUP_X, ABOUT_GROUP_Y, ABOUT_GROUP_W, ABOUT_GROUP_H));
+    QCOMPARE(group->geometry(), DialogRect(base, 7, 7, 173, 88));
   }
 
   void endsWithEnterEscapeOrTheCloseBox_data() {

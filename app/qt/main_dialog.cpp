@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -38,6 +39,67 @@ QString BrowseFilters() {
 // The text area holds lines ended by line feeds alone, as Linux's clipboard expects.
 const char kOutputLineEnd[] = "\n";
 
+// One control of template 129: its identifier, the function that makes it, its text (a
+// button's or the label's), what a button does when pressed, and its rectangle in
+// dialog units.
+struct TemplateControl {
+  int id;
+  QWidget* (*make)(const TemplateControl& control, CMainDialog* dialog);
+  const char* text;
+  void (CMainDialog::*onClick)();
+  int x, y, width, height;
+};
+
+QWidget* MakeFileNameField(const TemplateControl&, CMainDialog* dialog) {
+  auto* field = new QLineEdit(dialog);
+  field->setReadOnly(true);
+  return field;
+}
+
+QWidget* MakeButton(const TemplateControl& control, CMainDialog* dialog) {
+  auto* button = new QPushButton(QString::fromLatin1(control.text), dialog);
+  // No button is the default one, not even while focused: Enter presses the focused
+  // button only, through keyPressEvent.
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, dialog, control.onClick);
+  return button;
+}
+
+QWidget* MakeTree(const TemplateControl&, CMainDialog* dialog) {
+  auto* tree = new QTreeWidget(dialog);
+  TreeWidgetBindingTree::Configure(tree);
+  return tree;
+}
+
+QWidget* MakeOutput(const TemplateControl&, CMainDialog* dialog) {
+  auto* output = new QPlainTextEdit(dialog);
+  PlainTextOutputArea::Configure(output);
+  return output;
+}
+
+QWidget* MakeLabel(const TemplateControl& control, CMainDialog* dialog) {
+  auto* label = new QLabel(QString::fromLatin1(control.text), dialog);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return label;
+}
+
+// The controls in template order.
+const TemplateControl kTemplate129[] = {
+    {IDC_FILENAME, MakeFileNameField, nullptr, nullptr, FILENAME_X, FILENAME_Y, FILENAME_W,
+     FILENAME_H},
+    {IDC_BROWSE, MakeButton, BROWSE_TEXT, &CMainDialog::OnBrowse, BROWSE_X, BROWSE_Y, BROWSE_W,
+     BROWSE_H},
+    {IDC_GENERATE, MakeButton, GENERATE_TEXT, &CMainDialog::OnGenerate, GENERATE_X, GENERATE_Y,
+     GENERATE_W, GENERATE_H},
+    {IDC_CANCEL_BUTTON, MakeButton, CANCEL_TEXT, &CMainDialog::OnCancel, CANCEL_X, CANCEL_Y,
+     CANCEL_W, CANCEL_H},
+    {IDC_ABOUT, MakeButton, ABOUT_TEXT, &CMainDialog::OnAbout, ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H},
+    {IDC_TREE, MakeTree, nullptr, nullptr, TREE_X, TREE_Y, TREE_W, TREE_H},
+    {IDC_OUTPUT, MakeOutput, nullptr, nullptr, OUTPUT_X, OUTPUT_Y, OUTPUT_W, OUTPUT_H},
+    {IDC_STATIC_TEXT, MakeLabel, FILENAME_LABEL_TEXT, nullptr, FILENAME_LABEL_X, FILENAME_LABEL_Y,
+     FILENAME_LABEL_W, FILENAME_LABEL_H},
+};
+
 bool IsLocalFileDrop(const QMimeData* data) {
   if (!data->hasUrls()) return false;
   for (const QUrl& url : data->urls()) {
@@ -67,60 +129,19 @@ void CMainDialog::OnInitDialog() {
   setAcceptDrops(true);
 
   // Created in template order, which makes it the tab order.
-  m_fileNameField = new QLineEdit(this);
-  m_fileNameField->setReadOnly(true);
-  m_fileNameField->setGeometry(
-      DialogRect(m_baseUnits, FILENAME_X, FILENAME_Y, FILENAME_W, FILENAME_H));
-  m_controls.AddControl(IDC_FILENAME, m_fileNameField);
-
-  struct Button {
-    int id;
-    const char* text;
-    int x, y, width, height;
-    void (CMainDialog::*handler)();
-  };
-  const Button buttons[] = {
-      {IDC_BROWSE, BROWSE_TEXT, BROWSE_X, BROWSE_Y, BROWSE_W, BROWSE_H, &CMainDialog::OnBrowse},
-      {IDC_GENERATE, GENERATE_TEXT, GENERATE_X, GENERATE_Y, GENERATE_W, GENERATE_H,
-       &CMainDialog::OnGenerate},
-      {IDC_CANCEL_BUTTON, CANCEL_TEXT, CANCEL_X, CANCEL_Y, CANCEL_W, CANCEL_H,
-       &CMainDialog::OnCancel},
-      {IDC_ABOUT, ABOUT_TEXT, ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H, &CMainDialog::OnAbout},
-  };
-  for (const Button& spec : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
-    // The window has no default button: Enter does not press one.
-    button->setAutoDefault(false);
-    button->setGeometry(DialogRect(m_baseUnits, spec.x, spec.y, spec.width, spec.height));
-    connect(button, &QPushButton::clicked, this, spec.handler);
-    m_controls.AddControl(spec.id, button);
+  for (const TemplateControl& control : kTemplate129) {
+    QWidget* widget = control.make(control, this);
+    widget->setGeometry(
+        DialogRect(m_baseUnits, control.x, control.y, control.width, control.height));
+    m_controls.AddControl(control.id, widget);
   }
-
-  m_tree = new QTreeWidget(this);
-  TreeWidgetBindingTree::Configure(m_tree);
-  m_tree->setGeometry(DialogRect(m_baseUnits, TREE_X, TREE_Y, TREE_W, TREE_H));
-  m_controls.AddControl(IDC_TREE, m_tree);
+  m_fileNameField = qobject_cast<QLineEdit*>(Control(IDC_FILENAME));
+  m_tree = qobject_cast<QTreeWidget*>(Control(IDC_TREE));
+  m_output = qobject_cast<QPlainTextEdit*>(Control(IDC_OUTPUT));
   m_bindingTree.emplace(m_tree);
-
-  m_output = new QPlainTextEdit(this);
-  PlainTextOutputArea::Configure(m_output);
-  m_output->setGeometry(DialogRect(m_baseUnits, OUTPUT_X, OUTPUT_Y, OUTPUT_W, OUTPUT_H));
-  m_controls.AddControl(IDC_OUTPUT, m_output);
   m_outputArea.emplace(m_output);
 
-  auto* label = new QLabel(QStringLiteral(FILENAME_LABEL_TEXT), this);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label->setGeometry(DialogRect(m_baseUnits, FILENAME_LABEL_X, FILENAME_LABEL_Y, FILENAME_LABEL_W,
-                                FILENAME_LABEL_H));
-  m_controls.AddControl(IDC_STATIC_TEXT, label);
-
-  // QSizeGrip hides itself while the window is maximised and comes back on restoring.
-  m_grip = new QSizeGrip(this);
-  QSize gripSize = m_grip->sizeHint();
-  m_grip->setGeometry(
-      QRect(QPoint(width() - gripSize.width(), height() - gripSize.height()), gripSize));
-  m_controls.AddControl(IDC_SIZE_GRIP, m_grip);
-
+  AddSizeGrip();
   LayoutRect gripRect = ToLayoutRect(m_grip->geometry());
   m_layout.Init(m_controls, width(), height(), kMainResizeMap, &gripRect, IDC_SIZE_GRIP);
   setMinimumSize(size());
@@ -129,13 +150,22 @@ void CMainDialog::OnInitDialog() {
   m_fileNameField->setFocus();
 }
 
+void CMainDialog::AddSizeGrip() {
+  // QSizeGrip hides itself while the window is maximised and comes back on restoring.
+  m_grip = new QSizeGrip(this);
+  QSize gripSize = m_grip->sizeHint();
+  m_grip->setGeometry(
+      QRect(QPoint(width() - gripSize.width(), height() - gripSize.height()), gripSize));
+  m_controls.AddControl(IDC_SIZE_GRIP, m_grip);
+}
+
 void CMainDialog::ShowFileName() {
   m_fileNameField->setText(QFile::decodeName(m_fileName.c_str()));
 }
 
 void CMainDialog::Load(const std::string& path) {
   WaitCursor wait;
-  if (!tolvane::Load(*m_bindingTree, m_toolPath, path)) return;
+  if (tolvane::Load(*m_bindingTree, m_toolPath, path) != ToolOutput::kCaptured) return;
   m_fileName = path;
   ShowFileName();
 }
@@ -171,6 +201,20 @@ void CMainDialog::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CMainDialog::dropEvent(QDropEvent* event) { OnDropFiles(event); }
+
+void CMainDialog::keyPressEvent(QKeyEvent* event) {
+  // The keypad's Enter comes with the keypad modifier; any other modifier makes another key.
+  Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+  bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+               modifiers == Qt::NoModifier;
+  if (!enter) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  // As in a Windows dialog, Enter presses the push button that has the focus; anywhere
+  // else it does nothing, the window having no default button.
+  if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+}
 
 void CMainDialog::OnDropFiles(QDropEvent* event) {
   // Only drags of local files were welcome on entering; of those, exactly one loads.

@@ -47,11 +47,13 @@ class CMainDialog : public QDialog {
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void reject() override;
 
  private:
   void OnInitDialog();
+  void AddSizeGrip();
   void OnDropFiles(QDropEvent* event);
   void ShowFileName();
 

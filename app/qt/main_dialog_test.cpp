@@ -11,16 +11,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSizeGrip>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/qt/about_dialog.h"
-#include "app/qt/qt_test_support.h"
+#include "app/qt/dialog_font.h"
 #include "app/qt/tree_widget_binding_tree.h"
 #include "generate/output_area.h"
 #include "generate/registration_generator.h"
@@ -156,15 +158,20 @@ struct TemplateControl {
   int x, y, width, height;
 };
 const TemplateControl kTemplate129[] = {
-    {IDC_FILENAME, FILENAME_X, FILENAME_Y, FILENAME_W, FILENAME_H},
-    {IDC_BROWSE, BROWSE_X, BROWSE_Y, BROWSE_W, BROWSE_H},
-    {IDC_GENERATE, GENERATE_X, GENERATE_Y, GENERATE_W, GENERATE_H},
-    {IDC_CANCEL_BUTTON, CANCEL_X, CANCEL_Y, CANCEL_W, CANCEL_H},
-    {IDC_ABOUT, ABOUT_X, ABOUT_Y, ABOUT_W, ABOUT_H},
-    {IDC_TREE, TREE_X, TREE_Y, TREE_W, TREE_H},
-    {IDC_OUTPUT, OUTPUT_X, OUTPUT_Y, OUTPUT_W, OUTPUT_H},
-    {IDC_STATIC_TEXT, FILENAME_LABEL_X, FILENAME_LABEL_Y, FILENAME_LABEL_W, FILENAME_LABEL_H},
+    {IDC_FILENAME, 50, 7, 192, 12}, {IDC_BROWSE, 243, 7, 14, 12},
+    {IDC_GENERATE, 265, 7, 50, 14}, {IDC_CANCEL_BUTTON, 265, 24, 50, 14},
+    {IDC_ABOUT, 265, 297, 50, 14},  {IDC_TREE, 7, 24, 250, 108},
+    {IDC_OUTPUT, 7, 136, 250, 175}, {IDC_STATIC_TEXT, 7, 7, 34, 12},
 };
+
+// Where the window put each control of template 129.
+std::map<int, QRect> Places(const CMainDialog& dialog) {
+  std::map<int, QRect> places;
+  for (const TemplateControl& control : kTemplate129)
+    places[control.id] = dialog.Control(control.id)->geometry();
+  places[IDC_SIZE_GRIP] = dialog.Control(IDC_SIZE_GRIP)->geometry();
+  return places;
+}
 
 }  // namespace
 
@@ -173,22 +180,24 @@ class MainDialogTest : public QObject {
 
  private slots:
   void showsTemplate129() {
+    // The template in dialog units, placed by the window's own font.
     CMainDialog dialog;
-    DialogBaseUnits base = ExpectedBaseUnits(dialog.font());
-    QCOMPARE(dialog.baseUnits().x, base.x);
-    QCOMPARE(dialog.baseUnits().y, base.y);
-    QCOMPARE(dialog.font().pointSize(), DIALOG_FONT_POINTS);
-    QCOMPARE(dialog.windowTitle(), QString(MAIN_CAPTION));
+    QCOMPARE(dialog.font(), DialogFont());
+    QCOMPARE(dialog.font().pointSize(), 8);
+    DialogBaseUnits base = dialog.baseUnits();
+    QCOMPARE(base.x, BaseUnitsOf(dialog.font()).x);
+    QCOMPARE(base.y, BaseUnitsOf(dialog.font()).y);
+    QCOMPARE(dialog.windowTitle(), QString("Tolvane"));
     // Icon 128 with both of its images.
     const QList<QSize> iconSizes = dialog.windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(32, 32)));
     QVERIFY(iconSizes.contains(QSize(16, 16)));
-    QCOMPARE(dialog.size(), ExpectedRect(base, 0, 0, MAIN_W, MAIN_H).size());
+    QCOMPARE(dialog.size(), DialogRect(base, 0, 0, 322, 318).size());
     for (const TemplateControl& control : kTemplate129) {
       QWidget* widget = dialog.Control(control.id);
       QVERIFY2(widget, QByteArray::number(control.id));
       QCOMPARE(widget->geometry(),
-               ExpectedRect(base, control.x, control.y, control.width, control.height));
+               DialogRect(base, control.x, control.y, control.width, control.height));
     }
     const std::map<int, const char*> texts = {{IDC_BROWSE, BROWSE_TEXT},
                                               {IDC_GENERATE, GENERATE_TEXT},
@@ -300,6 +309,33 @@ class MainDialogTest : public QObject {
     QCOMPARE(OutputText(dialog), std::string(kShapesRegistration));
   }
 
+  void aLatin1DeclarationKeepsItsBytesUpToGenerate() {
+    // A header in Latin-1, where the locale is UTF-8: its comments are no UTF-8. A data
+    // member's label keeps the comment after it; the tag generator drops the one in
+    // the parameter list.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::string header = folder.filePath("mixer.h").toStdString();
+    std::ofstream(header, std::ios::binary) << "class Mixer {\npublic:\n"
+                                               "  int level; // r\xe9glage\n"
+                                               "  void Set(int v /* d\xe9"
+                                               "faut */, int w) {}\n"
+                                               "};\n";
+    CMainDialog dialog;
+    DropFiles(&dialog, {LocalUrl(header)});
+    QCOMPARE(WindowTreeDump(dialog), std::string("[x] Mixer\n"
+                                                 "  [x] int level; \\/\\/ r\xe9glage\n"
+                                                 "  [x] void  Set(int , int )\n"));
+    // What Generate reads from the window's tree holds the same bytes.
+    StringOutputArea text;
+    GenerateRegistration(TreeWidgetBindingTree(Tree(dialog)), text, "\n");
+    QCOMPARE(text.text(), GenerateInMemory(LoadInMemory(header)));
+    QVERIFY(text.text().find("\"int level; \\/\\/ r\xe9glage\"") != std::string::npos);
+    // The text area shows that text as the locale reads it.
+    Click(dialog, IDC_GENERATE);
+    QCOMPARE(Output(dialog)->toPlainText(), QString::fromLocal8Bit(text.text().c_str()));
+  }
+
   void generateWithNothingLoadedEmptiesTheOutput() {
     CMainDialog dialog;
     Output(dialog)->setPlainText("typed by the user");
@@ -367,45 +403,33 @@ class MainDialogTest : public QObject {
     QVERIFY(dialog.isVisible());
   }
 
-  void resizingMovesEveryControlByTheLayoutArithmetic_data() {
+  void resizingMovesEveryControlAsTheLayoutSays_data() {
     QTest::addColumn<int>("dx");
-    QTest::addColumn<int>("dy");
-    QTest::newRow("wider") << 120 << 0;
-    QTest::newRow("taller") << 0 << 287;
-    QTest::newRow("both, odd amounts") << 77 << 131;
+    QTest::addColumn<bool>("taller");
+    QTest::newRow("wider") << 120 << false;
+    QTest::newRow("taller") << 0 << true;
+    QTest::newRow("both") << 77 << true;
   }
 
-  void resizingMovesEveryControlByTheLayoutArithmetic() {
+  // The layout's arithmetic has tests of its own; here, where it puts each control. A
+  // window made taller by the height of the tree-and-output group (tree's top to output
+  // area's bottom) doubles the distance of each of the group's edges from its top.
+  void resizingMovesEveryControlAsTheLayoutSays() {
     QFETCH(int, dx);
-    QFETCH(int, dy);
+    QFETCH(bool, taller);
     CMainDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    DialogBaseUnits base = ExpectedBaseUnits(dialog.font());
-    std::map<int, QRect> first;
-    for (const TemplateControl& c : kTemplate129) {
-      first[c.id] = ExpectedRect(base, c.x, c.y, c.width, c.height);
-    }
-    QRect grip = dialog.Control(IDC_SIZE_GRIP)->geometry();
+    std::map<int, QRect> first = Places(dialog);
+    const QRect tree = first[IDC_TREE];
+    const QRect output = first[IDC_OUTPUT];
+    const int dy = taller ? output.y() + output.height() - tree.y() : 0;
     QSize size = dialog.size();
 
     dialog.resize(size + QSize(dx, dy));
     QTRY_COMPARE(dialog.size(), size + QSize(dx, dy));
 
-    // The tree and the output area form a group spanning from the tree's top to the
-    // output area's bottom; each edge keeps its relative place in it.
-    const QRect& tree = first[IDC_TREE];
-    const QRect& output = first[IDC_OUTPUT];
-    int groupTop = tree.top();
-    int groupHeight = output.y() + output.height() - groupTop;
-    auto inGroup = [&](int edge) {
-      return groupTop + Scaled(edge - groupTop, groupHeight + dy, groupHeight);
-    };
-    auto rect = [](int left, int top, int right, int bottom) {
-      return QRect(left, top, right - left, bottom - top);
-    };
-    auto right = [](const QRect& r) { return r.x() + r.width(); };
-    auto bottom = [](const QRect& r) { return r.y() + r.height(); };
+    const int grow = taller ? 2 : 1;
     std::map<int, QRect> expected = {
         {IDC_FILENAME, first[IDC_FILENAME].adjusted(0, 0, dx, 0)},
         {IDC_BROWSE, first[IDC_BROWSE].translated(dx, 0)},
@@ -413,20 +437,17 @@ class MainDialogTest : public QObject {
         {IDC_CANCEL_BUTTON, first[IDC_CANCEL_BUTTON].translated(dx, 0)},
         {IDC_ABOUT, first[IDC_ABOUT].translated(dx, dy)},
         {IDC_STATIC_TEXT, first[IDC_STATIC_TEXT]},
-        {IDC_TREE, rect(tree.x(), tree.y(), right(tree) + dx, inGroup(bottom(tree)))},
-        {IDC_OUTPUT,
-         rect(output.x(), inGroup(output.y()), right(output) + dx, bottom(output) + dy)},
-        {IDC_SIZE_GRIP, grip.translated(dx, dy)},
+        {IDC_TREE, QRect(tree.x(), tree.y(), tree.width() + dx, tree.height() * grow)},
+        {IDC_OUTPUT, QRect(output.x(), tree.y() + (output.y() - tree.y()) * grow,
+                           output.width() + dx, output.height() * grow)},
+        {IDC_SIZE_GRIP, first[IDC_SIZE_GRIP].translated(dx, dy)},
     };
-    for (const auto& [id, want] : expected) {
-      QCOMPARE(dialog.Control(id)->geometry(), want);
-    }
+    QCOMPARE(Places(dialog), expected);
 
     // Back to the first size, back to the first places.
     dialog.resize(size);
     QTRY_COMPARE(dialog.size(), size);
-    for (const auto& [id, place] : first) QCOMPARE(dialog.Control(id)->geometry(), place);
-    QCOMPARE(dialog.Control(IDC_SIZE_GRIP)->geometry(), grip);
+    QCOMPARE(Places(dialog), first);
   }
 
   void cannotBeMadeSmallerThanItsFirstSize() {
@@ -459,6 +480,7 @@ class MainDialogTest : public QObject {
     QTest::newRow("Cancel button") << 0;
     QTest::newRow("Escape") << 1;
     QTest::newRow("close box") << 2;
+    QTest::newRow("Enter on the focused Cancel button") << 3;
   }
 
   void cancelEscapeAndTheCloseBoxEndTheWindowWith1006() {
@@ -472,6 +494,10 @@ class MainDialogTest : public QObject {
         case 1:
           QTest::keyClick(dialog.Control(IDC_FILENAME), Qt::Key_Escape);
           break;
+        case 3:
+          dialog.Control(IDC_CANCEL_BUTTON)->setFocus();
+          QTest::keyClick(dialog.Control(IDC_CANCEL_BUTTON), Qt::Key_Return);
+          break;
         default:
           dialog.close();
           break;
@@ -479,6 +505,20 @@ class MainDialogTest : public QObject {
     });
     QCOMPARE(result, MAIN_DIALOG_CANCELLED);
     QVERIFY(!dialog.isVisible());
+  }
+
+  void enterPressesTheFocusedButton() {
+    CMainDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    DropFiles(&dialog, {LocalUrl(Fixture("shapes.h"))});
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      Output(dialog)->setPlainText("typed by the user");
+      QWidget* generate = dialog.Control(IDC_GENERATE);
+      generate->setFocus();
+      QTest::keyClick(generate, key);
+      QCOMPARE(OutputText(dialog), std::string(kShapesRegistration));
+    }
   }
 
   void enterEndsNothing() {

@@ -21,9 +21,9 @@ void PlainTextOutputArea::Configure(QPlainTextEdit* editor) {
 
 void PlainTextOutputArea::ClearText() { m_editor->setPlainText(QString()); }
 
-void PlainTextOutputArea::HoldRepaint() { m_editor->setUpdatesEnabled(false); }
+void PlainTextOutputArea::SuspendControlDrawing() { m_editor->setUpdatesEnabled(false); }
 
-void PlainTextOutputArea::ResumeRepaint() { m_editor->setUpdatesEnabled(true); }
+void PlainTextOutputArea::ResumeControlDrawing() { m_editor->setUpdatesEnabled(true); }
 
 void PlainTextOutputArea::AppendText(std::string_view text) {
   if (text.empty()) return;

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "generate/held_output_area.h"
+#include "generate/batching_output_area.h"
 
 class QPlainTextEdit;
 
@@ -12,7 +12,7 @@ namespace tolvane {
 // The output area realised on a plain-text editor. The generator's texts are narrow
 // texts in the locale's encoding. Writing records no undo step, so the user's undo
 // history ends where the program last wrote.
-class PlainTextOutputArea : public HeldOutputArea {
+class PlainTextOutputArea : public BatchingOutputArea {
  public:
   // |editor| must outlive this object.
   explicit PlainTextOutputArea(QPlainTextEdit* editor);
@@ -24,8 +24,8 @@ class PlainTextOutputArea : public HeldOutputArea {
  protected:
   void ClearText() override;
   void AppendText(std::string_view text) override;
-  void HoldRepaint() override;
-  void ResumeRepaint() override;
+  void SuspendControlDrawing() override;
+  void ResumeControlDrawing() override;
 
  private:
   QPlainTextEdit* m_editor;

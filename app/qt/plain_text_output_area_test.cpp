@@ -53,39 +53,39 @@ class PlainTextOutputAreaTest : public QObject {
     QCOMPARE(editor.toPlainText().size(), qsizetype{200 * 5000});
   }
 
-  void textsAppendedWhileLockedArriveWhenUnlocked() {
+  void textsAppendedWhileDrawingIsSuspendedArriveWhenItResumes() {
     QPlainTextEdit editor;
     PlainTextOutputArea area(&editor);
     area.Append("before\n");
-    area.LockRepaint();
+    area.SuspendDrawing();
     QVERIFY(!editor.updatesEnabled());
     area.Append("a\n");
     area.Append("caf\xc3");  // a character split between two texts
     area.Append("\xa9");
-    area.UnlockRepaint();
+    area.ResumeDrawing();
     QVERIFY(editor.updatesEnabled());
     QCOMPARE(editor.toPlainText(), QString::fromUtf8("before\na\ncaf\xc3\xa9"));
 
-    // As the generator writes: lock, clear, append, unlock.
+    // As the generator writes: suspend, clear, append, resume.
     QTest::keyClicks(&editor, "typed");
-    area.LockRepaint();
+    area.SuspendDrawing();
     area.Clear();
     area.Append("x\n");
     area.Append("y\n");
-    area.UnlockRepaint();
+    area.ResumeDrawing();
     QCOMPARE(editor.toPlainText(), QString("x\ny\n"));
     QVERIFY(!editor.document()->isUndoAvailable());
 
-    // A clear while locked drops what was held back before it.
-    area.LockRepaint();
+    // A clear while suspended drops what was batched before it.
+    area.SuspendDrawing();
     area.Append("dropped");
     area.Clear();
     area.Append("kept");
-    area.UnlockRepaint();
+    area.ResumeDrawing();
     QCOMPARE(editor.toPlainText(), QString("kept"));
-    // Nothing held back is written twice.
-    area.LockRepaint();
-    area.UnlockRepaint();
+    // Nothing batched is written twice.
+    area.SuspendDrawing();
+    area.ResumeDrawing();
     QCOMPARE(editor.toPlainText(), QString("kept"));
   }
 

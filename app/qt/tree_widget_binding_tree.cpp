@@ -10,6 +10,12 @@ namespace tolvane {
 
 namespace {
 
+// Where a node keeps its label's bytes as they were inserted. The widget shows text,
+// and bytes that are no text in the locale's encoding (a Latin-1 comment where the
+// locale is UTF-8) come back from it as other bytes; an unedited label gives back its
+// own.
+constexpr int kLabelBytesRole = Qt::UserRole;
+
 // A node of the tree: the widget deletes it, and with it the record.
 class BindingNode : public QTreeWidgetItem {
  public:
@@ -17,15 +23,35 @@ class BindingNode : public QTreeWidgetItem {
       : QTreeWidgetItem(QStringList(QString::fromLocal8Bit(label))), m_item(std::move(item)) {
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |
              Qt::ItemIsEditable);
+    QTreeWidgetItem::setData(0, kLabelBytesRole, QByteArray::fromStdString(label));
   }
 
   const BindingItem* item() const { return m_item.get(); }
+
+  // The label as the user left it: its first bytes while its text is unchanged.
+  std::string Label() const {
+    QVariant bytes = data(0, kLabelBytesRole);
+    if (bytes.isValid()) return bytes.toByteArray().toStdString();
+    return text(0).toLocal8Bit().toStdString();
+  }
+
+  // Every change of the text comes here, the user's edits included; a change to other
+  // text lets the first bytes go.
+  void setData(int column, int role, const QVariant& value) override {
+    bool isText = column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole);
+    if (isText && value.toString() != text(0))
+      QTreeWidgetItem::setData(0, kLabelBytesRole, QVariant());
+    QTreeWidgetItem::setData(column, role, value);
+  }
 
  private:
   std::unique_ptr<BindingItem> m_item;
 };
 
 QTreeWidgetItem* AsItem(NodeHandle node) { return static_cast<QTreeWidgetItem*>(node); }
+
+// Every node of the widget is a BindingNode: the tree inserts no other item.
+const BindingNode* AsNode(NodeHandle node) { return static_cast<const BindingNode*>(AsItem(node)); }
 
 // The sibling after |item| under the same parent, null after the last.
 QTreeWidgetItem* NextSibling(QTreeWidgetItem* item) {
@@ -83,12 +109,10 @@ int TreeWidgetBindingTree::GetCheckState(NodeHandle node) const {
   return state.value<Qt::CheckState>() == Qt::Unchecked ? kUnticked : kTicked;
 }
 
-std::string TreeWidgetBindingTree::GetLabel(NodeHandle node) const {
-  return AsItem(node)->text(0).toLocal8Bit().toStdString();
-}
+std::string TreeWidgetBindingTree::GetLabel(NodeHandle node) const { return AsNode(node)->Label(); }
 
 const BindingItem* TreeWidgetBindingTree::GetItem(NodeHandle node) const {
-  return static_cast<const BindingNode*>(AsItem(node))->item();
+  return AsNode(node)->item();
 }
 
 NodeHandle TreeWidgetBindingTree::GetFirstRoot() const { return m_widget->topLevelItem(0); }

@@ -12,7 +12,9 @@ namespace tolvane {
 
 // The binding tree realised on a one-column tree widget. Each node is a widget item
 // that owns its BindingItem, so the record goes when the widget deletes the node.
-// Labels are narrow texts in the locale's encoding, as Linux's system code page.
+// Labels are shown as narrow texts in the locale's encoding, as Linux's system code
+// page; a label reads back as the bytes it was inserted with until its text changes,
+// and then as its text in that encoding.
 class TreeWidgetBindingTree : public BindingTree {
  public:
   // |widget| must outlive this object.

@@ -44,23 +44,32 @@ class TreeWidgetBindingTreeTest : public QObject {
     QCOMPARE(widget.topLevelItem(0)->child(1)->text(0), QString("float  Length()"));
   }
 
-  void labelsRoundTripAsNarrowTexts_data() {
+  void labelsKeepTheirBytesUntilEdited_data() {
     QTest::addColumn<QByteArray>("label");
     QTest::newRow("plain") << QByteArray("const char * Name(int ) const");
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("quotes and backslashes") << QByteArray("say \"hi\\n\"");
     QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac");
+    // Not UTF-8: shown with replacement characters, read back as they came.
+    QTest::newRow("latin-1") << QByteArray("int level; \\/\\/ r\xe9glage");
+    QTest::newRow("a lone continuation byte") << QByteArray(
+        "a\x80"
+        "b");
   }
 
-  void labelsRoundTripAsNarrowTexts() {
+  void labelsKeepTheirBytesUntilEdited() {
     QFETCH(QByteArray, label);
     QTreeWidget widget;
     TreeWidgetBindingTree tree(&widget);
     NodeHandle node = tree.InsertNode(nullptr, label.toStdString(), Item(BindingItem::kClass, "C"));
     QCOMPARE(tree.GetLabel(node), label.toStdString());
-    // The user's edit is what the tree reads back.
-    widget.topLevelItem(0)->setText(0, QString::fromUtf8(label + " edited"));
-    QCOMPARE(tree.GetLabel(node), (label + " edited").toStdString());
+    // An edit that leaves the text as shown leaves the bytes too.
+    QTreeWidgetItem* item = widget.topLevelItem(0);
+    item->setText(0, item->text(0));
+    QCOMPARE(tree.GetLabel(node), label.toStdString());
+    // The user's edit is what the tree reads back, in the locale's encoding.
+    item->setText(0, QStringLiteral("edited \u00e9"));
+    QCOMPARE(tree.GetLabel(node), std::string("edited \xc3\xa9"));
   }
 
   void checkMarksMapToCheckStates_data() {
@@ -118,7 +127,7 @@ class TreeWidgetBindingTreeTest : public QObject {
     QCOMPARE(tree.GetFirstRoot(), nullptr);
   }
 
-  void drawingIsHeldOffBetweenSuspendAndResume() {
+  void drawingIsSuspendedBetweenSuspendAndResume() {
     QTreeWidget widget;
     TreeWidgetBindingTree tree(&widget);
     tree.SuspendDrawing();

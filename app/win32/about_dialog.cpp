@@ -4,7 +4,7 @@
 
 namespace tolvane {
 
-const MessageMapEntry<CAboutDialog> CAboutDialog::kMessageMap[2] = {
+const MessageMapEntry<CAboutDialog> CAboutDialog::kMessageMap[] = {
     {WM_INITDIALOG, 0, 0, 0, &CAboutDialog::OnInitDialog},
     {WM_COMMAND, IDOK, IDNO, 0, &CAboutDialog::OnCloseCommand},
 };

@@ -21,7 +21,8 @@ class CAboutDialog : public CDialogBase {
   LRESULT OnInitDialog(WPARAM wParam, LPARAM lParam);
   LRESULT OnCloseCommand(WPARAM wParam, LPARAM lParam);
 
-  static const MessageMapEntry<CAboutDialog> kMessageMap[2];
+  // Sized by its definition, so a row taken out leaves no empty row behind.
+  static const MessageMapEntry<CAboutDialog> kMessageMap[];
 };
 
 }  // namespace tolvane

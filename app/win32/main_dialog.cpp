@@ -10,7 +10,6 @@
 #include "generate/registration_generator.h"
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
-#include "scan/binding_item.h"
 #include "scan/tag_generator.h"
 #include "scan/tag_reader.h"
 
@@ -33,7 +32,7 @@ void SetIcon(HWND window, HINSTANCE instance, WPARAM which, int widthMetric, int
 // Tried in this order. Escape, Alt+F4 and the close box arrive as IDCANCEL and end the
 // window as the Cancel button does; Enter (IDOK) is left to the platform, which does
 // nothing with it.
-const MessageMapEntry<CMainDialog> CMainDialog::kMessageMap[12] = {
+const MessageMapEntry<CMainDialog> CMainDialog::kMessageMap[] = {
     {WM_INITDIALOG, 0, 0, 0, &CMainDialog::OnInitDialog},
     {WM_DROPFILES, 0, 0, 0, &CMainDialog::OnDropFiles},
     {WM_COMMAND, IDC_ABOUT, IDC_ABOUT, 0, &CMainDialog::OnAbout},
@@ -61,7 +60,7 @@ bool CMainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 void CMainDialog::Load(const std::string& path) {
   WaitCursor waitCursor;
   TreeViewBindingTree tree(m_tree);
-  if (!tolvane::Load(tree, m_toolPath, path)) return;
+  if (tolvane::Load(tree, m_toolPath, path) != ToolOutput::kCaptured) return;
   m_fileName = path;
   ShowFileName();
 }
@@ -126,8 +125,8 @@ LRESULT CMainDialog::OnBrowse(WPARAM, LPARAM) {
   OPENFILENAMEA open = {};
   open.lStructSize = sizeof open;
   open.hwndOwner = window();
-  open.lpstrFilter = BROWSE_FILTER_HEADERS "\0" BROWSE_FILTER_HEADER_PATTERNS "\0" BROWSE_FILTER_ALL
-      "\0*.*\0";
+  open.lpstrFilter =
+      BROWSE_FILTER_HEADERS "\0" BROWSE_FILTER_HEADER_PATTERNS "\0" BROWSE_FILTER_ALL "\0*.*\0";
   open.nFilterIndex = 0;
   open.lpstrFile = file;
   open.nMaxFile = MAX_PATH;
@@ -141,8 +140,7 @@ LRESULT CMainDialog::OnBrowse(WPARAM, LPARAM) {
 }
 
 LRESULT CMainDialog::OnTreeDeleteItem(WPARAM, LPARAM lParam) {
-  const NMTREEVIEWA* notice = reinterpret_cast<const NMTREEVIEWA*>(lParam);
-  delete reinterpret_cast<BindingItem*>(notice->itemOld.lParam);
+  FreeDeletedNodeItem(*reinterpret_cast<const NMTREEVIEWA*>(lParam));
   return 0;
 }
 

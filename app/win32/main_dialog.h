@@ -49,7 +49,8 @@ class CMainDialog : public CDialogBase {
   LRESULT OnSize(WPARAM wParam, LPARAM lParam);
   LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
 
-  static const MessageMapEntry<CMainDialog> kMessageMap[12];
+  // Sized by its definition, so a row taken out leaves no empty row behind.
+  static const MessageMapEntry<CMainDialog> kMessageMap[];
 
   DialogLayout m_layout;
   std::string m_fileName;

@@ -87,9 +87,15 @@ TEST_F(MainDialogLayoutTest, KeepsClipChildrenAndGetsAModalFrame) {
   EXPECT_TRUE(GetWindowLongA(window(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
 }
 
+// The layout's arithmetic has tests of its own; here, where it puts each control. A
+// window made taller by the height of the tree-and-output group (tree's top to output
+// area's bottom) doubles the distance of each of the group's edges from its top.
 TEST_F(MainDialogLayoutTest, WiderAndTallerPutsEveryControlWhereTheLayoutSays) {
+  const RECT tree = m_first[IDC_TREE];
+  const RECT output = m_first[IDC_OUTPUT];
+  const int top = tree.top;
   const int dx = 120;
-  const int dy = 287;
+  const int dy = output.bottom - top;
   ResizeBy(dx, dy);
   std::map<int, RECT> now = Places();
 
@@ -102,26 +108,9 @@ TEST_F(MainDialogLayoutTest, WiderAndTallerPutsEveryControlWhereTheLayoutSays) {
   }
   EXPECT_EQ(now[IDC_STATIC_TEXT], m_first[IDC_STATIC_TEXT]);
 
-  // The tree and the output area: one group from the tree's top to the output area's
-  // bottom; every inner edge keeps its share of the group's height (the platform's own
-  // MulDiv is the reference for the rounding).
-  const RECT tree = m_first[IDC_TREE];
-  const RECT output = m_first[IDC_OUTPUT];
-  const int top = tree.top;
-  const int height = output.bottom - tree.top;
-  EXPECT_EQ(now[IDC_TREE], (RECT{tree.left, tree.top, tree.right + dx,
-                                 top + ::MulDiv(tree.bottom - top, height + dy, height)}));
-  EXPECT_EQ(now[IDC_OUTPUT],
-            (RECT{output.left, top + ::MulDiv(output.top - top, height + dy, height),
-                  output.right + dx, output.bottom + dy}));
-
-  // In dialog units the tree is 108 of the group's 287 and the output area 175: their
-  // shares of dy, give or take the rounding of units to pixels.
-  int treeGrowth = (now[IDC_TREE].bottom - now[IDC_TREE].top) - (tree.bottom - tree.top);
-  int outputGrowth = (now[IDC_OUTPUT].bottom - now[IDC_OUTPUT].top) - (output.bottom - output.top);
-  EXPECT_NEAR(treeGrowth, dy * 108.0 / 287, 3);
-  EXPECT_NEAR(outputGrowth, dy * 175.0 / 287, 3);
-  EXPECT_GT(now[IDC_OUTPUT].top, now[IDC_TREE].bottom);
+  EXPECT_EQ(now[IDC_TREE], (RECT{tree.left, top, tree.right + dx, top + 2 * (tree.bottom - top)}));
+  EXPECT_EQ(now[IDC_OUTPUT], (RECT{output.left, top + 2 * (output.top - top), output.right + dx,
+                                   top + 2 * (output.bottom - top)}));
 }
 
 TEST_F(MainDialogLayoutTest, BackToTheFirstSizePutsEveryControlBack) {

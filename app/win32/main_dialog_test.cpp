@@ -54,7 +54,7 @@ struct Expected {
 
 Expected ExpectedFor(const std::string& header) {
   MemoryTree tree;
-  EXPECT_TRUE(Load(tree, TagGeneratorPath(), header));
+  EXPECT_EQ(Load(tree, TagGeneratorPath(), header), ToolOutput::kCaptured);
   StringOutputArea output;
   GenerateRegistration(tree, output);
   return {DumpTree(tree), output.text()};
@@ -80,12 +80,7 @@ class MainDialogTest : public MainDialogFixture {
   }
 
   void Untick(HTREEITEM node) {
-    TVITEMA item = {};
-    item.mask = TVIF_STATE;
-    item.hItem = node;
-    item.state = kUnticked << 12;
-    item.stateMask = 0xF000;
-    SendMessageA(control(IDC_TREE), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    TreeViewBindingTree(control(IDC_TREE)).SetCheckState(node, kUnticked);
   }
 
   // Starts editing |node|'s label in place, types |text| and ends the edit with |key|.
@@ -211,7 +206,7 @@ TEST_P(MainDialogUntickTest, UntickedNodesChangeWhatGenerateWrites) {
   const std::string header = TestHeader("shapes.h");
   Drop({header});
   MemoryTree memory;
-  ASSERT_TRUE(Load(memory, TagGeneratorPath(), header));
+  ASSERT_EQ(Load(memory, TagGeneratorPath(), header), ToolOutput::kCaptured);
 
   for (const auto& [classIndex, childIndex] : GetParam().nodes) {
     HTREEITEM node = Root();
@@ -404,6 +399,10 @@ INT_PTR RunModal(std::vector<std::function<void(HWND)>> steps) {
   return dialog.DoModal(GetModuleHandleA(nullptr), nullptr);
 }
 
+void FocusControl(HWND window, int id) {
+  SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(window, id)), TRUE);
+}
+
 void ClickCancel(HWND window) {
   PostMessageA(GetDlgItem(window, IDC_CANCEL_BUTTON), BM_CLICK, 0, 0);
 }
@@ -441,6 +440,27 @@ TEST(MainDialogModal, EnterDoesNotEndTheWindow) {
       ClickCancel,
   });
   EXPECT_TRUE(openAfterEnter);
+  EXPECT_EQ(result, MAIN_DIALOG_CANCELLED);
+}
+
+// The dialog manager gives Enter to the push button that has the focus; the Qt window
+// does the same. The focus moves as Tab moves it, which makes the button the default.
+TEST(MainDialogModal, EnterPressesTheFocusedButton) {
+  const std::string header = TestHeader("shapes.h");
+  std::string output;
+  INT_PTR result = RunModal({
+      [&](HWND w) {
+        SendMessageA(w, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({header})), 0);
+        FocusControl(w, IDC_GENERATE);
+      },
+      [](HWND w) { PostMessageA(GetDlgItem(w, IDC_GENERATE), WM_KEYDOWN, VK_RETURN, 0); },
+      [&](HWND w) {
+        output = WindowText(GetDlgItem(w, IDC_OUTPUT));
+        FocusControl(w, IDC_CANCEL_BUTTON);
+      },
+      [](HWND w) { PostMessageA(GetDlgItem(w, IDC_CANCEL_BUTTON), WM_KEYDOWN, VK_RETURN, 0); },
+  });
+  EXPECT_EQ(output, ExpectedFor(header).text);
   EXPECT_EQ(result, MAIN_DIALOG_CANCELLED);
 }
 

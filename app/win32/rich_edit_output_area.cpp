@@ -16,8 +16,8 @@ void RichEditOutputArea::AppendText(std::string_view text) {
   SendMessageA(m_edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
 }
 
-void RichEditOutputArea::HoldRepaint() { LockWindowUpdate(m_edit); }
+void RichEditOutputArea::SuspendControlDrawing() { LockWindowUpdate(m_edit); }
 
-void RichEditOutputArea::ResumeRepaint() { LockWindowUpdate(nullptr); }
+void RichEditOutputArea::ResumeControlDrawing() { LockWindowUpdate(nullptr); }
 
 }  // namespace tolvane

@@ -4,20 +4,20 @@
 #include <string_view>
 
 #include "app/win32/windows_api.h"
-#include "generate/held_output_area.h"
+#include "generate/batching_output_area.h"
 
 namespace tolvane {
 
 // The output area held by a rich-edit control. Appended text records no undo step.
-class RichEditOutputArea : public HeldOutputArea {
+class RichEditOutputArea : public BatchingOutputArea {
  public:
   explicit RichEditOutputArea(HWND richEdit) : m_edit(richEdit) {}
 
  protected:
   void ClearText() override;
   void AppendText(std::string_view text) override;
-  void HoldRepaint() override;
-  void ResumeRepaint() override;
+  void SuspendControlDrawing() override;
+  void ResumeControlDrawing() override;
 
  private:
   HWND m_edit;

@@ -18,13 +18,13 @@ TEST_F(RichEditOutputAreaTest, HoldsTheConcatenationOfWhatWasAppended) {
   RichEditOutputArea area(edit);
   SetWindowTextA(edit, "old\r\ntext");
 
-  area.LockRepaint();
+  area.SuspendDrawing();
   area.Clear();
   EXPECT_EQ(WindowText(edit), "");
   area.Append("first line\r\n");
   area.Append("second");
   area.Append(" half\r\n\r\n");
-  area.UnlockRepaint();
+  area.ResumeDrawing();
 
   EXPECT_EQ(WindowText(edit), "first line\r\nsecond half\r\n\r\n");
 }
@@ -48,7 +48,7 @@ TEST_F(RichEditOutputAreaTest, HoldsTextBeyondTheControlsDefaultLimit) {
   HWND edit = control(IDC_OUTPUT);
   RichEditOutputArea area(edit);
   std::string expected;
-  area.LockRepaint();
+  area.SuspendDrawing();
   area.Clear();
   for (int i = 0; i < 450; ++i) {
     std::string line = "pEngine->RegisterObjectMethod(\"Vec\", \"void  Method" + std::to_string(i) +
@@ -56,7 +56,7 @@ TEST_F(RichEditOutputAreaTest, HoldsTextBeyondTheControlsDefaultLimit) {
     area.Append(line);
     expected += line;
   }
-  area.UnlockRepaint();
+  area.ResumeDrawing();
   ASSERT_GT(expected.size(), 32767u);
   EXPECT_EQ(WindowText(edit), expected);
 }

@@ -27,9 +27,13 @@ NodeHandle TreeViewBindingTree::InsertNode(NodeHandle parent, const std::string&
   insert.item.lParam = reinterpret_cast<LPARAM>(item.get());
   HTREEITEM node = reinterpret_cast<HTREEITEM>(
       SendMessageA(m_tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
-  // From here on the control's deletion notice frees the item.
+  // From here on the control owns the item: FreeDeletedNodeItem frees it.
   if (node) item.release();
   return node;
+}
+
+void FreeDeletedNodeItem(const NMTREEVIEWA& deletion) {
+  delete reinterpret_cast<BindingItem*>(deletion.itemOld.lParam);
 }
 
 void TreeViewBindingTree::SetCheckState(NodeHandle node, int mark) {

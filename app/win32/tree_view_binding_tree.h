@@ -10,9 +10,9 @@
 namespace tolvane {
 
 // The binding tree held by a tree-view control with check boxes. Each node's item data
-// is its BindingItem; the control's parent frees it when the control reports the
-// node's deletion (TVN_DELETEITEM), so this object owns nothing and may be made
-// afresh for every use.
+// is its BindingItem, which the control owns from InsertNode on: the control's parent
+// hands the control's report of a node's deletion (TVN_DELETEITEM) to
+// FreeDeletedNodeItem. This object owns nothing and may be made afresh for every use.
 class TreeViewBindingTree : public BindingTree {
  public:
   explicit TreeViewBindingTree(HWND treeView) : m_tree(treeView) {}
@@ -35,6 +35,10 @@ class TreeViewBindingTree : public BindingTree {
 
   HWND m_tree;
 };
+
+// Frees the BindingItem of the node that |deletion|, a TVN_DELETEITEM notification of a
+// binding tree's control, reports deleted.
+void FreeDeletedNodeItem(const NMTREEVIEWA& deletion);
 
 // Has the tree-view control |treeView|, made with TVS_CHECKBOXES, make its check boxes
 // now. Left to itself it makes them at its first paint and then unticks every node it

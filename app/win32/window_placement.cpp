@@ -4,8 +4,10 @@ namespace tolvane {
 
 int CenteredStart(int referenceStart, int referenceEnd, int size, int areaStart, int areaEnd) {
   int start = (referenceStart + referenceEnd) / 2 - size / 2;
-  if (start < areaStart) return areaStart;
-  if (start + size > areaEnd) return areaEnd - size;
+  // The end first, then the start: a window longer than the area keeps its start (and
+  // with it the caption) on screen.
+  if (start + size > areaEnd) start = areaEnd - size;
+  if (start < areaStart) start = areaStart;
   return start;
 }
 

@@ -19,6 +19,7 @@ TEST(CenteredStart, CentresAndKeepsInsideTheArea) {
       {-300, 100, 300, 0, 1000, 0},    // would start left of the area
       {800, 1200, 300, 0, 1000, 700},  // would end past the area
       {0, 100, 300, 0, 200, 0},        // longer than the area: its start wins
+      {300, 400, 300, 0, 200, 0},      // the same from the other side
       {-101, 0, 50, -500, 500, -75},   // negative halves truncate toward zero
   };
   for (const CenterCase& c : cases) {

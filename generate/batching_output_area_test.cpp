@@ -1,4 +1,4 @@
-#include "generate/held_output_area.h"
+#include "generate/batching_output_area.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace tolvane {
 namespace {
 
 // Records what reaches the control.
-class RecordingArea : public HeldOutputArea {
+class RecordingArea : public BatchingOutputArea {
  public:
   std::vector<std::string> calls;
   std::string text;
@@ -23,41 +23,41 @@ class RecordingArea : public HeldOutputArea {
     calls.push_back("append " + std::string(piece));
     text.append(piece);
   }
-  void HoldRepaint() override { calls.push_back("hold"); }
-  void ResumeRepaint() override { calls.push_back("resume"); }
+  void SuspendControlDrawing() override { calls.push_back("suspend"); }
+  void ResumeControlDrawing() override { calls.push_back("resume"); }
 };
 
-TEST(HeldOutputArea, InsertsWhatWasAppendedWhileLockedInOnePiece) {
+TEST(BatchingOutputArea, InsertsWhatWasAppendedWhileDrawingWasSuspendedInOnePiece) {
   RecordingArea area;
-  area.LockRepaint();
+  area.SuspendDrawing();
   area.Clear();
   area.Append("a\r\n");
   area.Append("b\r\n");
   EXPECT_EQ(area.text, "");
-  area.UnlockRepaint();
+  area.ResumeDrawing();
   EXPECT_EQ(area.text, "a\r\nb\r\n");
-  const std::vector<std::string> expected = {"hold", "clear", "append a\r\nb\r\n", "resume"};
+  const std::vector<std::string> expected = {"suspend", "clear", "append a\r\nb\r\n", "resume"};
   EXPECT_EQ(area.calls, expected);
 }
 
-TEST(HeldOutputArea, AppendsAtOnceWhenNotLocked) {
+TEST(BatchingOutputArea, AppendsAtOnceWhileDrawing) {
   RecordingArea area;
   area.Append("x");
   EXPECT_EQ(area.text, "x");
-  area.LockRepaint();
-  area.UnlockRepaint();
-  // Nothing held: the control gets no empty insertion.
-  const std::vector<std::string> expected = {"append x", "hold", "resume"};
+  area.SuspendDrawing();
+  area.ResumeDrawing();
+  // Nothing batched: the control gets no empty insertion.
+  const std::vector<std::string> expected = {"append x", "suspend", "resume"};
   EXPECT_EQ(area.calls, expected);
 }
 
-TEST(HeldOutputArea, ClearingDropsWhatWasHeld) {
+TEST(BatchingOutputArea, ClearingDropsWhatWasBatched) {
   RecordingArea area;
-  area.LockRepaint();
+  area.SuspendDrawing();
   area.Append("old");
   area.Clear();
   area.Append("new");
-  area.UnlockRepaint();
+  area.ResumeDrawing();
   EXPECT_EQ(area.text, "new");
 }
 
