@@ -268,13 +268,12 @@ class FileWriter {
       if (cls.m_kind != ObjectKind::kValue) continue;
       const std::string& t = cls.m_cppName;
       checks.push_back("static_assert(std::is_copy_constructible<" + t + ">::value && std::is_copy_assignable<" +
-                       t + ">::value && std::is_destructible<" + t + ">::value,");
+                       t + ">::value &&");
+      checks.push_back("                  std::is_destructible<" + t + ">::value && !std::is_polymorphic<" + t +
+                       ">::value,");
       checks.push_back("              \"" + t + " is registered as a value type, which scripts copy and "
-                       "destroy, but it cannot be: untick it, or give it AddRef and Release to make "
-                       "it a counted reference type\");");
-      checks.push_back("static_assert(!std::is_polymorphic<" + t + ">::value,");
-      checks.push_back("              \"" + t + " is registered as a value type but has virtual "
-                       "functions, which scripts would slice away: untick it\");");
+                       "destroy: it must be copyable and destructible, without virtual functions; "
+                       "untick it, or give it AddRef and Release to make it a reference type\");");
       if (HasImplicitDefaultConstructor(index)) {
         checks.push_back("static_assert(std::is_default_constructible<" + t + ">::value,");
         checks.push_back("              \"" + t + " has no default constructor: untick its constructor " +
@@ -296,8 +295,8 @@ class FileWriter {
     if (!registerChecks.empty()) {
       Line("#if defined(__x86_64__) && !defined(_WIN64)");
       Line("// x86-64 System V passes small trivially copyable classes in registers, and the");
-      Line("// engine must be told which kind; the hints below come from the members the header");
-      Line("// shows.");
+      Line("// engine must be told which kind: the register hints come from the members the");
+      Line("// header shows, and these checks hold the classes to them.");
       for (const std::string& check : registerChecks) Line(check);
       Line("#endif");
     }
