@@ -14,7 +14,7 @@ namespace {
   std::abort();
 }
 
-// The space one thread's searches work in. Match data for the most groups a pattern
+// The space searches work in, one for the process. Match data for the most groups a pattern
 // may have. The JIT's own default stack is small (32 KiB); declaration lines with long
 // lazy runs can need more. A bigger stack keeps the fast path for them, and anything
 // beyond it falls back to the interpreter, which gives the same matches.
@@ -43,8 +43,11 @@ class SearchScratch {
   pcre2_match_context* m_context;
 };
 
-SearchScratch& ThisThreadsScratch() {
-  thread_local SearchScratch scratch;
+// Objects of the process, not of each thread: MinGW's run time can crash while it
+// destroys a thread's objects at the thread's end, and Tolvane searches from one
+// thread only.
+SearchScratch& TheScratch() {
+  static SearchScratch scratch;
   return scratch;
 }
 
@@ -91,7 +94,7 @@ Regex::Match Regex::Search(std::string_view subject) const {
   // An empty view may carry a null pointer, which PCRE2 accepts only with length 0
   // from 10.43 on; hand it a real empty text instead.
   PCRE2_SPTR text = reinterpret_cast<PCRE2_SPTR>(subject.data() ? subject.data() : "");
-  SearchScratch& scratch = ThisThreadsScratch();
+  SearchScratch& scratch = TheScratch();
   int rc = PCRE2_ERROR_JIT_STACKLIMIT;
   if (m_jit)
     rc = pcre2_match(m_code, text, subject.size(), 0, 0, scratch.data(), scratch.jitContext());

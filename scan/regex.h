@@ -11,9 +11,9 @@ namespace tolvane {
 
 // A fixed Perl-compatible pattern, compiled once, searched many times.
 // Matching is case-sensitive, "." stops at LF only, "\s", "\d" and "\w" are ASCII.
-// A Regex does not change after construction, and each thread searches with scratch
-// space of its own (match data, JIT stack), so one object may be searched from several
-// threads at once.
+// A Regex does not change after construction. Searches work in scratch space (match
+// data, JIT stack) that the process's patterns share: search from one thread at a time,
+// as Tolvane does.
 class Regex {
  public:
   // kAnchored tries the pattern at the first byte of the subject only.

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace tolvane {
 namespace {
@@ -104,28 +102,6 @@ TEST(Regex, ReportsAnEngineLimitAsAnError) {
   Regex::Match match = pattern.Search(std::string(64, 'a') + "!");
   EXPECT_EQ(match.result(), Regex::kError);
   EXPECT_EQ(match.Start(0), Regex::npos);
-}
-
-TEST(Regex, OnePatternSearchedFromSeveralThreadsAtOnce) {
-  static const Regex pattern(R"re(\s*(.*?)\s+[\*&]*\s*([_\d\w]+)\s*\()re");
-  std::vector<std::string> found(4);
-  std::vector<std::thread> threads;
-  for (size_t t = 0; t < found.size(); ++t) {
-    threads.emplace_back([&found, t] {
-      // Each thread its own subject, so that a match read from another thread's search
-      // would show.
-      const std::string subject = std::string(t + 1, 'T') + " name" + std::to_string(t) + "()";
-      for (int i = 0; i < 2000; ++i) {
-        Regex::Match match = pattern.Search(subject);
-        found[t] =
-            std::string(match.Group(subject, 1)) + "|" + std::string(match.Group(subject, 2));
-        if (found[t] != std::string(t + 1, 'T') + "|name" + std::to_string(t)) return;
-      }
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-  for (size_t t = 0; t < found.size(); ++t)
-    EXPECT_EQ(found[t], std::string(t + 1, 'T') + "|name" + std::to_string(t));
 }
 
 }  // namespace
