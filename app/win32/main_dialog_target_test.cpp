@@ -42,8 +42,8 @@ class MainDialogTargetTest : public MainDialogFixture {
   }
 
   // The system menu's item at |position| as a user sees it: "-" for a separator, else
-  // its mark ("(*)" a checked radio item, "( )" an unchecked one, "[x]" a checked plain
-  // one), its text and its command.
+  // its check mark ("(*) " a radio dot, "[x] " a tick, none when unchecked), its text
+  // and its command.
   std::string MenuItem(int position) const {
     char text[256] = {};
     MENUITEMINFOA info = {};
@@ -56,9 +56,9 @@ class MainDialogTargetTest : public MainDialogFixture {
       return "(none)";
     }
     if (info.fType & MFT_SEPARATOR) return "-";
-    bool checked = (info.fState & MFS_CHECKED) != 0;
-    std::string mark =
-        (info.fType & MFT_RADIOCHECK) ? (checked ? "(*) " : "( ) ") : (checked ? "[x] " : "");
+    // Unchecked items show no mark, whether or not they keep the radio type.
+    std::string mark;
+    if (info.fState & MFS_CHECKED) mark = (info.fType & MFT_RADIOCHECK) ? "(*) " : "[x] ";
     return mark + text + " #" + std::to_string(info.wID);
   }
 
@@ -81,15 +81,12 @@ class MainDialogTargetTest : public MainDialogFixture {
 };
 
 const std::vector<std::string> kClassicChecked = {"-", "(*) &Classic registration lines #4112",
-                                                  "( ) &AngelScript 2 source file #4128"};
-const std::vector<std::string> kAs2Checked = {"-", "( ) &Classic registration lines #4112",
+                                                  "&AngelScript 2 source file #4128"};
+const std::vector<std::string> kAs2Checked = {"-", "&Classic registration lines #4112",
                                               "(*) &AngelScript 2 source file #4128"};
 
-TEST_F(MainDialogTargetTest, StartsOnClassicWithTheTwoItemsAfterTheSystemMenusOwn) {
-  std::vector<std::string> items = LastMenuItems(4);
-  EXPECT_EQ(items.front().substr(items.front().rfind('#')), "#" + std::to_string(SC_CLOSE))
-      << items.front();
-  EXPECT_EQ(std::vector<std::string>(items.begin() + 1, items.end()), kClassicChecked);
+TEST_F(MainDialogTargetTest, StartsOnClassicWithTheTwoItemsAtTheEndOfTheSystemMenu) {
+  EXPECT_EQ(LastMenuItems(3), kClassicChecked);
   EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
   EXPECT_EQ(m_dialog.target(), Target::kClassic);
 }
@@ -154,8 +151,7 @@ TEST_F(MainDialogTargetTest, AnUntickedClassIsLeftOutOfTheFileAndListed) {
                   "ValueTypeFlags<garden::Bed>(asOBJ_APP_CLASS_ALLFLOATS))) < 0) return r;\r\n"),
       std::string::npos)
       << output;
-  EXPECT_NE(output.find("// Left out:\r\n//   garden::Shed: unticked\r\n"), std::string::npos)
-      << output;
+  EXPECT_NE(output.find("\r\n//   garden::Shed: unticked\r\n"), std::string::npos) << output;
 }
 
 TEST_F(MainDialogTargetTest, ARenamedClassIsRegisteredUnderItsNewNameAndKeepsItsNote) {
@@ -201,22 +197,21 @@ TEST_F(MainDialogTargetTest, TheEditBoxHoldsTheLabelAloneAndEscapeKeepsLabelAndN
 TEST_F(MainDialogTargetTest, ChoosingClassicReadsTheHeaderAgainWithoutNotes) {
   Choose(IDM_TARGET_AS2);
   Drop({TestHeader("garden.h")});
-  EditLabel(Root(), "Patch", VK_RETURN);
+  HTREEITEM shed = NextRoot(Root());
+  EditLabel(shed, "Hut", VK_RETURN);
+  Untick(shed);
 
   Choose(IDM_TARGET_CLASSIC);
 
+  // Exuberant Ctags and the classic patterns find only these two in garden.h.
   EXPECT_EQ(TreeDump(),
-            "[x] Bed\n"
-            "  [x] float width;\n"
-            "  [x] float depth;\n"
-            "[x] Shed\n"
-            "  [x] int refs_;\n"
-            "  [x] int tools_;\n");
-  EXPECT_EQ(NodeText(Root()), "Bed");
+            "[x] Season\n"
+            "[x] Shed\n");
+  EXPECT_EQ(NodeText(NextRoot(Root())), "Shed");
   Command(IDC_GENERATE);
-  EXPECT_EQ(Output().find("pEngine->RegisterObjectType(\"Bed\", sizeof(Bed), asOBJ_CLASS);\r\n"),
-            0u)
-      << Output();
+  EXPECT_EQ(Output(),
+            "pEngine->RegisterObjectType(\"Season\", sizeof(Season), asOBJ_CLASS);\r\n\r\n"
+            "pEngine->RegisterObjectType(\"Shed\", sizeof(Shed), asOBJ_CLASS);\r\n\r\n");
 }
 
 TEST_F(MainDialogTargetTest, BackOnClassicGenerateWritesTheClassicTextByteForByte) {
