@@ -125,8 +125,10 @@ TEST_F(MainDialogTargetTest, As2ShowsEachTypesKindAndGeneratesTheCommandLinesFil
 TEST_F(MainDialogTargetTest, ChoosingAs2ReadsTheLoadedHeaderAfresh) {
   const std::string header = TestHeader("garden.h");
   Drop({header});
-  EditLabel(Root(), "Patch", VK_RETURN);
-  Untick(Child(Root(), 0));
+  // The classic tree of garden.h: Season, then Shed.
+  EditLabel(Root(), "Spring", VK_RETURN);
+  Untick(NextRoot(Root()));
+  ASSERT_EQ(TreeDump(), "[x] Spring\n[ ] Shed\n");
 
   Choose(IDM_TARGET_AS2);
 
@@ -266,6 +268,26 @@ TEST_F(MainDialogMissingUctagsTest, ChoosingAs2NamesTheMissingFileAndChangesNoth
   const std::string message = UniversalCtagsMissingText(MissingUctags());
   EXPECT_NE(std::find(texts.begin(), texts.end(), message), texts.end()) << message;
   EXPECT_TRUE(ThreadDialogs(window()).empty());
+  EXPECT_EQ(m_dialog.target(), Target::kClassic);
+  EXPECT_EQ(LastMenuItems(3), kClassicChecked);
+  EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
+  EXPECT_EQ(TreeDump(), Golden("shapes_list.txt"));
+  Command(IDC_GENERATE);
+  EXPECT_EQ(Output(), GoldenWithCrLf("shapes.txt"));
+}
+
+// A window whose Universal Ctags is there but is no program.
+class MainDialogBrokenUctagsTest : public MainDialogTargetTest {
+ protected:
+  MainDialogBrokenUctagsTest()
+      : MainDialogTargetTest({TagGeneratorPath(), TestHeader("garden.h")}) {}
+};
+
+TEST_F(MainDialogBrokenUctagsTest, ATagGeneratorThatCannotStartLeavesTheWindowAsItWas) {
+  Drop({TestHeader("shapes.h")});
+
+  Choose(IDM_TARGET_AS2);
+
   EXPECT_EQ(m_dialog.target(), Target::kClassic);
   EXPECT_EQ(LastMenuItems(3), kClassicChecked);
   EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
