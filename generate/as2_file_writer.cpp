@@ -173,6 +173,7 @@ class FileWriter {
       system.insert("<new>");
       system.insert("<type_traits>");
     }
+    if (Has(PlanEntry::kStaticProperty) || Has(PlanEntry::kVariable)) system.insert("<type_traits>");
     for (PlatformType type : UsedPlatformTypes()) system.insert(FindPlatformType(type).m_header);
     for (const std::string& header : system) Line("#include " + header);
     Line();
@@ -490,11 +491,14 @@ class FileWriter {
     const PlanEntry& entry = *active.m_entry;
     std::string declaration = DeclarationLiteral(entry, active.m_label);
     if (entry.m_kind == PlanEntry::kStaticProperty || entry.m_kind == PlanEntry::kVariable) {
-      bool isConst = active.m_label.compare(0, 6, "const ") == 0;
-      std::string address = isConst ? "const_cast<void *>(static_cast<const void *>(&" +
-                                           entry.m_cppName + "))"
-                                     : "&" + entry.m_cppName;
-      return "RegisterGlobalProperty(" + declaration + ", " + address + ")";
+      const std::string& variable = entry.m_cppName;
+      // The tag generator reports a constexpr member without its const; the compiler
+      // knows, and makes the declaration const so that scripts cannot write to it.
+      if (active.m_label.compare(0, 6, "const ") != 0)
+        declaration = "std::is_const<decltype(" + variable + ")>::value ? \"const \" " +
+                      declaration + " : " + declaration;
+      return "RegisterGlobalProperty(" + declaration +
+             ", const_cast<void *>(static_cast<const void *>(&" + variable + ")))";
     }
     if (entry.m_generic) return "RegisterGlobalFunction(" + declaration + ", " + GenericFunction(entry);
     return "RegisterGlobalFunction(" + declaration + ", asFUNCTIONPR(" + entry.m_cppName + ", " +

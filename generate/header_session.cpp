@@ -9,10 +9,12 @@
 
 namespace tolvane {
 
+ToolPaths ToolPaths::BesideProgram() { return ToolPaths{TagGeneratorPath(), UniversalCtagsPath()}; }
+
 HeaderSession::HeaderSession(Target target) : m_target(target) {}
 
 std::string HeaderSession::DefaultToolPath() const {
-  return m_target == Target::kAs2 ? UniversalCtagsPath() : TagGeneratorPath();
+  return ToolPaths::BesideProgram().For(m_target);
 }
 
 ToolOutput HeaderSession::Load(BindingTree& tree, const std::string& toolPath,

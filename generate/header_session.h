@@ -16,8 +16,19 @@ namespace tolvane {
 // How Generate writes, whatever the target.
 struct GenerateOptions {
   const char* m_lineEnd = "\r\n";
-  std::string m_functionName;  // AngelScript 2: the registering function's name; empty for the default
-  std::string m_include;       // AngelScript 2: what the file includes for the header; empty for the default
+  std::string
+      m_functionName;  // AngelScript 2: the registering function's name; empty for the default
+  std::string
+      m_include;  // AngelScript 2: what the file includes for the header; empty for the default
+};
+
+// The tag generator each target runs: by default the ones beside the program.
+struct ToolPaths {
+  std::string m_classic;
+  std::string m_as2;
+
+  static ToolPaths BesideProgram();
+  const std::string& For(Target target) const { return target == Target::kAs2 ? m_as2 : m_classic; }
 };
 
 // What a front end holds for the header it shows under one target: which tag generator

@@ -79,6 +79,15 @@ std::string FundamentalName(const std::vector<std::string_view>& words) {
   return "unsigned " + (size == "int" ? std::string("int") : size);
 }
 
+// Where the string or character literal opening at |open| ends: its closing quote, or
+// the text's end.
+size_t LiteralEnd(std::string_view text, size_t open) {
+  size_t i = open + 1;
+  for (; i < text.size() && text[i] != text[open]; ++i)
+    if (text[i] == '\\') ++i;
+  return i;
+}
+
 // Scans |text| from |from| to the first of |stops| outside brackets and literals;
 // returns the text's size when there is none.
 size_t FindOutside(std::string_view text, size_t from, std::string_view stops) {
@@ -86,8 +95,7 @@ size_t FindOutside(std::string_view text, size_t from, std::string_view stops) {
   for (size_t i = from; i < text.size(); ++i) {
     char c = text[i];
     if (c == '"' || c == '\'') {
-      for (++i; i < text.size() && text[i] != c; ++i)
-        if (text[i] == '\\') ++i;
+      i = LiteralEnd(text, i);
       continue;
     }
     if (depth == 0 && stops.find(c) != std::string_view::npos) return i;
@@ -107,8 +115,7 @@ size_t ParameterEnd(std::string_view list, size_t start) {
   for (size_t i = start; i < list.size(); ++i) {
     char c = list[i];
     if (c == '"' || c == '\'') {
-      for (++i; i < list.size() && list[i] != c; ++i)
-        if (list[i] == '\\') ++i;
+      i = LiteralEnd(list, i);
       continue;
     }
     if (c == '(' || c == '[' || c == '{') ++brackets;

@@ -28,10 +28,7 @@ std::string HeaderArgument(const std::string& headerPath) {
 }
 
 std::vector<std::string> TagGeneratorArguments(const std::string& headerPath) {
-  std::vector<std::string> arguments(std::begin(kTagGeneratorOptions),
-                                     std::end(kTagGeneratorOptions));
-  arguments.push_back(HeaderArgument(headerPath));
-  return arguments;
+  return OptionsThenHeader(kTagGeneratorOptions, headerPath);
 }
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #ifndef TOLVANE_SCAN_TAG_GENERATOR_H_
 #define TOLVANE_SCAN_TAG_GENERATOR_H_
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,15 @@ std::string TagGeneratorPath();
 // A header path as a tag generator's last argument: a path beginning with a dash gets
 // "./" before it, so the generator cannot read it as an option; the file stays the same.
 std::string HeaderArgument(const std::string& headerPath);
+
+// A tag generator's fixed |options|, then the header as HeaderArgument gives it.
+template <size_t N>
+std::vector<std::string> OptionsThenHeader(const char* const (&options)[N],
+                                           const std::string& headerPath) {
+  std::vector<std::string> arguments(std::begin(options), std::end(options));
+  arguments.push_back(HeaderArgument(headerPath));
+  return arguments;
+}
 
 // The tag generator's arguments for one header: the fixed options, then the header
 // argument as the last.

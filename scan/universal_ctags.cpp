@@ -48,10 +48,7 @@ std::string UniversalCtagsMissingText(const std::string& expectedPath) {
 }
 
 std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath) {
-  std::vector<std::string> arguments(std::begin(kUniversalCtagsOptions),
-                                     std::end(kUniversalCtagsOptions));
-  arguments.push_back(HeaderArgument(headerPath));
-  return arguments;
+  return OptionsThenHeader(kUniversalCtagsOptions, headerPath);
 }
 
 }  // namespace tolvane

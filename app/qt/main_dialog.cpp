@@ -1,12 +1,17 @@
 #include "app/qt/main_dialog.h"
 
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,11 +23,10 @@
 #include "app/qt/app_icon.h"
 #include "app/qt/dialog_font.h"
 #include "app/qt/wait_cursor.h"
-#include "generate/registration_generator.h"
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
+#include "resources/target_choice.h"
+#include "scan/universal_ctags.h"
 
 namespace tolvane {
 
@@ -110,18 +114,17 @@ bool IsLocalFileDrop(const QMimeData* data) {
 
 }  // namespace
 
-CMainDialog::CMainDialog()
+CMainDialog::CMainDialog(ToolPaths tools)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint),
-      m_toolPath(TagGeneratorPath()) {
+      m_tools(std::move(tools)) {
   OnInitDialog();
 }
 
 QWidget* CMainDialog::Control(int id) const { return m_controls.Control(id); }
 
 void CMainDialog::OnInitDialog() {
-  setWindowTitle(QStringLiteral(MAIN_CAPTION));
   setWindowIcon(AppIcon());
   setFont(DialogFont());
   m_baseUnits = BaseUnitsOf(font());
@@ -142,6 +145,7 @@ void CMainDialog::OnInitDialog() {
   m_outputArea.emplace(m_output);
 
   AddSizeGrip();
+  AddTargetMenu();
   LayoutRect gripRect = ToLayoutRect(m_grip->geometry());
   m_layout.Init(m_controls, width(), height(), kMainResizeMap, &gripRect, IDC_SIZE_GRIP);
   setMinimumSize(size());
@@ -159,20 +163,65 @@ void CMainDialog::AddSizeGrip() {
   m_controls.AddControl(IDC_SIZE_GRIP, m_grip);
 }
 
+// The target choice lives outside template 129, whose controls stay as they are.
+void CMainDialog::AddTargetMenu() {
+  m_targetMenu = new QMenu(this);
+  auto* group = new QActionGroup(m_targetMenu);
+  m_classicAction = m_targetMenu->addAction(QStringLiteral(TARGET_CLASSIC_TEXT));
+  m_as2Action = m_targetMenu->addAction(QStringLiteral(TARGET_AS2_TEXT));
+  for (QAction* action : {m_classicAction, m_as2Action}) {
+    action->setCheckable(true);
+    group->addAction(action);
+  }
+  connect(m_classicAction, &QAction::triggered, this, [this] { ChooseTarget(Target::kClassic); });
+  connect(m_as2Action, &QAction::triggered, this, [this] { ChooseTarget(Target::kAs2); });
+  ShowTarget();
+}
+
+void CMainDialog::ShowTarget() {
+  bool as2 = m_session.target() == Target::kAs2;
+  setWindowTitle(QString::fromLatin1(as2 ? AS2_CAPTION : MAIN_CAPTION));
+  (as2 ? m_as2Action : m_classicAction)->setChecked(true);
+}
+
+void CMainDialog::ChooseTarget(Target target) {
+  if (target == m_session.target()) return;
+  const std::string& tool = m_tools.For(target);
+  QFileInfo file(QFile::decodeName(tool.c_str()));
+  if (target == Target::kAs2 && !(file.isFile() && file.isExecutable())) {
+    ShowTarget();  // the menu checked the item it was chosen by
+    QMessageBox::warning(this, QStringLiteral(UCTAGS_MISSING_TITLE),
+                         QString::fromLocal8Bit(UniversalCtagsMissingText(tool).c_str()));
+    return;
+  }
+  m_session = HeaderSession(target);
+  ShowTarget();
+  m_bindingTree->ClearTree();
+  if (!m_fileName.empty()) Load(m_fileName);
+}
+
+void CMainDialog::contextMenuEvent(QContextMenuEvent* event) {
+  m_targetMenu->exec(event->globalPos());
+}
+
 void CMainDialog::ShowFileName() {
   m_fileNameField->setText(QFile::decodeName(m_fileName.c_str()));
 }
 
 void CMainDialog::Load(const std::string& path) {
   WaitCursor wait;
-  if (tolvane::Load(*m_bindingTree, m_toolPath, path) != ToolOutput::kCaptured) return;
+  if (m_session.Load(*m_bindingTree, m_tools.For(m_session.target()), path) !=
+      ToolOutput::kCaptured)
+    return;
   m_fileName = path;
   ShowFileName();
 }
 
 void CMainDialog::OnGenerate() {
   WaitCursor wait;
-  GenerateRegistration(*m_bindingTree, *m_outputArea, kOutputLineEnd);
+  GenerateOptions options;
+  options.m_lineEnd = kOutputLineEnd;
+  m_session.Generate(*m_bindingTree, *m_outputArea, options);
 }
 
 void CMainDialog::OnBrowse() {

@@ -10,8 +10,12 @@
 #include "app/qt/plain_text_output_area.h"
 #include "app/qt/tree_widget_binding_tree.h"
 #include "app/qt/widget_layout_host.h"
+#include "generate/header_session.h"
 
+class QAction;
+class QContextMenuEvent;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QSizeGrip;
 class QTreeWidget;
@@ -22,12 +26,14 @@ namespace tolvane {
 // the binding tree, the output area, and the Generate, Cancel and About buttons. A
 // header dropped on it or chosen with the browse button is loaded into the tree;
 // Generate writes the registration code for the ticked entries. Cancel, Escape and the
-// close box end it with MAIN_DIALOG_CANCELLED.
+// close box end it with MAIN_DIALOG_CANCELLED. The window's context menu chooses the
+// target, classic at every start.
 class CMainDialog : public QDialog {
   Q_OBJECT
 
  public:
-  CMainDialog();
+  // |tools| names the tag generator of each target; tests give other ones.
+  explicit CMainDialog(ToolPaths tools = ToolPaths::BesideProgram());
 
   // The control with the identifier |id| of resource.h (the size grip included), or null.
   QWidget* Control(int id) const;
@@ -39,12 +45,21 @@ class CMainDialog : public QDialog {
   // |path| becomes the current file and is shown; otherwise nothing changes.
   void Load(const std::string& path);
 
+  // Makes |target| the current one and reloads the current header with its reader;
+  // ticks and edits start afresh. A target whose tag generator is missing is not
+  // chosen: a message names the missing file, and nothing else changes.
+  void ChooseTarget(Target target);
+  Target target() const { return m_session.target(); }
+  // The menu the window shows on a right click: the two targets, the current one checked.
+  QMenu* targetMenu() const { return m_targetMenu; }
+
   void OnGenerate();
   void OnBrowse();
   void OnAbout();
   void OnCancel();
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -54,16 +69,22 @@ class CMainDialog : public QDialog {
  private:
   void OnInitDialog();
   void AddSizeGrip();
+  void AddTargetMenu();
+  void ShowTarget();
   void OnDropFiles(QDropEvent* event);
   void ShowFileName();
 
   std::string m_fileName;
   QTreeWidget* m_tree = nullptr;
   QPlainTextEdit* m_output = nullptr;
-  std::string m_toolPath;
+  ToolPaths m_tools;
+  HeaderSession m_session;
 
   QLineEdit* m_fileNameField = nullptr;
   QSizeGrip* m_grip = nullptr;
+  QMenu* m_targetMenu = nullptr;
+  QAction* m_classicAction = nullptr;
+  QAction* m_as2Action = nullptr;
   DialogBaseUnits m_baseUnits;
   WidgetLayoutHost m_controls;
   WindowLayout m_layout;

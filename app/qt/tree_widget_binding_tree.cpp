@@ -6,6 +6,8 @@
 #include <QTreeWidgetItem>
 #include <utility>
 
+#include "app/qt/note_delegate.h"
+
 namespace tolvane {
 
 namespace {
@@ -24,6 +26,11 @@ class BindingNode : public QTreeWidgetItem {
     setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |
              Qt::ItemIsEditable);
     QTreeWidgetItem::setData(0, kLabelBytesRole, QByteArray::fromStdString(label));
+    if (m_item && !m_item->m_note.empty()) {
+      QString note = QString::fromUtf8(m_item->m_note);
+      QTreeWidgetItem::setData(0, kNoteRole, note);
+      setToolTip(0, note);
+    }
   }
 
   const BindingItem* item() const { return m_item.get(); }
@@ -73,6 +80,7 @@ void TreeWidgetBindingTree::Configure(QTreeWidget* widget) {
                           QAbstractItemView::SelectedClicked);
   widget->setDragDropMode(QAbstractItemView::NoDragDrop);
   widget->setAcceptDrops(false);
+  widget->setItemDelegate(new NoteDelegate(widget));
 }
 
 void TreeWidgetBindingTree::ClearTree() { m_widget->clear(); }

@@ -21,7 +21,7 @@ class TreeWidgetBindingTree : public BindingTree {
   explicit TreeWidgetBindingTree(QTreeWidget* widget);
 
   // Sets |widget| up as the binding tree shows itself: one column, no header, check
-  // boxes and labels edited in place.
+  // boxes, labels edited in place, and each item's note beside its label.
   static void Configure(QTreeWidget* widget);
 
   void ClearTree() override;

@@ -10,7 +10,6 @@
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
 #include "resources/target_choice.h"
-#include "scan/tag_generator.h"
 #include "scan/universal_ctags.h"
 
 namespace tolvane {
@@ -63,11 +62,7 @@ const MessageMapEntry<CMainDialog> CMainDialog::kMessageMap[] = {
     {WM_GETMINMAXINFO, 0, 0, 0, &CMainDialog::OnGetMinMaxInfo},
 };
 
-TagGeneratorPaths TagGeneratorsBesideProgram() {
-  return {TagGeneratorPath(), UniversalCtagsPath()};
-}
-
-CMainDialog::CMainDialog(TagGeneratorPaths tools) : m_tools(std::move(tools)) {}
+CMainDialog::CMainDialog(ToolPaths tools) : m_tools(std::move(tools)) {}
 
 INT_PTR CMainDialog::DoModal(HINSTANCE instance, HWND owner) {
   return CDialogBase::DoModal(instance, IDD_MAIN, owner);
@@ -86,7 +81,7 @@ void CMainDialog::Load(const std::string& path) {
 bool CMainDialog::ReadHeader(HeaderSession& session, const std::string& path) {
   WaitCursor waitCursor;
   TreeViewBindingTree tree(m_tree);
-  return session.Load(tree, ToolPath(session.target()), path) == ToolOutput::kCaptured;
+  return session.Load(tree, m_tools.For(session.target()), path) == ToolOutput::kCaptured;
 }
 
 void CMainDialog::ChooseTarget(Target target) {
@@ -95,7 +90,7 @@ void CMainDialog::ChooseTarget(Target target) {
   // mend, so it is named.
   if (target == Target::kAs2 && !IsFile(m_tools.m_as2)) {
     MessageBoxA(window(), UniversalCtagsMissingText(m_tools.m_as2).c_str(), UCTAGS_MISSING_TITLE,
-                MB_OK | MB_ICONERROR);
+                MB_OK | MB_ICONWARNING);
     return;
   }
   HeaderSession session(target);
@@ -109,10 +104,6 @@ void CMainDialog::ShowTarget() {
   CheckMenuRadioItem(GetSystemMenu(window(), FALSE), IDM_TARGET_CLASSIC, IDM_TARGET_AS2,
                      as2 ? IDM_TARGET_AS2 : IDM_TARGET_CLASSIC, MF_BYCOMMAND);
   SetWindowTextA(window(), as2 ? AS2_CAPTION : MAIN_CAPTION);
-}
-
-const std::string& CMainDialog::ToolPath(Target target) const {
-  return target == Target::kAs2 ? m_tools.m_as2 : m_tools.m_classic;
 }
 
 bool CMainDialog::ShowFileName() {

@@ -11,15 +11,6 @@
 
 namespace tolvane {
 
-// The tag generators the window runs, one for each target.
-struct TagGeneratorPaths {
-  std::string m_classic;  // Exuberant Ctags
-  std::string m_as2;      // Universal Ctags
-};
-
-// The tag generators in the program's own folder, where users put them.
-TagGeneratorPaths TagGeneratorsBesideProgram();
-
 // The program's window, template 129: a header chosen with the browse button or
 // dropped on the window is loaded into the tree of check boxes, Generate writes the
 // registration code of the ticked nodes into the output area, and Cancel, Escape or
@@ -27,8 +18,8 @@ TagGeneratorPaths TagGeneratorsBesideProgram();
 // where two items follow the system's own; each window starts on the classic target.
 class CMainDialog : public CDialogBase {
  public:
-  // Remembers where the tag generators are; no window exists yet.
-  explicit CMainDialog(TagGeneratorPaths tools = TagGeneratorsBesideProgram());
+  // Remembers where the tag generators are (tests name others); no window exists yet.
+  explicit CMainDialog(ToolPaths tools = ToolPaths::BesideProgram());
 
   // Runs the window modally, owned by |owner|; returns 1006 after Cancel, -1 when the
   // window could not be created.
@@ -78,8 +69,6 @@ class CMainDialog : public CDialogBase {
   // Checks the target's item in the window menu and shows it in the caption.
   void ShowTarget();
 
-  const std::string& ToolPath(Target target) const;
-
   // Sized by its definition, so a row taken out leaves no empty row behind.
   static const MessageMapEntry<CMainDialog> kMessageMap[];
 
@@ -87,7 +76,7 @@ class CMainDialog : public CDialogBase {
   std::string m_fileName;
   HWND m_tree = nullptr;
   HWND m_output = nullptr;
-  TagGeneratorPaths m_tools;
+  ToolPaths m_tools;
   HeaderSession m_session;
 };
 

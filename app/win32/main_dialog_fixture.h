@@ -50,7 +50,7 @@ inline bool OnOtherDialog(HWND mainWindow, const std::function<void(HWND)>& acti
 
 class MainDialogFixture : public testing::Test {
  protected:
-  explicit MainDialogFixture(TagGeneratorPaths tools = TagGeneratorsBesideProgram())
+  explicit MainDialogFixture(ToolPaths tools = ToolPaths::BesideProgram())
       : m_dialog(std::move(tools)) {}
 
   void SetUp() override {

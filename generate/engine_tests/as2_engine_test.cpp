@@ -50,6 +50,17 @@ TEST(As2Engine, AHeaderWithNothingToRegisterGivesAFunctionThatRegistersNothing) 
   EXPECT_TRUE(host.problems().empty()) << testing::PrintToString(host.problems());
 }
 
+// A constexpr member, which the tag generator reports without its const, is const for
+// scripts too: a script that writes it does not build.
+TEST(As2Engine, ScriptsCannotWriteAConstexprMember) {
+  EngineHost host;
+  ASSERT_EQ(RegisterScopes(host.engine()), 0);
+  EXPECT_FALSE(host.Build("void main() { city::roads::Street::kLanes = 7; }"));
+  ASSERT_FALSE(host.problems().empty());
+  EXPECT_TRUE(host.Build("void main() { city::population = 7; }"))
+      << testing::PrintToString(host.problems());
+}
+
 // The file gives the caller's default namespace back, whatever it was.
 TEST(As2Engine, KeepsTheCallersDefaultNamespace) {
   EngineHost host;
