@@ -31,6 +31,12 @@ std::string GoldenWithCrLf(const std::string& name) {
   return out;
 }
 
+// The last three items of the system menu with either target chosen.
+const std::vector<std::string> kClassicChecked = {"-", "(*) &Classic registration lines #4112",
+                                                  "&AngelScript 2 source file #4128"};
+const std::vector<std::string> kAs2Checked = {"-", "&Classic registration lines #4112",
+                                              "(*) &AngelScript 2 source file #4128"};
+
 class MainDialogTargetTest : public MainDialogFixture {
  protected:
   using MainDialogFixture::MainDialogFixture;
@@ -78,12 +84,18 @@ class MainDialogTargetTest : public MainDialogFixture {
   HTREEITEM NextRoot(HTREEITEM node) const {
     return TreeView_GetNextSibling(control(IDC_TREE), node);
   }
-};
 
-const std::vector<std::string> kClassicChecked = {"-", "(*) &Classic registration lines #4112",
-                                                  "&AngelScript 2 source file #4128"};
-const std::vector<std::string> kAs2Checked = {"-", "&Classic registration lines #4112",
-                                              "(*) &AngelScript 2 source file #4128"};
+  // The window is on the classic target with shapes.h as a classic load shows it, and
+  // Generate writes the classic text.
+  void ExpectClassicWithShapes() {
+    EXPECT_EQ(m_dialog.target(), Target::kClassic);
+    EXPECT_EQ(LastMenuItems(3), kClassicChecked);
+    EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
+    EXPECT_EQ(TreeDump(), Golden("shapes_list.txt"));
+    Command(IDC_GENERATE);
+    EXPECT_EQ(Output(), GoldenWithCrLf("shapes.txt"));
+  }
+};
 
 TEST_F(MainDialogTargetTest, StartsOnClassicWithTheTwoItemsAtTheEndOfTheSystemMenu) {
   EXPECT_EQ(LastMenuItems(3), kClassicChecked);
@@ -221,10 +233,8 @@ TEST_F(MainDialogTargetTest, BackOnClassicGenerateWritesTheClassicTextByteForByt
   Choose(IDM_TARGET_CLASSIC);
 
   Drop({TestHeader("shapes.h")});
-  Command(IDC_GENERATE);
 
-  EXPECT_EQ(TreeDump(), Golden("shapes_list.txt"));
-  EXPECT_EQ(Output(), GoldenWithCrLf("shapes.txt"));
+  ExpectClassicWithShapes();
 }
 
 TEST_F(MainDialogTargetTest, ChoosingTheCheckedTargetAgainKeepsTicksAndEdits) {
@@ -268,12 +278,7 @@ TEST_F(MainDialogMissingUctagsTest, ChoosingAs2NamesTheMissingFileAndChangesNoth
   const std::string message = UniversalCtagsMissingText(MissingUctags());
   EXPECT_NE(std::find(texts.begin(), texts.end(), message), texts.end()) << message;
   EXPECT_TRUE(ThreadDialogs(window()).empty());
-  EXPECT_EQ(m_dialog.target(), Target::kClassic);
-  EXPECT_EQ(LastMenuItems(3), kClassicChecked);
-  EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
-  EXPECT_EQ(TreeDump(), Golden("shapes_list.txt"));
-  Command(IDC_GENERATE);
-  EXPECT_EQ(Output(), GoldenWithCrLf("shapes.txt"));
+  ExpectClassicWithShapes();
 }
 
 // A window whose Universal Ctags is there but is no program.
@@ -288,12 +293,7 @@ TEST_F(MainDialogBrokenUctagsTest, ATagGeneratorThatCannotStartLeavesTheWindowAs
 
   Choose(IDM_TARGET_AS2);
 
-  EXPECT_EQ(m_dialog.target(), Target::kClassic);
-  EXPECT_EQ(LastMenuItems(3), kClassicChecked);
-  EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
-  EXPECT_EQ(TreeDump(), Golden("shapes_list.txt"));
-  Command(IDC_GENERATE);
-  EXPECT_EQ(Output(), GoldenWithCrLf("shapes.txt"));
+  ExpectClassicWithShapes();
 }
 
 }  // namespace
