@@ -430,6 +430,10 @@ class Planner {
     std::string what = Describe(function);
     if (function.m_deleted) return LeaveOut(what, "deleted");
     if (function.m_template) return LeaveOut(what, "a function template");
+    if (const CppClass* owner = DefinedInside(function))
+      return LeaveOut(what, "a friend defined inside " + owner->QualifiedName() +
+                                ", which C++ finds only through its arguments: no name reaches "
+                                "it to register");
     if (IsOperatorName(function.m_name)) return PlanFreeOperator(function);
     if (IsReservedInScripts(function.m_name))
       return LeaveOut(what, "'" + function.m_name + "' is a reserved word in scripts");
@@ -443,6 +447,15 @@ class Planner {
     entry.m_cppReturn = signature.m_types.front().m_cpp;
     Fill(&entry, signature, function);
     if (Admit(&entry)) m_freeEntries.push_back(std::move(entry));
+  }
+
+  // The class whose body holds a function the tag generator reports outside classes: a
+  // friend defined in place.
+  const CppClass* DefinedInside(const CppFunction& function) const {
+    for (const CppClass& cls : m_model.m_classes)
+      if (cls.m_end != 0 && function.m_line > cls.m_line && function.m_line < cls.m_end)
+        return &cls;
+    return nullptr;
   }
 
   // A free operator whose first (or last) parameter is a registered class by reference

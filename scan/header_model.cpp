@@ -93,6 +93,8 @@ class ModelBuilder {
     cls.m_scopeIsClass = IsClassScope(tag.m_scopeKind);
     cls.m_access = ReadAccess(tag.m_access);
     cls.m_bases = SplitList(tag.m_inherits);
+    cls.m_line = tag.m_line;
+    cls.m_end = tag.m_end;
     std::string name = cls.QualifiedName();
     // A class declared twice (a forward declaration is no tag; a redefinition in
     // another preprocessor branch is) keeps its first tag.
@@ -114,6 +116,7 @@ class ModelBuilder {
     function.m_defaulted = HasProperty(tag.m_properties, "default");
     function.m_explicit = HasProperty(tag.m_properties, "explicit");
     function.m_template = !tag.m_template.empty();
+    function.m_line = tag.m_line;
     return function;
   }
 

@@ -27,6 +27,7 @@ struct CppFunction {
   bool m_defaulted = false;  // "= default"
   bool m_template = false;
   bool m_explicit = false;
+  size_t m_line = 0;  // where the header declares it
 };
 
 struct CppVariable {
@@ -59,6 +60,8 @@ struct CppClass {
   std::vector<std::string> m_bases;    // as the header names them
   std::vector<CppVariable> m_variables;  // data members in header order
   std::vector<CppFunction> m_functions;  // member functions in header order
+  size_t m_line = 0;  // the lines of the header its body spans; 0 when unknown
+  size_t m_end = 0;
 
   std::string QualifiedName() const;
 };

@@ -132,6 +132,7 @@ SpecialMembers FindSpecialMembers(const CppClass& cls) {
       }
     } else if (function.m_name == "~" + cls.m_name) {
       members.m_destructorHidden = !Usable(function);
+      members.m_destructorUserProvided = !function.m_defaulted && !function.m_deleted;
     } else if (function.m_name == "operator =") {
       CppType::Reference reference = SelfParameter(function, cls, &isSelf);
       if (!isSelf) continue;

@@ -60,6 +60,7 @@ struct SpecialMembers {
   // "= default"): C++ deprecates the implicit other one then.
   bool m_copyUserProvided = false;
   bool m_assignmentUserProvided = false;
+  bool m_destructorUserProvided = false;  // declared, not "= default"
 };
 
 SpecialMembers FindSpecialMembers(const CppClass& cls);

@@ -15,7 +15,7 @@ std::string UniversalCtagsMissingText(const std::string& expectedPath);
 
 // Universal Ctags' arguments for one header: no option files, C++ whatever the file's
 // extension, declarations and prototypes with their type, access, signature, scope,
-// properties, template and base-class fields, in header order, one tag a line on
+// properties, template, base-class and end-line fields, in header order, one tag a line on
 // standard output, addresses as line numbers. Then the header, as HeaderArgument gives it.
 std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath);
 

@@ -21,7 +21,7 @@ TEST(UniversalCtagsArguments, ReadNoOptionFilesAndEndWithTheHeader) {
   const std::vector<std::string> expected = {"--options=NONE",
                                              "--language-force=C++",
                                              "--kinds-C++=+px",
-                                             "--fields=+afikKSstz",
+                                             "--fields=+aefikKSstz",
                                              "--fields-C++=+{properties}{template}",
                                              "--extras=-{anonymous}",
                                              "--sort=no",

@@ -29,6 +29,15 @@ size_t FieldsStart(std::string_view line, size_t afterName) {
   return std::string_view::npos;
 }
 
+size_t LineNumber(std::string_view digits) {
+  size_t number = 0;
+  for (char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c)) || number > 100000000) return 0;
+    number = number * 10 + static_cast<size_t>(c - '0');
+  }
+  return number;
+}
+
 bool IsScopeKind(std::string_view name) {
   return name == "class" || name == "struct" || name == "union" || name == "namespace" ||
          name == "enum";
@@ -54,6 +63,8 @@ void ApplyField(std::string_view name, std::string value, UniversalTagLine* tag)
     tag->m_template = std::move(value);
   } else if (name == "inherits") {
     tag->m_inherits = std::move(value);
+  } else if (name == "end") {
+    tag->m_end = LineNumber(value);
   }
 }
 
@@ -102,6 +113,8 @@ std::optional<UniversalTagLine> ParseUniversalTagLine(std::string_view line) {
   if (fields == std::string_view::npos) return std::nullopt;
   UniversalTagLine tag;
   tag.m_name = UnescapeTagText(line.substr(0, tab));
+  size_t address = line.find_last_of('\t', fields - 3) + 1;
+  tag.m_line = LineNumber(line.substr(address, fields - 2 - address));
   while (fields < line.size()) {
     size_t start = fields + 1;  // past the tab
     size_t end = line.find('\t', start);

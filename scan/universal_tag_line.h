@@ -1,6 +1,7 @@
 #ifndef TOLVANE_SCAN_UNIVERSAL_TAG_LINE_H_
 #define TOLVANE_SCAN_UNIVERSAL_TAG_LINE_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ struct UniversalTagLine {
   std::string m_properties;  // "const,virtual"
   std::string m_template;    // "<typename T>"
   std::string m_inherits;    // "Base,Other"
+  size_t m_line = 0;         // the line the declaration starts on
+  size_t m_end = 0;          // the line a class's or function's body ends on; 0 if unknown
 };
 
 // Reads one line (without its line end) written with line numbers as addresses and

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scan/cpp_declaration.h"
+#include "scan/object_kind.h"
 #include "scan/script_type_mapping.h"
 
 namespace tolvane {
@@ -163,23 +164,10 @@ bool IsNonTrivialLibraryType(const std::string& name) {
   return std::find(std::begin(kTypes), std::end(kTypes), bare) != std::end(kTypes);
 }
 
-bool DeclaresCopyingCode(const CppClass& cls) {
-  for (const CppFunction& function : cls.m_functions) {
-    if (function.m_defaulted || function.m_deleted) continue;
-    if (function.m_name == "~" + cls.m_name) return true;
-    if (function.m_name == cls.m_name) {
-      CppSignature signature = ParseCppSignature(function.m_signature);
-      if (signature.m_parameters.size() == 1 &&
-          ParseCppType(signature.m_parameters[0].m_type).m_reference == CppType::kLValue)
-        return true;
-    }
-  }
-  return false;
-}
-
 bool KnownNonTrivial(const TypeMapper& types, const CppClass& cls, int depth) {
   if (depth > 8) return false;
-  if (DeclaresCopyingCode(cls)) return true;
+  SpecialMembers special = FindSpecialMembers(cls);
+  if (special.m_copyUserProvided || special.m_destructorUserProvided) return true;
   for (const CppVariable& variable : cls.m_variables) {
     if (variable.m_static) continue;
     CppType type = ParseCppType(variable.m_type.substr(0, variable.m_type.find('[')));
