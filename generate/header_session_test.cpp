@@ -21,8 +21,8 @@ std::string Generated(const HeaderSession& session, const BindingTree& tree) {
 }
 
 TEST(HeaderSession, RunsEachTargetsOwnTagGenerator) {
-  EXPECT_EQ(HeaderSession().DefaultToolPath(), ProgramFolder() + "ctags");
-  EXPECT_EQ(HeaderSession(Target::kAs2).DefaultToolPath(), ProgramFolder() + "uctags");
+  EXPECT_EQ(HeaderSession().DefaultToolPath(), HelperProgram("ctags"));
+  EXPECT_EQ(HeaderSession(Target::kAs2).DefaultToolPath(), HelperProgram("uctags"));
   EXPECT_EQ(HeaderSession().target(), Target::kClassic);
   EXPECT_EQ(HeaderSession(Target::kAs2).target(), Target::kAs2);
 }

@@ -1,17 +1,16 @@
 #include "app/win32/main_dialog.h"
 
-#include <memory>
+#include <utility>
 
 #include "app/win32/about_dialog.h"
 #include "app/win32/rich_edit_output_area.h"
 #include "app/win32/tree_view_binding_tree.h"
 #include "app/win32/wait_cursor.h"
 #include "app/win32/window_placement.h"
-#include "generate/registration_generator.h"
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
+#include "resources/target_choice.h"
+#include "scan/universal_ctags.h"
 
 namespace tolvane {
 
@@ -27,11 +26,25 @@ void SetIcon(HWND window, HINSTANCE instance, WPARAM which, int widthMetric, int
   SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
 }
 
+// The target choice goes after the system's own items, set apart by a separator;
+// ShowTarget checks one of them.
+void AppendTargetItems(HWND window) {
+  HMENU menu = GetSystemMenu(window, FALSE);
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, IDM_TARGET_CLASSIC, TARGET_CLASSIC_TEXT);
+  AppendMenuA(menu, MF_STRING, IDM_TARGET_AS2, TARGET_AS2_TEXT);
+}
+
+bool IsFile(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 }  // namespace
 
 // Tried in this order. Escape, Alt+F4 and the close box arrive as IDCANCEL and end the
 // window as the Cancel button does; Enter (IDOK) is left to the platform, which does
-// nothing with it.
+// nothing with it, and so are the window menu's commands other than the target's.
 const MessageMapEntry<CMainDialog> CMainDialog::kMessageMap[] = {
     {WM_INITDIALOG, 0, 0, 0, &CMainDialog::OnInitDialog},
     {WM_DROPFILES, 0, 0, 0, &CMainDialog::OnDropFiles},
@@ -43,11 +56,13 @@ const MessageMapEntry<CMainDialog> CMainDialog::kMessageMap[] = {
     {WM_NOTIFY, IDC_TREE, IDC_TREE, TVN_DELETEITEMA, &CMainDialog::OnTreeDeleteItem},
     {WM_NOTIFY, IDC_TREE, IDC_TREE, TVN_BEGINLABELEDITA, &CMainDialog::OnTreeBeginLabelEdit},
     {WM_NOTIFY, IDC_TREE, IDC_TREE, TVN_ENDLABELEDITA, &CMainDialog::OnTreeEndLabelEdit},
+    {WM_SYSCOMMAND, IDM_TARGET_CLASSIC, IDM_TARGET_CLASSIC, 0, &CMainDialog::OnTargetClassic},
+    {WM_SYSCOMMAND, IDM_TARGET_AS2, IDM_TARGET_AS2, 0, &CMainDialog::OnTargetAs2},
     {WM_SIZE, 0, 0, 0, &CMainDialog::OnSize},
     {WM_GETMINMAXINFO, 0, 0, 0, &CMainDialog::OnGetMinMaxInfo},
 };
 
-CMainDialog::CMainDialog() : m_toolPath(TagGeneratorPath()) {}
+CMainDialog::CMainDialog(ToolPaths tools) : m_tools(std::move(tools)) {}
 
 INT_PTR CMainDialog::DoModal(HINSTANCE instance, HWND owner) {
   return CDialogBase::DoModal(instance, IDD_MAIN, owner);
@@ -58,11 +73,37 @@ bool CMainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 }
 
 void CMainDialog::Load(const std::string& path) {
-  WaitCursor waitCursor;
-  TreeViewBindingTree tree(m_tree);
-  if (tolvane::Load(tree, m_toolPath, path) != ToolOutput::kCaptured) return;
+  if (!ReadHeader(m_session, path)) return;
   m_fileName = path;
   ShowFileName();
+}
+
+bool CMainDialog::ReadHeader(HeaderSession& session, const std::string& path) {
+  WaitCursor waitCursor;
+  TreeViewBindingTree tree(m_tree);
+  return session.Load(tree, m_tools.For(session.target()), path) == ToolOutput::kCaptured;
+}
+
+void CMainDialog::ChooseTarget(Target target) {
+  if (target == m_session.target()) return;
+  // Looked for before anything changes: a missing file is the one failure the user can
+  // mend, so it is named.
+  if (target == Target::kAs2 && !IsFile(m_tools.m_as2)) {
+    MessageBoxA(window(), UniversalCtagsMissingText(m_tools.m_as2).c_str(), UCTAGS_MISSING_TITLE,
+                MB_OK | MB_ICONWARNING);
+    return;
+  }
+  HeaderSession session(target);
+  if (!m_fileName.empty() && !ReadHeader(session, m_fileName)) return;
+  m_session = std::move(session);
+  ShowTarget();
+}
+
+void CMainDialog::ShowTarget() {
+  bool as2 = m_session.target() == Target::kAs2;
+  CheckMenuRadioItem(GetSystemMenu(window(), FALSE), IDM_TARGET_CLASSIC, IDM_TARGET_AS2,
+                     as2 ? IDM_TARGET_AS2 : IDM_TARGET_CLASSIC, MF_BYCOMMAND);
+  SetWindowTextA(window(), as2 ? AS2_CAPTION : MAIN_CAPTION);
 }
 
 bool CMainDialog::ShowFileName() {
@@ -81,6 +122,8 @@ LRESULT CMainDialog::OnInitDialog(WPARAM, LPARAM) {
   m_output = GetDlgItem(window(), IDC_OUTPUT);
   PrepareCheckBoxes(m_tree);
   m_layout.Init(window(), instance(), kMainResizeMap, true, true, WS_CLIPCHILDREN);
+  AppendTargetItems(window());
+  ShowTarget();
   ShowFileName();
   return TRUE;
 }
@@ -109,7 +152,7 @@ LRESULT CMainDialog::OnGenerate(WPARAM, LPARAM) {
   WaitCursor waitCursor;
   TreeViewBindingTree tree(m_tree);
   RichEditOutputArea output(m_output);
-  GenerateRegistration(tree, output);
+  m_session.Generate(tree, output, GenerateOptions());
   return 0;
 }
 
@@ -144,9 +187,26 @@ LRESULT CMainDialog::OnTreeDeleteItem(WPARAM, LPARAM lParam) {
   return 0;
 }
 
-LRESULT CMainDialog::OnTreeBeginLabelEdit(WPARAM, LPARAM) { return 0; }
+LRESULT CMainDialog::OnTreeBeginLabelEdit(WPARAM, LPARAM lParam) {
+  TreeViewBindingTree(m_tree).BeginLabelEdit(
+      reinterpret_cast<const NMTVDISPINFOA*>(lParam)->item.hItem);
+  return FALSE;
+}
 
-LRESULT CMainDialog::OnTreeEndLabelEdit(WPARAM, LPARAM) { return TRUE; }
+LRESULT CMainDialog::OnTreeEndLabelEdit(WPARAM, LPARAM lParam) {
+  const TVITEMA& item = reinterpret_cast<const NMTVDISPINFOA*>(lParam)->item;
+  return TreeViewBindingTree(m_tree).EndLabelEdit(item.hItem, item.pszText) ? TRUE : FALSE;
+}
+
+LRESULT CMainDialog::OnTargetClassic(WPARAM, LPARAM) {
+  ChooseTarget(Target::kClassic);
+  return 0;
+}
+
+LRESULT CMainDialog::OnTargetAs2(WPARAM, LPARAM) {
+  ChooseTarget(Target::kAs2);
+  return 0;
+}
 
 LRESULT CMainDialog::OnSize(WPARAM wParam, LPARAM lParam) {
   m_layout.OnSize(window(), wParam, static_cast<short>(LOWORD(lParam)),

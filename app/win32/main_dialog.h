@@ -6,17 +6,20 @@
 #include "app/win32/dialog_base.h"
 #include "app/win32/dialog_layout.h"
 #include "app/win32/message_map.h"
+#include "generate/header_session.h"
+#include "scan/target.h"
 
 namespace tolvane {
 
 // The program's window, template 129: a header chosen with the browse button or
 // dropped on the window is loaded into the tree of check boxes, Generate writes the
 // registration code of the ticked nodes into the output area, and Cancel, Escape or
-// the close box end the window with 1006.
+// the close box end the window with 1006. The target is chosen in the window menu,
+// where two items follow the system's own; each window starts on the classic target.
 class CMainDialog : public CDialogBase {
  public:
-  // Works out where the tag generator is; no window exists yet.
-  CMainDialog();
+  // Remembers where the tag generators are (tests name others); no window exists yet.
+  explicit CMainDialog(ToolPaths tools = ToolPaths::BesideProgram());
 
   // Runs the window modally, owned by |owner|; returns 1006 after Cancel, -1 when the
   // window could not be created.
@@ -32,6 +35,7 @@ class CMainDialog : public CDialogBase {
   bool ShowFileName();
 
   const std::string& fileName() const { return m_fileName; }
+  Target target() const { return m_session.target(); }
 
  protected:
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -46,8 +50,24 @@ class CMainDialog : public CDialogBase {
   LRESULT OnTreeDeleteItem(WPARAM wParam, LPARAM lParam);
   LRESULT OnTreeBeginLabelEdit(WPARAM wParam, LPARAM lParam);
   LRESULT OnTreeEndLabelEdit(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTargetClassic(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTargetAs2(WPARAM wParam, LPARAM lParam);
   LRESULT OnSize(WPARAM wParam, LPARAM lParam);
   LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
+
+  // Runs |session|'s tag generator on |path| and rebuilds the tree from what it writes,
+  // under the wait cursor. Returns whether the generator started; otherwise the tree
+  // and |session| stay as they were.
+  bool ReadHeader(HeaderSession& session, const std::string& path);
+
+  // Makes |target| the window's target, with the current header, if any, read afresh
+  // by the target's tag generator: ticks and edits start over. Nothing changes when
+  // |target| is the current one, when Universal Ctags is missing for AngelScript 2 (a
+  // message names the file), or when the tag generator cannot be started on the header.
+  void ChooseTarget(Target target);
+
+  // Checks the target's item in the window menu and shows it in the caption.
+  void ShowTarget();
 
   // Sized by its definition, so a row taken out leaves no empty row behind.
   static const MessageMapEntry<CMainDialog> kMessageMap[];
@@ -56,7 +76,8 @@ class CMainDialog : public CDialogBase {
   std::string m_fileName;
   HWND m_tree = nullptr;
   HWND m_output = nullptr;
-  std::string m_toolPath;
+  ToolPaths m_tools;
+  HeaderSession m_session;
 };
 
 }  // namespace tolvane

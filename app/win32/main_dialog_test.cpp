@@ -5,9 +5,7 @@
 
 #include <dlgs.h>
 #include <gtest/gtest.h>
-#include <shlobj.h>
 
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -28,24 +26,6 @@
 namespace tolvane {
 namespace {
 
-// A drop of |paths| as the shell hands it over: DROPFILES, then the narrow paths, each
-// ended by a NUL, and one more NUL. The window's DragFinish frees it.
-HDROP MakeDrop(const std::vector<std::string>& paths) {
-  size_t size = sizeof(DROPFILES) + 1;
-  for (const std::string& path : paths) size += path.size() + 1;
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  DROPFILES* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  char* text = reinterpret_cast<char*>(drop + 1);
-  for (const std::string& path : paths) {
-    memcpy(text, path.c_str(), path.size() + 1);
-    text += path.size() + 1;
-  }
-  GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
-}
-
 // The tree and the generated text that loading |header| into a tree in memory gives.
 struct Expected {
   std::string dump;
@@ -60,39 +40,7 @@ Expected ExpectedFor(const std::string& header) {
   return {DumpTree(tree), output.text()};
 }
 
-class MainDialogTest : public MainDialogFixture {
- protected:
-  // Drops |paths| on the window and lets it paint what changed, as it would for a user.
-  void Drop(const std::vector<std::string>& paths) {
-    SendMessageA(window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
-    UpdateWindow(window());
-    PumpMessages();
-  }
-
-  std::string TreeDump() const { return DumpTree(TreeViewBindingTree(control(IDC_TREE))); }
-  std::string Output() const { return WindowText(control(IDC_OUTPUT)); }
-
-  HTREEITEM Root() const { return TreeView_GetRoot(control(IDC_TREE)); }
-  HTREEITEM Child(HTREEITEM node, int index) const {
-    HTREEITEM child = TreeView_GetChild(control(IDC_TREE), node);
-    while (index-- > 0) child = TreeView_GetNextSibling(control(IDC_TREE), child);
-    return child;
-  }
-
-  void Untick(HTREEITEM node) {
-    TreeViewBindingTree(control(IDC_TREE)).SetCheckState(node, kUnticked);
-  }
-
-  // Starts editing |node|'s label in place, types |text| and ends the edit with |key|.
-  void EditLabel(HTREEITEM node, const std::string& text, WPARAM key) {
-    HWND edit = reinterpret_cast<HWND>(
-        SendMessageA(control(IDC_TREE), TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(node)));
-    ASSERT_NE(edit, nullptr) << "the edit did not start";
-    SetWindowTextA(edit, text.c_str());
-    PostMessageA(edit, WM_KEYDOWN, key, 0);
-    PumpMessages();
-  }
-};
+using MainDialogTest = MainDialogFixture;
 
 TEST_F(MainDialogTest, StartsEmptyWithTheFileNameFieldShowingNothing) {
   EXPECT_EQ(TreeDump(), "");
@@ -295,15 +243,6 @@ TEST_F(MainDialogTest, ALoadAfterEditsStartsAfresh) {
   Drop({header});
 
   EXPECT_EQ(TreeDump(), ExpectedFor(header).dump);
-}
-
-// Runs |action| on the first dialog other than the main window that this thread shows,
-// as soon as one is shown.
-bool OnOtherDialog(HWND mainWindow, const std::function<void(HWND)>& action) {
-  std::vector<HWND> dialogs = ThreadDialogs(mainWindow);
-  if (dialogs.empty()) return false;
-  action(dialogs.front());
-  return true;
 }
 
 TEST_F(MainDialogTest, CancellingTheBrowseDialogKeepsTreeFileNameAndOutput) {

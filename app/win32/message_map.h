@@ -6,8 +6,9 @@
 namespace tolvane {
 
 // One row of a window's message map. A WM_COMMAND row matches the commands of the
-// controls firstId to lastId whatever their notification code; a WM_NOTIFY row matches
-// the notifications |code| from those controls; any other row matches its message.
+// controls firstId to lastId whatever their notification code; a WM_SYSCOMMAND row the
+// window-menu commands firstId to lastId; a WM_NOTIFY row matches the notifications
+// |code| from the controls firstId to lastId; any other row matches its message.
 template <class Window>
 struct MessageMapEntry {
   UINT message;
@@ -26,6 +27,10 @@ bool DispatchToMap(Window& window, const MessageMapEntry<Window> (&map)[N], UINT
     if (entry.message != message) continue;
     if (message == WM_COMMAND) {
       int id = LOWORD(wParam);
+      if (id < entry.firstId || id > entry.lastId) continue;
+    } else if (message == WM_SYSCOMMAND) {
+      // The system keeps the low four bits of the command for itself.
+      int id = static_cast<int>(wParam & 0xFFF0);
       if (id < entry.firstId || id > entry.lastId) continue;
     } else if (message == WM_NOTIFY) {
       const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);

@@ -11,6 +11,13 @@ constexpr int kCheckStateShift = 12;
 
 HTREEITEM AsItem(NodeHandle node) { return static_cast<HTREEITEM>(node); }
 
+// What follows the label in the text of |item|'s node: nothing, or the note in
+// parentheses, set apart by two blanks as the tree's text dump sets it.
+std::string NoteSuffix(const BindingItem* item) {
+  if (!item || item->m_note.empty()) return std::string();
+  return "  (" + item->m_note + ")";
+}
+
 }  // namespace
 
 void TreeViewBindingTree::ClearTree() {
@@ -22,8 +29,9 @@ NodeHandle TreeViewBindingTree::InsertNode(NodeHandle parent, const std::string&
   TVINSERTSTRUCTA insert = {};
   insert.hParent = parent ? AsItem(parent) : TVI_ROOT;
   insert.hInsertAfter = TVI_LAST;
+  std::string text = label + NoteSuffix(item.get());
   insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-  insert.item.pszText = const_cast<char*>(label.c_str());
+  insert.item.pszText = const_cast<char*>(text.c_str());
   insert.item.lParam = reinterpret_cast<LPARAM>(item.get());
   HTREEITEM node = reinterpret_cast<HTREEITEM>(
       SendMessageA(m_tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
@@ -55,6 +63,17 @@ int TreeViewBindingTree::GetCheckState(NodeHandle node) const {
 }
 
 std::string TreeViewBindingTree::GetLabel(NodeHandle node) const {
+  std::string text = GetText(node);
+  // Every text this tree sets ends with the node's note.
+  std::string note = NoteSuffix(GetItem(node));
+  if (!note.empty() && text.size() >= note.size() &&
+      text.compare(text.size() - note.size(), note.size(), note) == 0) {
+    text.resize(text.size() - note.size());
+  }
+  return text;
+}
+
+std::string TreeViewBindingTree::GetText(NodeHandle node) const {
   // The control copies at most the buffer's size less one, with no way to ask for the
   // length: a label that fills the buffer may have been cut, so read again with twice
   // the room until one does not.
@@ -72,6 +91,14 @@ std::string TreeViewBindingTree::GetLabel(NodeHandle node) const {
     if (length + 1 < buffer.size()) return buffer.substr(0, length);
     buffer.assign(buffer.size() * 2, '\0');
   }
+}
+
+void TreeViewBindingTree::SetText(NodeHandle node, const std::string& text) {
+  TVITEMA tvItem = {};
+  tvItem.mask = TVIF_TEXT;
+  tvItem.hItem = AsItem(node);
+  tvItem.pszText = const_cast<char*>(text.c_str());
+  SendMessageA(m_tree, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&tvItem));
 }
 
 const BindingItem* TreeViewBindingTree::GetItem(NodeHandle node) const {
@@ -102,6 +129,22 @@ NodeHandle TreeViewBindingTree::GetNext(NodeHandle node, UINT relation) const {
 void TreeViewBindingTree::SuspendDrawing() { LockWindowUpdate(m_tree); }
 
 void TreeViewBindingTree::ResumeDrawing() { LockWindowUpdate(nullptr); }
+
+void TreeViewBindingTree::BeginLabelEdit(NodeHandle node) {
+  if (NoteSuffix(GetItem(node)).empty()) return;
+  HWND edit = reinterpret_cast<HWND>(SendMessageA(m_tree, TVM_GETEDITCONTROL, 0, 0));
+  if (!edit) return;
+  SetWindowTextA(edit, GetLabel(node).c_str());
+  // Selected whole, as the control leaves the text it put there itself.
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+}
+
+bool TreeViewBindingTree::EndLabelEdit(NodeHandle node, const char* text) {
+  std::string note = NoteSuffix(GetItem(node));
+  if (!text || note.empty()) return true;
+  SetText(node, text + note);
+  return false;
+}
 
 void PrepareCheckBoxes(HWND treeView) {
   // The control reacts only when the style bit changes; set anew it builds the boxes at

@@ -12,7 +12,10 @@ namespace tolvane {
 // The binding tree held by a tree-view control with check boxes. Each node's item data
 // is its BindingItem, which the control owns from InsertNode on: the control's parent
 // hands the control's report of a node's deletion (TVN_DELETEITEM) to
-// FreeDeletedNodeItem. This object owns nothing and may be made afresh for every use.
+// FreeDeletedNodeItem. A node whose item has a note shows it after the label ("Bed
+// (value type)"), so the user sees it without generating; the label, as GetLabel gives
+// it and as the user edits it, stays without it. This object owns nothing and may be
+// made afresh for every use.
 class TreeViewBindingTree : public BindingTree {
  public:
   explicit TreeViewBindingTree(HWND treeView) : m_tree(treeView) {}
@@ -30,8 +33,18 @@ class TreeViewBindingTree : public BindingTree {
   void SuspendDrawing() override;
   void ResumeDrawing() override;
 
+  // The control's parent calls these for the control's in-place edits, which change a
+  // node's whole text. At TVN_BEGINLABELEDIT: gives the edit box the label without the
+  // note. At TVN_ENDLABELEDIT, with the edited text (null when the edit was cancelled):
+  // returns what the notification answers, true to have the control take |text| as the
+  // node's text, false when this has already set the text with the note after it.
+  void BeginLabelEdit(NodeHandle node);
+  bool EndLabelEdit(NodeHandle node, const char* text);
+
  private:
   NodeHandle GetNext(NodeHandle node, UINT relation) const;
+  std::string GetText(NodeHandle node) const;
+  void SetText(NodeHandle node, const std::string& text);
 
   HWND m_tree;
 };

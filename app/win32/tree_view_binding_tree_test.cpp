@@ -19,6 +19,12 @@ std::unique_ptr<BindingItem> Item(BindingItem::Kind kind, const std::string& nam
   return item;
 }
 
+std::unique_ptr<BindingItem> NotedItem(const std::string& name, const std::string& note) {
+  auto item = Item(BindingItem::kClass, name);
+  item->m_note = note;
+  return item;
+}
+
 class TreeViewBindingTreeTest : public MainDialogFixture {
  protected:
   TreeViewBindingTree tree() const { return TreeViewBindingTree(control(IDC_TREE)); }
@@ -69,6 +75,46 @@ TEST_F(TreeViewBindingTreeTest, ClearTreeDeletesEveryNode) {
   t.ClearTree();
   EXPECT_EQ(t.GetFirstRoot(), nullptr);
   EXPECT_EQ(TreeView_GetCount(control(IDC_TREE)), 0u);
+}
+
+TEST_F(TreeViewBindingTreeTest, ANoteFollowsTheLabelInTheNodesTextButNotInItsLabel) {
+  TreeViewBindingTree t = tree();
+  NodeHandle bed = t.InsertNode(nullptr, "Bed", NotedItem("Bed", "value type"));
+  NodeHandle vec = t.InsertNode(nullptr, "Vec", Item(BindingItem::kClass, "Vec"));
+  for (NodeHandle n : {bed, vec}) t.SetCheckState(n, kTicked);
+
+  EXPECT_EQ(NodeText(static_cast<HTREEITEM>(bed)), "Bed  (value type)");
+  EXPECT_EQ(t.GetLabel(bed), "Bed");
+  EXPECT_EQ(NodeText(static_cast<HTREEITEM>(vec)), "Vec");
+  EXPECT_EQ(t.GetLabel(vec), "Vec");
+  EXPECT_EQ(DumpTree(t), "[x] Bed  (value type)\n[x] Vec\n");
+}
+
+TEST_F(TreeViewBindingTreeTest, ALabelEndingLikeItsNoteKeepsThatEnding) {
+  TreeViewBindingTree t = tree();
+  NodeHandle node = t.InsertNode(nullptr, "Bed  (value type)", NotedItem("Bed", "value type"));
+  EXPECT_EQ(NodeText(static_cast<HTREEITEM>(node)), "Bed  (value type)  (value type)");
+  EXPECT_EQ(t.GetLabel(node), "Bed  (value type)");
+}
+
+TEST_F(TreeViewBindingTreeTest, AnEndedEditPutsTheNoteBackAfterTheNewLabel) {
+  TreeViewBindingTree t = tree();
+  NodeHandle bed = t.InsertNode(nullptr, "Bed", NotedItem("Bed", "value type"));
+
+  EXPECT_FALSE(t.EndLabelEdit(bed, "Patch"));
+  EXPECT_EQ(NodeText(static_cast<HTREEITEM>(bed)), "Patch  (value type)");
+  EXPECT_EQ(t.GetLabel(bed), "Patch");
+  // Cancelled: the control keeps the text it has.
+  EXPECT_TRUE(t.EndLabelEdit(bed, nullptr));
+  EXPECT_EQ(NodeText(static_cast<HTREEITEM>(bed)), "Patch  (value type)");
+}
+
+TEST_F(TreeViewBindingTreeTest, AnEndedEditOfANodeWithoutANoteIsLeftToTheControl) {
+  TreeViewBindingTree t = tree();
+  NodeHandle vec = t.InsertNode(nullptr, "Vec", Item(BindingItem::kClass, "Vec"));
+
+  EXPECT_TRUE(t.EndLabelEdit(vec, "Vector"));
+  EXPECT_EQ(NodeText(static_cast<HTREEITEM>(vec)), "Vec");
 }
 
 }  // namespace

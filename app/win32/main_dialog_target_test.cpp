@@ -1,0 +1,300 @@
+// The choice of target in the main window's system menu, driven as a user drives it:
+// the menu's commands, drops, ticks, label edits and Generate, compared with the files
+// the command line writes for the same headers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/win32/main_dialog_fixture.h"
+#include "resources/dialog_geometry.h"
+#include "resources/target_choice.h"
+#include "scan/tag_generator.h"
+#include "scan/test_support.h"
+#include "scan/universal_ctags.h"
+
+namespace tolvane {
+namespace {
+
+std::string Golden(const std::string& name) {
+  return ReadFile(BuildPath(TOLVANE_GOLDEN_DIR) + "/" + name);
+}
+
+// The golden files hold LF; the window writes CR LF in its place.
+std::string GoldenWithCrLf(const std::string& name) {
+  std::string out;
+  for (char c : Golden(name)) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(c);
+  }
+  return out;
+}
+
+// The last three items of the system menu with either target chosen.
+const std::vector<std::string> kClassicChecked = {"-", "(*) &Classic registration lines #4112",
+                                                  "&AngelScript 2 source file #4128"};
+const std::vector<std::string> kAs2Checked = {"-", "&Classic registration lines #4112",
+                                              "(*) &AngelScript 2 source file #4128"};
+
+class MainDialogTargetTest : public MainDialogFixture {
+ protected:
+  using MainDialogFixture::MainDialogFixture;
+
+  // What the window menu sends when the user picks |command|.
+  void Choose(UINT command) {
+    SendMessageA(window(), WM_SYSCOMMAND, command, 0);
+    PumpMessages();
+  }
+
+  // The system menu's item at |position| as a user sees it: "-" for a separator, else
+  // its check mark ("(*) " a radio dot, "[x] " a tick, none when unchecked), its text
+  // and its command.
+  std::string MenuItem(int position) const {
+    char text[256] = {};
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    if (!GetMenuItemInfoA(GetSystemMenu(window(), FALSE), static_cast<UINT>(position), TRUE,
+                          &info)) {
+      return "(none)";
+    }
+    if (info.fType & MFT_SEPARATOR) return "-";
+    // Unchecked items show no mark, whether or not they keep the radio type.
+    std::string mark;
+    if (info.fState & MFS_CHECKED) mark = (info.fType & MFT_RADIOCHECK) ? "(*) " : "[x] ";
+    return mark + text + " #" + std::to_string(info.wID);
+  }
+
+  // The last |n| items of the system menu, in menu order.
+  std::vector<std::string> LastMenuItems(int n) const {
+    int count = GetMenuItemCount(GetSystemMenu(window(), FALSE));
+    std::vector<std::string> items;
+    for (int position = count - n; position < count; ++position)
+      items.push_back(MenuItem(position));
+    return items;
+  }
+
+  std::string Label(HTREEITEM node) const {
+    return TreeViewBindingTree(control(IDC_TREE)).GetLabel(node);
+  }
+
+  HTREEITEM NextRoot(HTREEITEM node) const {
+    return TreeView_GetNextSibling(control(IDC_TREE), node);
+  }
+
+  // The window is on the classic target with shapes.h as a classic load shows it, and
+  // Generate writes the classic text.
+  void ExpectClassicWithShapes() {
+    EXPECT_EQ(m_dialog.target(), Target::kClassic);
+    EXPECT_EQ(LastMenuItems(3), kClassicChecked);
+    EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
+    EXPECT_EQ(TreeDump(), Golden("shapes_list.txt"));
+    Command(IDC_GENERATE);
+    EXPECT_EQ(Output(), GoldenWithCrLf("shapes.txt"));
+  }
+};
+
+TEST_F(MainDialogTargetTest, StartsOnClassicWithTheTwoItemsAtTheEndOfTheSystemMenu) {
+  EXPECT_EQ(LastMenuItems(3), kClassicChecked);
+  EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
+  EXPECT_EQ(m_dialog.target(), Target::kClassic);
+}
+
+TEST_F(MainDialogTargetTest, TheChosenTargetIsCheckedAndTheCaptionNamesAngelScript2) {
+  Choose(IDM_TARGET_AS2);
+  EXPECT_EQ(LastMenuItems(3), kAs2Checked);
+  EXPECT_EQ(WindowText(window()), "Tolvane - AngelScript 2");
+  EXPECT_EQ(m_dialog.target(), Target::kAs2);
+
+  Choose(IDM_TARGET_CLASSIC);
+  EXPECT_EQ(LastMenuItems(3), kClassicChecked);
+  EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
+  EXPECT_EQ(m_dialog.target(), Target::kClassic);
+}
+
+TEST_F(MainDialogTargetTest, As2ShowsEachTypesKindAndGeneratesTheCommandLinesFile) {
+  Choose(IDM_TARGET_AS2);
+  Drop({TestHeader("garden.h")});
+
+  EXPECT_EQ(TreeDump(), Golden("garden_as2_list.txt"));
+  HTREEITEM bed = Root();
+  HTREEITEM shed = NextRoot(bed);
+  EXPECT_EQ(NodeText(bed), "Bed  (value type)");
+  EXPECT_EQ(Label(bed), "Bed");
+  EXPECT_EQ(NodeText(shed), "Shed  (reference type, counted)");
+  EXPECT_EQ(Label(shed), "Shed");
+  EXPECT_EQ(NodeText(Child(bed, 0)), "Bed()");
+  EXPECT_EQ(NodeText(Child(bed, 6)), "garden::Bed Square(float)  (static)");
+  EXPECT_EQ(Label(Child(bed, 6)), "garden::Bed Square(float)");
+
+  Command(IDC_GENERATE);
+  EXPECT_EQ(Output(), GoldenWithCrLf("garden_as2.txt"));
+}
+
+TEST_F(MainDialogTargetTest, ChoosingAs2ReadsTheLoadedHeaderAfresh) {
+  const std::string header = TestHeader("garden.h");
+  Drop({header});
+  // The classic tree of garden.h: Season, then Shed.
+  EditLabel(Root(), "Spring", VK_RETURN);
+  Untick(NextRoot(Root()));
+  ASSERT_EQ(TreeDump(), "[x] Spring\n[ ] Shed\n");
+
+  Choose(IDM_TARGET_AS2);
+
+  EXPECT_EQ(m_dialog.fileName(), header);
+  EXPECT_EQ(TreeDump(), Golden("garden_as2_list.txt"));
+  Command(IDC_GENERATE);
+  EXPECT_EQ(Output(), GoldenWithCrLf("garden_as2.txt"));
+}
+
+TEST_F(MainDialogTargetTest, AnUntickedClassIsLeftOutOfTheFileAndListed) {
+  Choose(IDM_TARGET_AS2);
+  Drop({TestHeader("garden.h")});
+
+  Untick(NextRoot(Root()));
+  Command(IDC_GENERATE);
+
+  std::string output = Output();
+  EXPECT_EQ(output.find("RegisterObjectType(\"Shed\""), std::string::npos) << output;
+  EXPECT_EQ(output.find("asBEHAVE_FACTORY"), std::string::npos) << output;
+  EXPECT_NE(
+      output.find("  if ((r = engine->RegisterObjectType(\"Bed\", sizeof(garden::Bed), "
+                  "ValueTypeFlags<garden::Bed>(asOBJ_APP_CLASS_ALLFLOATS))) < 0) return r;\r\n"),
+      std::string::npos)
+      << output;
+  EXPECT_NE(output.find("\r\n//   garden::Shed: unticked\r\n"), std::string::npos) << output;
+}
+
+TEST_F(MainDialogTargetTest, ARenamedClassIsRegisteredUnderItsNewNameAndKeepsItsNote) {
+  Choose(IDM_TARGET_AS2);
+  Drop({TestHeader("garden.h")});
+
+  EditLabel(Root(), "Patch", VK_RETURN);
+
+  EXPECT_EQ(NodeText(Root()), "Patch  (value type)");
+  EXPECT_EQ(Label(Root()), "Patch");
+  Command(IDC_GENERATE);
+  std::string output = Output();
+  EXPECT_NE(
+      output.find("  if ((r = engine->RegisterObjectType(\"Patch\", sizeof(garden::Bed), "
+                  "ValueTypeFlags<garden::Bed>(asOBJ_APP_CLASS_ALLFLOATS))) < 0) return r;\r\n"),
+      std::string::npos)
+      << output;
+  EXPECT_NE(output.find("  if ((r = engine->RegisterObjectProperty(\"Patch\", \"float width\", "
+                        "asOFFSET(garden::Bed, width))) < 0) return r;\r\n"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("(\"Bed\""), std::string::npos) << output;
+  EXPECT_EQ(output.find("value type)\""), std::string::npos) << output;
+}
+
+TEST_F(MainDialogTargetTest, TheEditBoxHoldsTheLabelAloneAndEscapeKeepsLabelAndNote) {
+  Choose(IDM_TARGET_AS2);
+  Drop({TestHeader("garden.h")});
+  HTREEITEM shed = NextRoot(Root());
+
+  HWND edit = reinterpret_cast<HWND>(
+      SendMessageA(control(IDC_TREE), TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(shed)));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(WindowText(edit), "Shed");
+  SetWindowTextA(edit, "Hut");
+  PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+  PumpMessages();
+
+  EXPECT_EQ(NodeText(shed), "Shed  (reference type, counted)");
+  EXPECT_EQ(Label(shed), "Shed");
+}
+
+TEST_F(MainDialogTargetTest, ChoosingClassicReadsTheHeaderAgainWithoutNotes) {
+  Choose(IDM_TARGET_AS2);
+  Drop({TestHeader("garden.h")});
+  HTREEITEM shed = NextRoot(Root());
+  EditLabel(shed, "Hut", VK_RETURN);
+  Untick(shed);
+
+  Choose(IDM_TARGET_CLASSIC);
+
+  // Exuberant Ctags and the classic patterns find only these two in garden.h.
+  EXPECT_EQ(TreeDump(),
+            "[x] Season\n"
+            "[x] Shed\n");
+  EXPECT_EQ(NodeText(NextRoot(Root())), "Shed");
+  Command(IDC_GENERATE);
+  EXPECT_EQ(Output(),
+            "pEngine->RegisterObjectType(\"Season\", sizeof(Season), asOBJ_CLASS);\r\n\r\n"
+            "pEngine->RegisterObjectType(\"Shed\", sizeof(Shed), asOBJ_CLASS);\r\n\r\n");
+}
+
+TEST_F(MainDialogTargetTest, BackOnClassicGenerateWritesTheClassicTextByteForByte) {
+  Choose(IDM_TARGET_AS2);
+  Choose(IDM_TARGET_CLASSIC);
+
+  Drop({TestHeader("shapes.h")});
+
+  ExpectClassicWithShapes();
+}
+
+TEST_F(MainDialogTargetTest, ChoosingTheCheckedTargetAgainKeepsTicksAndEdits) {
+  Choose(IDM_TARGET_AS2);
+  Drop({TestHeader("garden.h")});
+  EditLabel(Root(), "Patch", VK_RETURN);
+  Untick(NextRoot(Root()));
+  const std::string before = TreeDump();
+
+  Choose(IDM_TARGET_AS2);
+
+  EXPECT_EQ(TreeDump(), before);
+  EXPECT_EQ(Label(Root()), "Patch");
+}
+
+// A window whose Universal Ctags is not where it looks.
+class MainDialogMissingUctagsTest : public MainDialogTargetTest {
+ protected:
+  MainDialogMissingUctagsTest() : MainDialogTargetTest({TagGeneratorPath(), MissingUctags()}) {}
+
+  static std::string MissingUctags() { return TestFolder() + "missing\\uctags.exe"; }
+};
+
+TEST_F(MainDialogMissingUctagsTest, ChoosingAs2NamesTheMissingFileAndChangesNothing) {
+  Drop({TestHeader("shapes.h")});
+  std::string title;
+  std::vector<std::string> texts;
+
+  RepeatingTimer timer(50, [&] {
+    return OnOtherDialog(window(), [&](HWND box) {
+      title = WindowText(box);
+      for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        texts.push_back(WindowText(child));
+      }
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+    });
+  });
+  Choose(IDM_TARGET_AS2);
+
+  EXPECT_EQ(title, "Tolvane - AngelScript 2");
+  const std::string message = UniversalCtagsMissingText(MissingUctags());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), message), texts.end()) << message;
+  EXPECT_TRUE(ThreadDialogs(window()).empty());
+  ExpectClassicWithShapes();
+}
+
+// A window whose Universal Ctags is there but is no program.
+class MainDialogBrokenUctagsTest : public MainDialogTargetTest {
+ protected:
+  MainDialogBrokenUctagsTest()
+      : MainDialogTargetTest({TagGeneratorPath(), TestHeader("garden.h")}) {}
+};
+
+TEST_F(MainDialogBrokenUctagsTest, ATagGeneratorThatCannotStartLeavesTheWindowAsItWas) {
+  Drop({TestHeader("shapes.h")});
+
+  Choose(IDM_TARGET_AS2);
+
+  ExpectClassicWithShapes();
+}
+
+}  // namespace
+}  // namespace tolvane
