@@ -9,8 +9,10 @@
 #define IDM_TARGET_CLASSIC 0x1010
 #define IDM_TARGET_AS2 0x1020
 
-#define TARGET_CLASSIC_TEXT "&Classic registration lines"
-#define TARGET_AS2_TEXT "&AngelScript 2 source file"
+/* The access keys stay clear of the system menu's own (Restore, Move, Size, Minimize,
+   Maximize, Close). */
+#define TARGET_CLASSIC_TEXT "Classic registration &lines"
+#define TARGET_AS2_TEXT "AngelScript &2 source file"
 
 /* The caption while AngelScript 2 is chosen; the classic one is MAIN_CAPTION. */
 #define AS2_CAPTION "Tolvane - AngelScript 2"

@@ -186,18 +186,23 @@ void CMainDialog::ShowTarget() {
 
 void CMainDialog::ChooseTarget(Target target) {
   if (target == m_session.target()) return;
+  ShowTarget();  // the menu has checked the item it was chosen by; it holds until the switch
   const std::string& tool = m_tools.For(target);
   QFileInfo file(QFile::decodeName(tool.c_str()));
   if (target == Target::kAs2 && !(file.isFile() && file.isExecutable())) {
-    ShowTarget();  // the menu checked the item it was chosen by
     QMessageBox::warning(this, QStringLiteral(UCTAGS_MISSING_TITLE),
                          QString::fromLocal8Bit(UniversalCtagsMissingText(tool).c_str()));
     return;
   }
-  m_session = HeaderSession(target);
+  // The current header, read afresh by the new target's tag generator; a generator that
+  // does not run leaves everything as it was.
+  HeaderSession session(target);
+  if (!m_fileName.empty()) {
+    WaitCursor wait;
+    if (session.Load(*m_bindingTree, tool, m_fileName) != ToolOutput::kCaptured) return;
+  }
+  m_session = std::move(session);
   ShowTarget();
-  m_bindingTree->ClearTree();
-  if (!m_fileName.empty()) Load(m_fileName);
 }
 
 void CMainDialog::contextMenuEvent(QContextMenuEvent* event) {

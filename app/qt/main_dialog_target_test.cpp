@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -176,6 +177,25 @@ class MainDialogTargetTest : public QObject {
     QVERIFY(MenuItem(dialog, TARGET_CLASSIC_TEXT)->isChecked());
     QVERIFY(!MenuItem(dialog, TARGET_AS2_TEXT)->isChecked());
     QCOMPARE(Dump(dialog), tree);
+  }
+
+  void aUniversalCtagsThatCannotStartChangesNothing() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // There, but no program the system can start.
+    const std::string broken = folder.filePath("uctags").toStdString();
+    std::ofstream(broken) << "#!/nonexistent/interpreter\n";
+    QFile::setPermissions(QString::fromStdString(broken),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    CMainDialog dialog(ToolPaths{TagGeneratorPath(), broken});
+    dialog.Load(Fixture("shapes.h"));
+    const std::string tree = Dump(dialog);
+    Choose(dialog, TARGET_AS2_TEXT);
+    QCOMPARE(dialog.target(), Target::kClassic);
+    QCOMPARE(dialog.windowTitle(), QString(MAIN_CAPTION));
+    QVERIFY(MenuItem(dialog, TARGET_CLASSIC_TEXT)->isChecked());
+    QCOMPARE(Dump(dialog), tree);
+    QCOMPARE(Generated(dialog), Golden("shapes.txt"));
   }
 };
 

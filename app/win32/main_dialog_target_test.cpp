@@ -32,10 +32,10 @@ std::string GoldenWithCrLf(const std::string& name) {
 }
 
 // The last three items of the system menu with either target chosen.
-const std::vector<std::string> kClassicChecked = {"-", "(*) &Classic registration lines #4112",
-                                                  "&AngelScript 2 source file #4128"};
-const std::vector<std::string> kAs2Checked = {"-", "&Classic registration lines #4112",
-                                              "(*) &AngelScript 2 source file #4128"};
+const std::vector<std::string> kClassicChecked = {"-", "(*) Classic registration &lines #4112",
+                                                  "AngelScript &2 source file #4128"};
+const std::vector<std::string> kAs2Checked = {"-", "Classic registration &lines #4112",
+                                              "(*) AngelScript &2 source file #4128"};
 
 class MainDialogTargetTest : public MainDialogFixture {
  protected:
