@@ -15,6 +15,9 @@ long ChildrenPeakResidentKiB();
 // every stage is timed with it alike, whatever else the machine is doing.
 double CpuSecondsWithChildren();
 
+// The same of the ended children alone.
+double CpuSecondsOfChildren();
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_BENCH_PROCESS_USAGE_H_

@@ -38,4 +38,6 @@ long ChildrenPeakResidentKiB() {
 
 double CpuSecondsWithChildren() { return CpuSeconds(RUSAGE_SELF) + CpuSeconds(RUSAGE_CHILDREN); }
 
+double CpuSecondsOfChildren() { return CpuSeconds(RUSAGE_CHILDREN); }
+
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "generate/as2_file_writer.h"
 #include "generate/output_area.h"
@@ -16,8 +17,10 @@ namespace tolvane {
 // How Generate writes, whatever the target.
 struct GenerateOptions {
   const char* m_lineEnd = "\r\n";
-  std::string m_functionName;  // AngelScript 2: the registering function's name; empty for the default
-  std::string m_include;       // AngelScript 2: what the file includes for the header; empty for the default
+  std::string
+      m_functionName;  // AngelScript 2: the registering function's name; empty for the default
+  std::string
+      m_include;  // AngelScript 2: what the file includes for the header; empty for the default
 };
 
 // What a front end holds for the header it shows under one target: which tag generator
@@ -31,6 +34,8 @@ class HeaderSession {
 
   // The tag generator this target runs: the one beside the program.
   std::string DefaultToolPath() const;
+  // Its arguments for |headerPath|.
+  std::vector<std::string> ToolArguments(const std::string& headerPath) const;
 
   // Runs |toolPath| on |headerPath| and rebuilds |tree| from its output. Returns
   // kCaptured when it did; otherwise |tree| and the session stay as they were.
