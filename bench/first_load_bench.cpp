@@ -1,8 +1,8 @@
 // What a user waits for: a header path to a filled tree, as a first load in a fresh
-// process, beside the tag generator alone on the same header and the floor of reading
+// process, beside the tag generator's own time in the same run and the floor of reading
 // its output from the pipe; for every header shape and size, for both targets. Each
-// step runs in a process of its own (first_load_probe) and is timed in processor time,
-// its children included; the rounds take turns, and the table gives their medians.
+// step runs in a process of its own (first_load_probe) and is timed in processor time;
+// the rounds take turns, and the table gives their medians.
 //   tolvane_first_load_bench [--rounds=N] [--sizes=60,600,...] [--targets=classic,as2]
 #include <algorithm>
 #include <cstdio>
@@ -86,22 +86,26 @@ double Median(std::vector<double> values) {
 // Every step on one header, round after round.
 FirstLoadFigures Measure(Target target, HeaderShape shape, int size, int rounds,
                          const std::string& header) {
-  std::vector<double> generator, floor, load, generate;
+  std::vector<double> generator, floor, load, floorShare, loadShare, generate;
   FirstLoadFigures figures;
   figures.shape = HeaderShapeName(shape);
   figures.size = size;
   for (int round = 0; round < rounds; ++round) {
-    generator.push_back(RunProbe("generator", target, header)["seconds"]);
     std::map<std::string, double> read = RunProbe("floor", target, header);
-    floor.push_back(read["seconds"]);
+    floor.push_back(read["self"]);
+    floorShare.push_back(read["children"] > 0 ? read["self"] / read["children"] : 0);
     figures.tagLines = static_cast<size_t>(read["lines"]);
     std::map<std::string, double> loaded = RunProbe("load", target, header);
-    load.push_back(loaded["seconds"]);
-    generate.push_back(loaded["generate_seconds"]);
+    generator.push_back(loaded["children"]);
+    load.push_back(loaded["self"]);
+    loadShare.push_back(loaded["children"] > 0 ? loaded["self"] / loaded["children"] : 0);
+    generate.push_back(loaded["generate"]);
   }
   figures.tagGenerator = Median(generator);
   figures.floor = Median(floor);
   figures.load = Median(load);
+  figures.floorShare = Median(floorShare);
+  figures.loadShare = Median(loadShare);
   figures.generate = Median(generate);
   return figures;
 }

@@ -6,33 +6,28 @@ namespace tolvane {
 
 namespace {
 
-std::string Milliseconds(double seconds) {
+std::string Format(const char* format, double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", seconds * 1e3);
+  std::snprintf(text, sizeof text, format, value);
   return text;
 }
 
-// What |total| adds to |base|, as a share of it; "-" when |base| was not measured.
-std::string AddedShare(double total, double base) {
-  if (base <= 0) return "-";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f%%", 100 * (total - base) / base);
-  return text;
-}
+std::string Milliseconds(double seconds) { return Format("%.1f", seconds * 1e3); }
+std::string Percent(double share) { return Format("%.1f%%", share * 100); }
 
 }  // namespace
 
 std::string FormatFirstLoadTable(const std::vector<FirstLoadFigures>& rows) {
   std::string text =
-      "| shape | classes | tag lines | tag generator ms | floor ms | whole load ms | "
-      "floor's own work | load's own work | generation ms |\n"
+      "| shape | classes | tag lines | tag generator ms | floor ms | own load ms | "
+      "floor / tag generator | own load / tag generator | generation ms |\n"
       "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const FirstLoadFigures& row : rows) {
     text += "| " + row.shape + " | " + std::to_string(row.size) + " | " +
             std::to_string(row.tagLines) + " | " + Milliseconds(row.tagGenerator) + " | " +
             Milliseconds(row.floor) + " | " + Milliseconds(row.load) + " | " +
-            AddedShare(row.floor, row.tagGenerator) + " | " +
-            AddedShare(row.load, row.tagGenerator) + " | " + Milliseconds(row.generate) + " |\n";
+            Percent(row.floorShare) + " | " + Percent(row.loadShare) + " | " +
+            Milliseconds(row.generate) + " |\n";
   }
   return text;
 }

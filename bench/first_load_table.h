@@ -7,20 +7,22 @@
 
 namespace tolvane {
 
-// What the first-load benchmark measured on one header: medians of processor time in
-// seconds, each step in a process of its own.
+// What the first-load benchmark measured on one header, each step in a process of its
+// own: medians over the rounds of processor time in seconds, and of the share of each
+// step's own work in the tag generator's time in the same run.
 struct FirstLoadFigures {
   std::string shape;
   int size = 0;             // the header's size in classes
   size_t tagLines = 0;      // lines the tag generator wrote
-  double tagGenerator = 0;  // the tag generator alone
-  double floor = 0;         // its output read from the pipe and its lines counted
-  double load = 0;          // the header path to a filled tree
+  double tagGenerator = 0;  // the tag generator, in the load's run
+  double floor = 0;         // reading its output from the pipe and counting the lines
+  double load = 0;          // the header path to a filled tree, the tag generator aside
+  double floorShare = 0;    // floor / tag generator
+  double loadShare = 0;     // load / tag generator
   double generate = 0;      // generating from that tree, right after
 };
 
-// One table row per header, with the floor's and the load's own work (what they add to
-// the tag generator) as shares of the tag generator's time.
+// One table row per header.
 std::string FormatFirstLoadTable(const std::vector<FirstLoadFigures>& rows);
 
 }  // namespace tolvane

@@ -15,7 +15,8 @@ long ChildrenPeakResidentKiB();
 // every stage is timed with it alike, whatever else the machine is doing.
 double CpuSecondsWithChildren();
 
-// The same of the ended children alone.
+// The same of this process alone, and of the ended children alone.
+double CpuSecondsOfThisProcess();
 double CpuSecondsOfChildren();
 
 }  // namespace tolvane

@@ -128,11 +128,13 @@ AfterType ReadAfterType(std::string_view text, size_t run) {
   AfterType after;
   after.runEnd = Skip(text, run, kTypeCharacter);
   size_t marks = Skip(text, after.runEnd, kBlank);
+  if (marks == after.runEnd) return after;
   after.from = Skip(text, marks, kMark);
   size_t name = Skip(text, after.from, kBlank);
   size_t nameEnd = Skip(text, name, kName);
+  if (nameEnd == name) return after;
   after.to = Skip(text, nameEnd, kBlank);
-  if (marks == after.runEnd || nameEnd == name || after.to == text.size()) return after;
+  if (after.to == text.size()) return after;
   if (text[after.to] == '=') after.to = text.find_first_of(",)", after.to + 1);
   after.found = after.to != npos && (text[after.to] == ',' || text[after.to] == ')');
   return after;

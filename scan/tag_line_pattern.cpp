@@ -83,10 +83,15 @@ size_t SearchLineStart(std::string_view text, size_t position) {
 }  // namespace
 
 TagLinePattern::TagLinePattern(const TagLineShape& shape)
-    : m_shape(shape),
-      m_anchored(shape.pattern, Regex::Options(Regex::kMultiline | Regex::kAnchored)),
-      m_literal(shape.literal),
-      m_tail(shape.tail) {}
+    : m_shape(shape), m_literal(shape.literal), m_tail(shape.tail) {}
+
+const Regex& TagLinePattern::Anchored() const {
+  std::call_once(m_compiled, [this] {
+    m_anchored = std::make_unique<Regex>(m_shape.pattern,
+                                         Regex::Options(Regex::kMultiline | Regex::kAnchored));
+  });
+  return *m_anchored;
+}
 
 size_t TagLinePattern::NextLiteral(std::string_view text, size_t from) const {
   size_t at = text.find(m_literal, from);
@@ -145,11 +150,12 @@ TagLinePattern::Search TagLinePattern::SearchByPattern(std::string_view text, si
   size_t start = NextCandidate(text, *position);
   if (start == npos) return Search::kNoMore;
   std::string_view rest = text.substr(start);
-  Regex::Match found = m_anchored.Search(rest);
+  const Regex& anchored = Anchored();
+  Regex::Match found = anchored.Search(rest);
   Regex::Result result = found.result();
   if (result == Regex::kMatch) {
     *match = TagLineMatch();
-    for (int group = 0; group <= m_anchored.GroupCount(); ++group)
+    for (int group = 0; group <= anchored.GroupCount(); ++group)
       match->groups[group] = found.Group(rest, group);
     size_t end = found.Start(0) + found.Length(0);
     // Every pattern consumes at least a tab, so a match is never empty; the guard keeps

@@ -2,6 +2,8 @@
 #define TOLVANE_SCAN_TAG_LINE_PATTERN_H_
 
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "scan/regex.h"
@@ -87,8 +89,12 @@ class TagLinePattern {
   // on its line; npos when none.
   size_t NextLiteral(std::string_view text, size_t from) const;
 
+  // The pattern, compiled on its first use: most outputs are plain lines throughout.
+  const Regex& Anchored() const;
+
   const TagLineShape& m_shape;
-  Regex m_anchored;
+  mutable std::once_flag m_compiled;
+  mutable std::unique_ptr<Regex> m_anchored;
   std::string_view m_literal;
   std::string_view m_tail;
 };

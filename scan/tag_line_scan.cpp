@@ -74,8 +74,11 @@ bool ReadRest(const TagLineShape& shape, std::string_view line, const TagLineHea
   if (head.literal == TagLineHead::kNoLiteral) return false;
   std::string_view literal = shape.literal;
   size_t at = head.literal;
-  if (line.compare(at, literal.size(), literal) != 0)
-    at = head.moreLiterals ? line.find(literal, at + 1) : npos;
+  // Most lines have one literal, of another kind: its first letter tells.
+  size_t kind = at + kLiteralStart.size();
+  bool here = kind < line.size() && line[kind] == literal[kLiteralStart.size()] &&
+              line.compare(at, literal.size(), literal) == 0;
+  if (!here) at = head.moreLiterals ? line.find(literal, at + 1) : npos;
   if (at == npos) return false;
   rest->restStart = at + literal.size();
   std::string_view tail = shape.tail;
