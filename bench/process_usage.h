@@ -15,6 +15,10 @@ long ChildrenPeakResidentKiB();
 // every stage is timed with it alike, whatever else the machine is doing.
 double CpuSecondsWithChildren();
 
+// The same of this process alone, and of the ended children alone.
+double CpuSecondsOfThisProcess();
+double CpuSecondsOfChildren();
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_BENCH_PROCESS_USAGE_H_

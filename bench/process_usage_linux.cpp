@@ -38,4 +38,8 @@ long ChildrenPeakResidentKiB() {
 
 double CpuSecondsWithChildren() { return CpuSeconds(RUSAGE_SELF) + CpuSeconds(RUSAGE_CHILDREN); }
 
+double CpuSecondsOfThisProcess() { return CpuSeconds(RUSAGE_SELF); }
+
+double CpuSecondsOfChildren() { return CpuSeconds(RUSAGE_CHILDREN); }
+
 }  // namespace tolvane

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "bench/synthetic_header.h"
@@ -14,13 +13,8 @@
 namespace tolvane {
 namespace {
 
-namespace fs = std::filesystem;
-
 void LoadSynthetic(MemoryTree& tree, int classCount) {
-  fs::path path = fs::temp_directory_path() / "tolvane-floor.h";
-  ASSERT_TRUE(SaveText(path.string(), MakeSyntheticHeader(classCount).text));
-  ReadTags(tree, CaptureTags(path.string()));
-  fs::remove(path);
+  ReadTags(tree, CaptureTagsOfText(MakeSyntheticHeader(classCount).text, "floor.h"));
 }
 
 std::string Generated(const BindingTree& tree, const char* lineEnd) {

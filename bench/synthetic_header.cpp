@@ -1,32 +1,10 @@
 #include "bench/synthetic_header.h"
 
+#include "bench/header_writer.h"
+
 namespace tolvane {
 
 namespace {
-
-// Writes the header and keeps count, beside the text, of what each line declares.
-class HeaderWriter {
- public:
-  explicit HeaderWriter(SyntheticHeader& header) : m_header(header) {}
-
-  void Line(const std::string& text) { m_header.text.append(text).push_back('\n'); }
-
-  // Each of these declares one tag; Other's never becomes a node (structs, their
-  // members, private members).
-  void Class(const std::string& declaration) { Tag(declaration, &m_header.classes); }
-  void Property(const std::string& declaration) { Tag(declaration, &m_header.properties); }
-  void Method(const std::string& declaration) { Tag(declaration, &m_header.methods); }
-  void Other(const std::string& declaration) { Tag(declaration, nullptr); }
-
- private:
-  void Tag(const std::string& declaration, size_t* nodes) {
-    Line(declaration);
-    ++m_header.tagLines;
-    if (nodes) ++*nodes;
-  }
-
-  SyntheticHeader& m_header;
-};
 
 void WriteNestedClass(HeaderWriter& out, const std::string& n) {
   out.Class("  class Part" + n + " {");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "bench/bench_sizes.h"
@@ -15,59 +14,9 @@
 namespace tolvane {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The captured tag generator output for the header with |classCount| classes.
-std::string TagsOf(const SyntheticHeader& header, int classCount) {
-  fs::path path =
-      fs::temp_directory_path() / ("tolvane-synthetic-" + std::to_string(classCount) + ".h");
-  EXPECT_TRUE(SaveText(path.string(), header.text));
-  std::string output = CaptureTags(path.string());
-  fs::remove(path);
-  return output;
-}
-
-struct NodeCounts {
-  size_t classes = 0, properties = 0, methods = 0, unticked = 0;
-};
-
-NodeCounts Count(const BindingTree& tree) {
-  NodeCounts counts;
-  for (NodeHandle cls = tree.GetFirstRoot(); cls; cls = tree.GetNextSibling(cls)) {
-    ++counts.classes;
-    if (tree.GetCheckState(cls) != kTicked) ++counts.unticked;
-    for (NodeHandle child = tree.GetFirstChild(cls); child; child = tree.GetNextSibling(child)) {
-      int kind = tree.GetItem(child)->m_kind;
-      counts.properties += kind == BindingItem::kProperty;
-      counts.methods += kind == BindingItem::kMethod;
-      if (tree.GetCheckState(child) != kTicked) ++counts.unticked;
-    }
-  }
-  return counts;
-}
-
-// Twelve classes take in every kind of class the header makes: in a namespace, with a
-// nested class, followed by a struct, and plain.
-TEST(SyntheticHeader, TheTagGeneratorAndTheReaderSeeWhatItDeclares) {
-  for (int classCount : {1, 12, 37}) {
-    SCOPED_TRACE(classCount);
-    SyntheticHeader header = MakeSyntheticHeader(classCount);
-    std::string output = TagsOf(header, classCount);
-    EXPECT_EQ(static_cast<size_t>(std::count(output.begin(), output.end(), '\n')), header.tagLines);
-
-    MemoryTree tree;
-    ReadTags(tree, output);
-    NodeCounts counts = Count(tree);
-    EXPECT_EQ(counts.classes, header.classes);
-    EXPECT_EQ(counts.properties, header.properties);
-    EXPECT_EQ(counts.methods, header.methods);
-    EXPECT_EQ(counts.unticked, 0u);
-  }
-}
-
 TEST(SyntheticHeader, ClassesCarryOverloadsDefaultsLiteralsAndConst) {
   MemoryTree tree;
-  ReadTags(tree, TagsOf(MakeSyntheticHeader(3), 3));
+  ReadTags(tree, CaptureTagsOfText(MakeSyntheticHeader(3).text, "tolvane-synthetic-3.h"));
   // Tags come sorted by name, so the nested class stands before the Widgets.
   std::string dump = DumpTree(tree);
   EXPECT_EQ(dump.substr(0, dump.find("[x] Widget1\n")),

@@ -12,6 +12,10 @@ std::string CaptureTags(const std::string& headerPath);
 // Writes |text| to |path| as it is; false when the file could not be written.
 bool SaveText(const std::string& path, const std::string& text);
 
+// Writes |text| as a header named |fileName| in a new folder under the temporary one,
+// captures the tag generator's output for it, and removes both again.
+std::string CaptureTagsOfText(const std::string& text, const std::string& fileName);
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_BENCH_TAG_CAPTURE_H_

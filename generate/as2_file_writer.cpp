@@ -20,10 +20,10 @@ struct Active {
 
 // What the tree's ticks select of the plan.
 struct Selection {
-  std::vector<Active> m_entries;             // tree order
-  std::map<int, std::string> m_classNames;   // ClassPlan index: script name (its label)
+  std::vector<Active> m_entries;            // tree order
+  std::map<int, std::string> m_classNames;  // ClassPlan index: script name (its label)
   std::map<int, std::string> m_enumNames;
-  std::vector<LeftOutEntry> m_leftOut;       // unticked, or needing an unticked type
+  std::vector<LeftOutEntry> m_leftOut;  // unticked, or needing an unticked type
 };
 
 std::string Trimmed(std::string text) {
@@ -67,7 +67,8 @@ Selection Select(const BindingTree& tree, const BindingPlan& plan) {
     auto missing = std::find_if(entry.m_mentions.begin(), entry.m_mentions.end(),
                                 [&](const std::string& type) { return !activeTypes.count(type); });
     if (missing != entry.m_mentions.end()) {
-      selection.m_leftOut.push_back({entry.m_description, "needs " + *missing + ", which is unticked"});
+      selection.m_leftOut.push_back(
+          {entry.m_description, "needs " + *missing + ", which is unticked"});
       continue;
     }
     if (entry.m_kind == PlanEntry::kClass) selection.m_classNames[entry.m_owner] = active.m_label;
@@ -83,6 +84,8 @@ class FileWriter {
   FileWriter(const BindingPlan& plan, const Selection& selection, const As2FileOptions& options)
       : m_plan(plan), m_selection(selection), m_options(options) {
     NameGenericWrappers();
+    for (const Active& active : m_selection.m_entries)
+      if (active.m_entry->m_owner >= 0) m_entriesOf[active.m_entry->m_owner].push_back(&active);
   }
 
   std::string Write() {
@@ -95,7 +98,9 @@ class FileWriter {
   }
 
  private:
-  void Line(const std::string& text = std::string()) { m_text.append(text).append(m_options.m_lineEnd); }
+  void Line(const std::string& text = std::string()) {
+    m_text.append(text).append(m_options.m_lineEnd);
+  }
 
   const ClassPlan& ClassOf(const PlanEntry& entry) const {
     return m_plan.m_classes[static_cast<size_t>(entry.m_owner)];
@@ -132,7 +137,8 @@ class FileWriter {
                                  entry.m_kind != PlanEntry::kEnumValue
                              ? ClassOf(entry).m_wrapperStem
                              : "";
-      std::string what = entry.m_kind == PlanEntry::kConstructor ? "Construct" : ScriptFunctionName(entry);
+      std::string what =
+          entry.m_kind == PlanEntry::kConstructor ? "Construct" : ScriptFunctionName(entry);
       std::string name = what + stem + "Generic";
       int count = ++taken[name];
       m_genericNames[&entry] = count == 1 ? name : name + std::to_string(count);
@@ -142,9 +148,11 @@ class FileWriter {
   // The function name of a declaration as the plan wrote it: "Scaled" of "Sample Scaled(float)".
   static std::string ScriptFunctionName(const PlanEntry& entry) {
     std::string label = entry.m_label.substr(0, entry.m_label.find('('));
-    size_t start = label.find_last_of(" &@") == std::string::npos ? 0 : label.find_last_of(" &@") + 1;
+    size_t start =
+        label.find_last_of(" &@") == std::string::npos ? 0 : label.find_last_of(" &@") + 1;
     std::string name = label.substr(start);
-    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (!name.empty())
+      name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name;
   }
 
@@ -173,7 +181,8 @@ class FileWriter {
       system.insert("<new>");
       system.insert("<type_traits>");
     }
-    if (Has(PlanEntry::kStaticProperty) || Has(PlanEntry::kVariable)) system.insert("<type_traits>");
+    if (Has(PlanEntry::kStaticProperty) || Has(PlanEntry::kVariable))
+      system.insert("<type_traits>");
     for (PlatformType type : UsedPlatformTypes()) system.insert(FindPlatformType(type).m_header);
     for (const std::string& header : system) Line("#include " + header);
     Line();
@@ -237,7 +246,9 @@ class FileWriter {
       Line("template <typename T>");
       Line("asDWORD ValueTypeFlags(asDWORD registerHint) {");
       Line("  asDWORD flags = asOBJ_VALUE | asGetTypeTraits<T>() | registerHint;");
-      Line("  if (std::is_trivially_copyable<T>::value && std::is_trivially_destructible<T>::value)");
+      Line(
+          "  if (std::is_trivially_copyable<T>::value && "
+          "std::is_trivially_destructible<T>::value)");
       Line("    flags |= asOBJ_POD;");
       Line("  return flags;");
       Line("}");
@@ -252,7 +263,8 @@ class FileWriter {
     }
     for (const auto& [index, name] : m_selection.m_classNames) {
       const ClassPlan& cls = m_plan.m_classes[static_cast<size_t>(index)];
-      if (cls.m_kind == ObjectKind::kValue) m_text += DestructorWrapperText(cls, m_options.m_lineEnd);
+      if (cls.m_kind == ObjectKind::kValue)
+        m_text += DestructorWrapperText(cls, m_options.m_lineEnd);
     }
     Line();
     Line("}  // namespace");
@@ -267,17 +279,19 @@ class FileWriter {
       const ClassPlan& cls = m_plan.m_classes[static_cast<size_t>(index)];
       if (cls.m_kind != ObjectKind::kValue) continue;
       const std::string& t = cls.m_cppName;
-      checks.push_back("static_assert(std::is_copy_constructible<" + t + ">::value && std::is_copy_assignable<" +
-                       t + ">::value &&");
-      checks.push_back("                  std::is_destructible<" + t + ">::value && !std::is_polymorphic<" + t +
-                       ">::value,");
-      checks.push_back("              \"" + t + " is registered as a value type, which scripts copy and "
+      checks.push_back("static_assert(std::is_copy_constructible<" + t +
+                       ">::value && std::is_copy_assignable<" + t + ">::value &&");
+      checks.push_back("                  std::is_destructible<" + t +
+                       ">::value && !std::is_polymorphic<" + t + ">::value,");
+      checks.push_back("              \"" + t +
+                       " is registered as a value type, which scripts copy and "
                        "destroy: it must be copyable and destructible, without virtual functions; "
                        "untick it, or give it AddRef and Release to make it a reference type\");");
       if (HasImplicitDefaultConstructor(index)) {
         checks.push_back("static_assert(std::is_default_constructible<" + t + ">::value,");
-        checks.push_back("              \"" + t + " has no default constructor: untick its constructor " +
-                         cls.m_scriptName + "()\");");
+        checks.push_back("              \"" + t +
+                         " has no default constructor: untick its constructor " + cls.m_scriptName +
+                         "()\");");
       }
       if (byValue.count(t)) RegisterCheck(cls, &registerChecks);
     }
@@ -285,7 +299,8 @@ class FileWriter {
       const EnumPlan& e = m_plan.m_enums[static_cast<size_t>(index)];
       if (!e.m_checkSize) continue;
       checks.push_back("static_assert(sizeof(" + e.m_cppName + ") == sizeof(int),");
-      checks.push_back("              \"" + e.m_cppName + " is not as wide as an int, as the enums of "
+      checks.push_back("              \"" + e.m_cppName +
+                       " is not as wide as an int, as the enums of "
                        "scripts are: untick it\");");
     }
     if (checks.empty() && registerChecks.empty()) return;
@@ -306,26 +321,37 @@ class FileWriter {
   void RegisterCheck(const ClassPlan& cls, std::vector<std::string>* checks) const {
     const std::string& t = cls.m_cppName;
     const ValueLayout& layout = cls.m_layout;
-    bool hinted = layout.m_hint == RegisterHint::kAllInts || layout.m_hint == RegisterHint::kAllFloats;
+    bool hinted =
+        layout.m_hint == RegisterHint::kAllInts || layout.m_hint == RegisterHint::kAllFloats;
     if (hinted && layout.m_size <= 16) {
-      checks->push_back("static_assert(sizeof(" + t + ") == " + std::to_string(layout.m_size) + ",");
-      checks->push_back("              \"" + t + " is larger than the members its header shows, so its "
+      checks->push_back("static_assert(sizeof(" + t + ") == " + std::to_string(layout.m_size) +
+                        ",");
+      checks->push_back("              \"" + t +
+                        " is larger than the members its header shows, so its "
                         "register hint may be wrong: untick what passes it by value\");");
     } else if (layout.m_hint == RegisterHint::kUnknown && layout.m_nonTrivial) {
       checks->push_back("static_assert(!std::is_trivially_copy_constructible<" + t +
                         ">::value || !std::is_trivially_destructible<" + t + ">::value,");
-      checks->push_back("              \"" + t + " travels in registers that the engine cannot be told "
+      checks->push_back("              \"" + t +
+                        " travels in registers that the engine cannot be told "
                         "of: untick what passes it by value\");");
     }
   }
 
   bool HasImplicitDefaultConstructor(int index) const {
     if (!m_plan.m_classes[static_cast<size_t>(index)].m_implicitDefaultConstructor) return false;
-    for (const Active& active : m_selection.m_entries)
-      if (active.m_entry->m_owner == index && active.m_entry->m_kind == PlanEntry::kConstructor &&
-          active.m_entry->m_parameters.empty())
+    for (const Active* active : EntriesOf(index))
+      if (active->m_entry->m_kind == PlanEntry::kConstructor &&
+          active->m_entry->m_parameters.empty())
         return true;
     return false;
+  }
+
+  // The selected entries that belong to class or enum |index|, in tree order.
+  const std::vector<const Active*>& EntriesOf(int index) const {
+    static const std::vector<const Active*> kNone;
+    auto found = m_entriesOf.find(index);
+    return found == m_entriesOf.end() ? kNone : found->second;
   }
 
   std::set<std::string> ValueClassesPassedByValue() const {
@@ -371,11 +397,11 @@ class FileWriter {
     for (const auto& [index, name] : m_selection.m_classNames) {
       const ClassPlan& cls = m_plan.m_classes[static_cast<size_t>(index)];
       EnterNamespace(cls.m_namespace);
-      std::string flags = cls.m_kind == ObjectKind::kValue
-                              ? "ValueTypeFlags<" + cls.m_cppName + ">(" +
-                                    RegisterHintFlag(cls.m_layout.m_hint) + ")"
-                          : cls.m_kind == ObjectKind::kCountedReference ? "asOBJ_REF"
-                                                                         : "asOBJ_REF | asOBJ_NOCOUNT";
+      std::string flags =
+          cls.m_kind == ObjectKind::kValue ? "ValueTypeFlags<" + cls.m_cppName + ">(" +
+                                                 RegisterHintFlag(cls.m_layout.m_hint) + ")"
+          : cls.m_kind == ObjectKind::kCountedReference ? "asOBJ_REF"
+                                                        : "asOBJ_REF | asOBJ_NOCOUNT";
       std::string size = cls.m_kind == ObjectKind::kValue ? "sizeof(" + cls.m_cppName + ")" : "0";
       Call("RegisterObjectType(" + CppStringLiteral(name) + ", " + size + ", " + flags + ")");
     }
@@ -393,8 +419,8 @@ class FileWriter {
       if (entry.m_kind == PlanEntry::kEnum)
         Call("RegisterEnum(" + CppStringLiteral(name) + ")");
       else
-        Call("RegisterEnumValue(" + CppStringLiteral(name) + ", " + CppStringLiteral(active.m_label) +
-             ", static_cast<int>(" + entry.m_cppName + "))");
+        Call("RegisterEnumValue(" + CppStringLiteral(name) + ", " +
+             CppStringLiteral(active.m_label) + ", static_cast<int>(" + entry.m_cppName + "))");
     }
   }
 
@@ -405,8 +431,9 @@ class FileWriter {
     EnterNamespace(cls.m_namespace);
     std::string object = CppStringLiteral(name);
     if (cls.m_kind == ObjectKind::kValue)
-      Call("RegisterObjectBehaviour(" + object + ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(Destruct" +
-           cls.m_wrapperStem + ", (void *), void), asCALL_CDECL_OBJLAST)");
+      Call("RegisterObjectBehaviour(" + object +
+           ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(Destruct" + cls.m_wrapperStem +
+           ", (void *), void), asCALL_CDECL_OBJLAST)");
     if (cls.m_kind == ObjectKind::kCountedReference) {
       Call("RegisterObjectBehaviour(" + object + ", asBEHAVE_ADDREF, \"void f()\", asMETHODPR(" +
            cls.m_cppName + ", AddRef, " + cls.m_addRefSignature + "), asCALL_THISCALL)");
@@ -414,25 +441,24 @@ class FileWriter {
            cls.m_cppName + ", Release, " + cls.m_releaseSignature + "), asCALL_THISCALL)");
     }
     bool statics = false;
-    for (const Active& active : m_selection.m_entries) {
-      const PlanEntry& entry = *active.m_entry;
-      if (entry.m_owner != index || entry.m_kind == PlanEntry::kClass ||
-          entry.m_kind == PlanEntry::kEnum || entry.m_kind == PlanEntry::kEnumValue)
+    for (const Active* active : EntriesOf(index)) {
+      const PlanEntry& entry = *active->m_entry;
+      if (entry.m_kind == PlanEntry::kClass || entry.m_kind == PlanEntry::kEnum ||
+          entry.m_kind == PlanEntry::kEnumValue)
         continue;
       if (entry.m_kind == PlanEntry::kStaticMethod || entry.m_kind == PlanEntry::kStaticProperty) {
         statics = true;
         continue;
       }
-      Call(MemberCall(active, cls, object));
+      Call(MemberCall(*active, cls, object));
     }
     if (!statics) return;
-    for (const Active& active : m_selection.m_entries) {
-      const PlanEntry& entry = *active.m_entry;
-      if (entry.m_owner != index || (entry.m_kind != PlanEntry::kStaticMethod &&
-                                     entry.m_kind != PlanEntry::kStaticProperty))
+    for (const Active* active : EntriesOf(index)) {
+      const PlanEntry& entry = *active->m_entry;
+      if (entry.m_kind != PlanEntry::kStaticMethod && entry.m_kind != PlanEntry::kStaticProperty)
         continue;
       EnterNamespace(entry.m_scriptNamespace);
-      Call(GlobalCall(active));
+      Call(GlobalCall(*active));
     }
   }
 
@@ -447,13 +473,15 @@ class FileWriter {
                cls.m_cppName + ", " + entry.m_cppName + "))";
       case PlanEntry::kMethod:
         if (entry.m_generic)
-          return "RegisterObjectMethod(" + object + ", " + declaration + ", " + GenericFunction(entry);
-        return "RegisterObjectMethod(" + object + ", " + declaration + ", asMETHODPR(" + cls.m_cppName +
-               ", " + entry.m_cppName + ", " + entry.m_cppParameters + ", " + entry.m_cppReturn +
-               "), asCALL_THISCALL)";
+          return "RegisterObjectMethod(" + object + ", " + declaration + ", " +
+                 GenericFunction(entry);
+        return "RegisterObjectMethod(" + object + ", " + declaration + ", asMETHODPR(" +
+               cls.m_cppName + ", " + entry.m_cppName + ", " + entry.m_cppParameters + ", " +
+               entry.m_cppReturn + "), asCALL_THISCALL)";
       default:  // kObjectFunction
         if (entry.m_generic)
-          return "RegisterObjectMethod(" + object + ", " + declaration + ", " + GenericFunction(entry);
+          return "RegisterObjectMethod(" + object + ", " + declaration + ", " +
+                 GenericFunction(entry);
         return "RegisterObjectMethod(" + object + ", " + declaration + ", asFUNCTIONPR(" +
                ObjectFunctionName(entry, m_plan) + ", " + entry.m_cppParameters + ", " +
                entry.m_cppReturn + "), " +
@@ -461,16 +489,19 @@ class FileWriter {
     }
   }
 
-  std::string ConstructorCall(const Active& active, const ClassPlan& cls, const std::string& object) {
+  std::string ConstructorCall(const Active& active, const ClassPlan& cls,
+                              const std::string& object) {
     const PlanEntry& entry = *active.m_entry;
     size_t open = active.m_label.find('(');
     std::string parameters = open == std::string::npos ? "()" : active.m_label.substr(open);
     std::string wrapperTypes = ParameterTypes(entry);
     if (entry.m_generic) {
       bool value = cls.m_kind == ObjectKind::kValue;
-      std::string declaration = value ? "void f" + parameters
-                                      : m_selection.m_classNames.at(entry.m_owner) + "@ f" + parameters;
-      return "RegisterObjectBehaviour(" + object + (value ? ", asBEHAVE_CONSTRUCT, " : ", asBEHAVE_FACTORY, ") +
+      std::string declaration =
+          value ? "void f" + parameters
+                : m_selection.m_classNames.at(entry.m_owner) + "@ f" + parameters;
+      return "RegisterObjectBehaviour(" + object +
+             (value ? ", asBEHAVE_CONSTRUCT, " : ", asBEHAVE_FACTORY, ") +
              DeclarationLiteral(entry, declaration) + ", " + GenericFunction(entry);
     }
     if (cls.m_kind == ObjectKind::kValue) {
@@ -482,8 +513,7 @@ class FileWriter {
     const std::string& name = m_selection.m_classNames.at(entry.m_owner);
     return "RegisterObjectBehaviour(" + object + ", asBEHAVE_FACTORY, " +
            DeclarationLiteral(entry, name + "@ f" + parameters) + ", asFUNCTIONPR(Create" +
-           cls.m_wrapperStem + ", (" + wrapperTypes + "), " + cls.m_cppName +
-           " *), asCALL_CDECL)";
+           cls.m_wrapperStem + ", (" + wrapperTypes + "), " + cls.m_cppName + " *), asCALL_CDECL)";
   }
 
   std::string GlobalCall(const Active& active) {
@@ -499,7 +529,8 @@ class FileWriter {
       return "RegisterGlobalProperty(" + declaration +
              ", const_cast<void *>(static_cast<const void *>(&" + variable + ")))";
     }
-    if (entry.m_generic) return "RegisterGlobalFunction(" + declaration + ", " + GenericFunction(entry);
+    if (entry.m_generic)
+      return "RegisterGlobalFunction(" + declaration + ", " + GenericFunction(entry);
     return "RegisterGlobalFunction(" + declaration + ", asFUNCTIONPR(" + entry.m_cppName + ", " +
            entry.m_cppParameters + ", " + entry.m_cppReturn + "), asCALL_CDECL)";
   }
@@ -537,6 +568,8 @@ class FileWriter {
   std::string m_namespace;
   bool m_namespaceSet = false;
   std::map<const PlanEntry*, std::string> m_genericNames;
+  // The entries of m_selection by the class or enum they belong to (PlanEntry::m_owner).
+  std::map<int, std::vector<const Active*>> m_entriesOf;
 };
 
 }  // namespace

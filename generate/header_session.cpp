@@ -17,11 +17,16 @@ std::string HeaderSession::DefaultToolPath() const {
   return ToolPaths::BesideProgram().For(m_target);
 }
 
+std::vector<std::string> HeaderSession::ToolArguments(const std::string& headerPath) const {
+  return m_target == Target::kAs2 ? UniversalCtagsArguments(headerPath)
+                                  : TagGeneratorArguments(headerPath);
+}
+
 ToolOutput HeaderSession::Load(BindingTree& tree, const std::string& toolPath,
                                const std::string& headerPath) {
   if (m_target == Target::kClassic) return tolvane::Load(tree, toolPath, headerPath);
   std::string output;
-  ToolOutput result = CaptureToolOutput(toolPath, UniversalCtagsArguments(headerPath), &output);
+  ToolOutput result = CaptureToolOutput(toolPath, ToolArguments(headerPath), &output);
   if (result != ToolOutput::kCaptured) return result;
   auto plan = std::make_shared<BindingPlan>(ReadBindingPlan(output, headerPath));
   DrawingSuspended<BindingTree> suspended(tree);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "generate/as2_file_writer.h"
 #include "generate/output_area.h"
@@ -42,6 +43,8 @@ class HeaderSession {
 
   // The tag generator this target runs: the one beside the program.
   std::string DefaultToolPath() const;
+  // Its arguments for |headerPath|.
+  std::vector<std::string> ToolArguments(const std::string& headerPath) const;
 
   // Runs |toolPath| on |headerPath| and rebuilds |tree| from its output. Returns
   // kCaptured when it did; otherwise |tree| and the session stay as they were.

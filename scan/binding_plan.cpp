@@ -18,9 +18,9 @@ namespace {
 // Words scripts reserve that C++ lets a member be named.
 bool IsReservedInScripts(const std::string& name) {
   static const char* const kWords[] = {
-      "and",   "cast",  "funcdef", "import", "in",    "inout",  "int8",   "int16",
-      "int32", "int64", "interface", "is",   "mixin", "not",    "null",   "or",
-      "out",   "uint",  "uint8",   "uint16", "uint32", "uint64", "xor",   "function"};
+      "and",   "cast",  "funcdef",   "import", "in",     "inout",  "int8", "int16",
+      "int32", "int64", "interface", "is",     "mixin",  "not",    "null", "or",
+      "out",   "uint",  "uint8",     "uint16", "uint32", "uint64", "xor",  "function"};
   return std::find(std::begin(kWords), std::end(kWords), name) != std::end(kWords);
 }
 
@@ -58,11 +58,11 @@ bool IsIntSized(const std::string& underlying) {
 
 // The signature of one function mapped to the script and back to qualified C++.
 struct MappedSignature {
-  std::string m_reason;                      // empty when every type maps
+  std::string m_reason;                         // empty when every type maps
   std::vector<std::string> m_scriptParameters;  // "float", "float = 2.0f"
   std::vector<std::string> m_cppTypes;
   std::vector<std::string> m_names;
-  std::vector<MappedType> m_types;           // the return type first when there is one
+  std::vector<MappedType> m_types;             // the return type first when there is one
   std::vector<std::string> m_droppedDefaults;  // what the report says of them
   bool m_const = false;
 };
@@ -73,6 +73,8 @@ class Planner {
 
   void Run() {
     DecideTypes();
+    for (size_t i = 0; i < m_plan->m_classes.size(); ++i)
+      m_classIndex.emplace(m_plan->m_classes[i].m_cppName, static_cast<int>(i));
     m_types = std::make_unique<TypeMapper>(m_model, m_registered);
     m_classEntries.resize(m_plan->m_classes.size());
     for (size_t i = 0; i < m_plan->m_classes.size(); ++i)
@@ -175,7 +177,8 @@ class Planner {
   PlanEntry CastEntry(size_t from, int to, PlanEntry::Wrapper wrapper, const char* scriptName) {
     const ClassPlan& source = m_plan->m_classes[from];
     const ClassPlan& target = m_plan->m_classes[static_cast<size_t>(to)];
-    PlanEntry entry = NewEntry(PlanEntry::kObjectFunction, static_cast<int>(from), source.m_namespace);
+    PlanEntry entry =
+        NewEntry(PlanEntry::kObjectFunction, static_cast<int>(from), source.m_namespace);
     entry.m_label = ScriptTypeName(target.m_cppName, source.m_namespace) + "@ " + scriptName + "()";
     entry.m_wrapper = wrapper;
     entry.m_castClass = to;
@@ -258,9 +261,10 @@ class Planner {
       implicitCopy.m_signature = "(const " + cls.m_name + " & other)";
       PlanConstructor(index, implicitCopy);
     }
-    bool assignmentDeclared = std::any_of(
-        cls.m_functions.begin(), cls.m_functions.end(),
-        [](const CppFunction& f) { return f.m_name == "operator =" && f.m_access == Access::kPublic; });
+    bool assignmentDeclared =
+        std::any_of(cls.m_functions.begin(), cls.m_functions.end(), [](const CppFunction& f) {
+          return f.m_name == "operator =" && f.m_access == Access::kPublic;
+        });
     if (!assignmentDeclared && !special.m_copyUserProvided) {
       CppFunction implicitAssign;
       implicitAssign.m_name = "operator =";
@@ -290,7 +294,7 @@ class Planner {
       return LeaveOut(what, "a bit-field has no address");
     bool isStatic = variable.m_static;
     std::string ns = isStatic ? plan.m_cppName : plan.m_namespace;
-    MappedType type = m_types->Map(variable.m_type, variable.m_scope, TypeUse::kProperty, ns);
+    MappedType type = MapType(variable.m_type, variable.m_scope, TypeUse::kProperty, ns);
     if (!type.Mapped()) return LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return LeaveOut(what, "'" + variable.m_name + "' is a reserved word in scripts");
@@ -326,11 +330,11 @@ class Planner {
     ClassPlan& plan = m_plan->m_classes[index];
     if (plan.m_kind != ObjectKind::kCountedReference) return false;
     bool addRef = function.m_name == "AddRef", release = function.m_name == "Release";
-    CppSignature signature = ParseCppSignature(function.m_signature);
+    const CppSignature& signature = m_signatures.Parse(function.m_signature);
     if ((!addRef && !release) || !signature.m_parameters.empty()) return false;
     std::string& slot = addRef ? plan.m_addRefSignature : plan.m_releaseSignature;
     if (slot.empty()) {
-      MappedType type = m_types->Map(function.m_returnType, function.m_scope, TypeUse::kReturn, "");
+      MappedType type = MapType(function.m_returnType, function.m_scope, TypeUse::kReturn, "");
       std::string cppReturn = type.m_cpp.empty() ? function.m_returnType : type.m_cpp;
       slot = std::string(signature.m_const ? "() const, " : "(), ") + cppReturn;
     }
@@ -338,7 +342,7 @@ class Planner {
   }
 
   bool IsCopyAssignment(const CppFunction& function, const CppClass& cls) {
-    CppSignature signature = ParseCppSignature(function.m_signature);
+    const CppSignature& signature = m_signatures.Parse(function.m_signature);
     if (signature.m_parameters.size() != 1) return false;
     CppType type = ParseCppType(signature.m_parameters[0].m_type);
     return m_types->Resolve(type.m_name, cls.QualifiedName()) == cls.QualifiedName();
@@ -348,18 +352,20 @@ class Planner {
     std::string what = Describe(function);
     if (function.m_deleted) return LeaveOut(what, "deleted");
     if (function.m_template) return LeaveOut(what, "a member function template");
-    CppSignature signature = ParseCppSignature(function.m_signature);
+    const CppSignature& signature = m_signatures.Parse(function.m_signature);
     if (signature.m_refQualified) return LeaveOut(what, "a ref-qualified member function");
     if (function.m_static) {
       if (IsOperatorName(function.m_name)) return LeaveOut(what, "a static operator");
       return PlanStatic(index, function);
     }
     if (IsOperatorName(function.m_name)) {
-      const OperatorRow* row = FindOperator(function.m_name, static_cast<int>(signature.m_parameters.size()));
+      const OperatorRow* row =
+          FindOperator(function.m_name, static_cast<int>(signature.m_parameters.size()));
       if (!row || !row->m_script)
         return LeaveOut(what, row ? row->m_reason : "scripts have no such operator");
       std::string script = row->m_script;
-      if (script == "opPostInc" || script == "opPostDec") return PlanPostfix(index, function, script);
+      if (script == "opPostInc" || script == "opPostDec")
+        return PlanPostfix(index, function, script);
       return PlanMethod(index, function, script);
     }
     if (function.m_name.compare(0, 9, "operator ") == 0)
@@ -377,7 +383,8 @@ class Planner {
     PlanEntry entry = NewEntry(PlanEntry::kMethod, static_cast<int>(index), plan.m_namespace);
     entry.m_label = Declaration(signature, scriptName);
     entry.m_cppName = CppFunctionName(function.m_name);
-    entry.m_cppParameters = "(" + Join(signature.m_cppTypes) + ")" + (signature.m_const ? " const" : "");
+    entry.m_cppParameters =
+        "(" + Join(signature.m_cppTypes) + ")" + (signature.m_const ? " const" : "");
     entry.m_cppReturn = signature.m_types.front().m_cpp;
     Fill(&entry, signature, function);
     Add(index, std::move(entry));
@@ -400,10 +407,12 @@ class Planner {
     withoutTag.m_signature = "()";
     MappedSignature signature = MapSignature(withoutTag, plan.m_namespace, true, -1);
     if (!signature.m_reason.empty()) return LeaveOut(Describe(function), signature.m_reason);
-    PlanEntry entry = NewEntry(PlanEntry::kObjectFunction, static_cast<int>(index), plan.m_namespace);
+    PlanEntry entry =
+        NewEntry(PlanEntry::kObjectFunction, static_cast<int>(index), plan.m_namespace);
     entry.m_label = Declaration(signature, scriptName);
     entry.m_cppName = CppFunctionName(function.m_name);
-    entry.m_wrapper = scriptName == "opPostInc" ? PlanEntry::kPostIncrement : PlanEntry::kPostDecrement;
+    entry.m_wrapper =
+        scriptName == "opPostInc" ? PlanEntry::kPostIncrement : PlanEntry::kPostDecrement;
     entry.m_cppReturn = signature.m_types.front().m_cpp;
     entry.m_cppParameters = "(" + plan.m_cppName + " &)";
     Fill(&entry, signature, function);
@@ -413,7 +422,8 @@ class Planner {
   void PlanStatic(size_t index, const CppFunction& function) {
     const ClassPlan& plan = m_plan->m_classes[index];
     if (IsReservedInScripts(function.m_name))
-      return LeaveOut(Describe(function), "'" + function.m_name + "' is a reserved word in scripts");
+      return LeaveOut(Describe(function),
+                      "'" + function.m_name + "' is a reserved word in scripts");
     MappedSignature signature = MapSignature(function, plan.m_cppName, true, -1);
     if (!signature.m_reason.empty()) return LeaveOut(Describe(function), signature.m_reason);
     PlanEntry entry = NewEntry(PlanEntry::kStaticMethod, static_cast<int>(index), plan.m_cppName);
@@ -437,7 +447,7 @@ class Planner {
     if (IsOperatorName(function.m_name)) return PlanFreeOperator(function);
     if (IsReservedInScripts(function.m_name))
       return LeaveOut(what, "'" + function.m_name + "' is a reserved word in scripts");
-    if (ParseCppSignature(function.m_signature).m_variadic) return LeaveOut(what, "variadic");
+    if (m_signatures.Parse(function.m_signature).m_variadic) return LeaveOut(what, "variadic");
     MappedSignature signature = MapSignature(function, function.m_scope, true, -1);
     if (!signature.m_reason.empty()) return LeaveOut(what, signature.m_reason);
     PlanEntry entry = NewEntry(PlanEntry::kFunction, -1, function.m_scope);
@@ -463,7 +473,7 @@ class Planner {
   // parameter.
   void PlanFreeOperator(const CppFunction& function) {
     std::string what = Describe(function);
-    CppSignature signature = ParseCppSignature(function.m_signature);
+    const CppSignature& signature = m_signatures.Parse(function.m_signature);
     size_t count = signature.m_parameters.size();
     for (int side = 0; side < 2 && count > 0; ++side) {
       size_t position = side == 0 ? 0 : count - 1;
@@ -473,18 +483,21 @@ class Planner {
       int index = ClassIndex(owner);
       if (index < 0 || type.m_pointer || type.m_reference != CppType::kLValue) continue;
       const OperatorRow* row = FindOperator(function.m_name, static_cast<int>(count) - 1);
-      if (!row || !row->m_script) return LeaveOut(what, row ? row->m_reason : "scripts have no such operator");
+      if (!row || !row->m_script)
+        return LeaveOut(what, row ? row->m_reason : "scripts have no such operator");
       std::string script = side == 0 ? row->m_script : ReversedOperator(row->m_script);
       if (script.empty()) continue;
       const ClassPlan& plan = m_plan->m_classes[static_cast<size_t>(index)];
-      MappedSignature mapped = MapSignature(function, function.m_scope, true, static_cast<int>(position));
+      MappedSignature mapped =
+          MapSignature(function, function.m_scope, true, static_cast<int>(position));
       if (!mapped.m_reason.empty()) return LeaveOut(what, mapped.m_reason);
       mapped.m_const = type.m_const;
       PlanEntry entry = NewEntry(PlanEntry::kObjectFunction, index, plan.m_namespace);
       entry.m_label = Declaration(mapped, script);
       entry.m_cppName = QualifiedName(function.m_scope, CppFunctionName(function.m_name));
       entry.m_objectFirst = side == 0;
-      entry.m_cppParameters = "(" + JoinWithObject(mapped.m_cppTypes, SpellCppType(type, owner), side == 0) + ")";
+      entry.m_cppParameters =
+          "(" + JoinWithObject(mapped.m_cppTypes, SpellCppType(type, owner), side == 0) + ")";
       entry.m_cppReturn = mapped.m_types.front().m_cpp;
       Fill(&entry, mapped, function);
       Add(static_cast<size_t>(index), std::move(entry));
@@ -495,7 +508,8 @@ class Planner {
 
   void PlanVariable(const CppVariable& variable) {
     std::string what = QualifiedName(variable.m_scope, variable.m_name);
-    MappedType type = m_types->Map(variable.m_type, variable.m_scope, TypeUse::kProperty, variable.m_scope);
+    MappedType type =
+        MapType(variable.m_type, variable.m_scope, TypeUse::kProperty, variable.m_scope);
     if (!type.Mapped()) return LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return LeaveOut(what, "'" + variable.m_name + "' is a reserved word in scripts");
@@ -517,18 +531,18 @@ class Planner {
     MappedSignature mapped;
     const std::string& scope = function.m_scope;
     if (withReturn) {
-      MappedType type = m_types->Map(function.m_returnType, scope, TypeUse::kReturn, scriptNamespace);
+      MappedType type = MapType(function.m_returnType, scope, TypeUse::kReturn, scriptNamespace);
       if (!type.Mapped()) mapped.m_reason = "its return type is " + type.m_reason;
       mapped.m_types.push_back(std::move(type));
     }
-    CppSignature signature = ParseCppSignature(function.m_signature);
+    const CppSignature& signature = m_signatures.Parse(function.m_signature);
     mapped.m_const = signature.m_const;
     if (signature.m_variadic && mapped.m_reason.empty()) mapped.m_reason = "variadic";
     std::vector<std::string> defaults;
     for (size_t i = 0; i < signature.m_parameters.size() && mapped.m_reason.empty(); ++i) {
       if (static_cast<int>(i) == skip) continue;
       const CppParameter& parameter = signature.m_parameters[i];
-      MappedType type = m_types->Map(parameter.m_type, scope, TypeUse::kParameter, scriptNamespace);
+      MappedType type = MapType(parameter.m_type, scope, TypeUse::kParameter, scriptNamespace);
       if (!type.Mapped()) {
         mapped.m_reason = "parameter " + std::to_string(i + 1) + " is " + type.m_reason;
         break;
@@ -548,16 +562,16 @@ class Planner {
         continue;
       }
       std::optional<std::string> script =
-          keep ? ScriptDefaultValue(defaults[i], mapped.m_types[i + offset], m_model, scriptNamespace)
+          keep ? ScriptDefaultValue(defaults[i], mapped.m_types[i + offset], m_model,
+                                    scriptNamespace)
                : std::nullopt;
       if (script) {
         mapped.m_scriptParameters[i] += " = " + *script;
         continue;
       }
-      mapped.m_droppedDefaults.push_back("default " + defaults[i] + " of parameter " +
-                                         std::to_string(i + 1) +
-                                         (keep ? ": scripts cannot parse it"
-                                               : ": a later parameter lost its default"));
+      mapped.m_droppedDefaults.push_back(
+          "default " + defaults[i] + " of parameter " + std::to_string(i + 1) +
+          (keep ? ": scripts cannot parse it" : ": a later parameter lost its default"));
       keep = false;
     }
     return mapped;
@@ -585,8 +599,9 @@ class Planner {
                    std::any_of(entry->m_parameters.begin(), entry->m_parameters.end(),
                                [&name](const PlanParameter& p) { return p.m_name == name; });
       const MappedType& type = signature.m_types[first + i];
-      entry->m_parameters.push_back({signature.m_cppTypes[i], taken ? "a" + std::to_string(i + 1) : name,
-                                     type.m_passing, type.m_bareCpp});
+      entry->m_parameters.push_back({signature.m_cppTypes[i],
+                                     taken ? "a" + std::to_string(i + 1) : name, type.m_passing,
+                                     type.m_bareCpp});
     }
     for (const std::string& note : signature.m_droppedDefaults)
       LeaveOut(entry->m_description, note);
@@ -617,10 +632,24 @@ class Planner {
     return QualifiedName(function.m_scope, function.m_name) + function.m_signature;
   }
 
+  // m_types->Map, each question answered once: a class's functions mostly repeat a few
+  // types, and mapping one resolves its name scope by scope.
+  MappedType MapType(const std::string& cppType, const std::string& scope, TypeUse use,
+                     const std::string& scriptNamespace) {
+    // Each text with its length before it: no two questions read alike.
+    std::string question(1, static_cast<char>('0' + static_cast<int>(use)));
+    for (const std::string* part : {&cppType, &scope, &scriptNamespace})
+      question.append(std::to_string(part->size())).append(":").append(*part);
+    auto known = m_mappedTypes.find(question);
+    if (known == m_mappedTypes.end())
+      known =
+          m_mappedTypes.emplace(question, m_types->Map(cppType, scope, use, scriptNamespace)).first;
+    return known->second;
+  }
+
   int ClassIndex(const std::string& cppName) const {
-    for (size_t i = 0; i < m_plan->m_classes.size(); ++i)
-      if (m_plan->m_classes[i].m_cppName == cppName) return static_cast<int>(i);
-    return -1;
+    auto found = m_classIndex.find(cppName);
+    return found == m_classIndex.end() ? -1 : found->second;
   }
 
   static PlanEntry NewEntry(PlanEntry::Kind kind, int owner, const std::string& scriptNamespace) {
@@ -651,8 +680,9 @@ class Planner {
         entry->m_generic = true;
     }
     if (entry->m_generic && entry->m_autoHandles) {
-      LeaveOut(entry->m_description, "it passes a value type that needs the generic calling "
-                                     "convention, and a counted handle, which needs the native one");
+      LeaveOut(entry->m_description,
+               "it passes a value type that needs the generic calling "
+               "convention, and a counted handle, which needs the native one");
       return false;
     }
     return true;
@@ -684,8 +714,11 @@ class Planner {
   const HeaderModel& m_model;
   BindingPlan* m_plan;
   std::unordered_map<std::string, RegisteredType> m_registered;
-  std::vector<const CppClass*> m_classOf;  // parallel to m_plan->m_classes
-  std::vector<const CppEnum*> m_enumOf;    // parallel to m_plan->m_enums
+  std::unordered_map<std::string, int> m_classIndex;  // m_plan->m_classes by C++ name
+  CppSignatureCache m_signatures;
+  std::unordered_map<std::string, MappedType> m_mappedTypes;  // MapType's answers
+  std::vector<const CppClass*> m_classOf;                     // parallel to m_plan->m_classes
+  std::vector<const CppEnum*> m_enumOf;                       // parallel to m_plan->m_enums
   std::unique_ptr<TypeMapper> m_types;
   std::vector<std::vector<PlanEntry>> m_classEntries;
   std::vector<PlanEntry> m_freeEntries;

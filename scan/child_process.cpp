@@ -2,7 +2,10 @@
 // reading and ending the child are each platform's own.
 #include "scan/child_process.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "scan/large_pages.h"
 
 namespace tolvane {
 
@@ -38,6 +41,26 @@ void AppendQuoted(const std::string& argument, std::string* line) {
   line->push_back('"');
 }
 
+// The most one read asks for: as much as a pipe holds at once.
+constexpr size_t kReadPiece = size_t{64} << 10;
+
+// Makes room for |most| more bytes at the end of |output| (its size grows by that much)
+// and returns where they go. A text that must grow moves to one twice as large, whose
+// memory takes large pages where it can: a large header's output runs to tens of
+// megabytes, and the copies along the way to as much again.
+char* ReadRoom(std::string* output, size_t most) {
+  size_t size = output->size();
+  if (output->capacity() < size + most) {
+    std::string grown;
+    grown.reserve(std::max(2 * output->capacity(), size + most));
+    PreferLargePages(grown.data(), grown.capacity());
+    grown.append(*output);
+    output->swap(grown);
+  }
+  output->resize(size + most);
+  return &(*output)[size];
+}
+
 }  // namespace
 
 ChildProcess::~ChildProcess() { Close(true); }
@@ -47,7 +70,13 @@ bool ChildProcess::Run(const std::string& program, const std::vector<std::string
   output->clear();
   m_overflowed = false;
   if (!Start(program, arguments)) return false;
-  while (ReadPiece(output)) {
+  for (;;) {
+    // One byte past the most kept tells that there is more.
+    size_t most = std::min(kReadPiece, m_maxOutput + 1 - output->size());
+    size_t size = output->size();
+    size_t read = ReadPiece(ReadRoom(output, most), most);
+    output->resize(size + read);
+    if (read == 0) break;
     if (output->size() > m_maxOutput) {
       m_overflowed = true;
       EndChild();

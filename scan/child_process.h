@@ -61,9 +61,9 @@ class ChildProcess {
  private:
   // Creates the pipe and the child. Returns whether the child was created.
   bool Start(const std::string& program, const std::vector<std::string>& arguments);
-  // Appends to |output| what one read delivers; false at the end of the output or on
-  // a failed read.
-  bool ReadPiece(std::string* output);
+  // Reads at most |most| bytes into |room|, which ReadRoom made; returns how many, 0 at
+  // the end of the output or on a failed read.
+  size_t ReadPiece(char* room, size_t most);
   // Ends the held child at once; Close still collects it.
   void EndChild();
 
@@ -77,6 +77,7 @@ class ChildProcess {
 #else
   pid_t m_pid = -1;
   int m_read = -1;
+  bool m_pauseBeforeRead = false;
 #endif
 };
 

@@ -12,8 +12,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr size_t kReadPiece = 4096;
-
 // Collects |pid| if it ends within |milliseconds|; false if it is still running then.
 // Polls with growing pauses, so a program that has already ended costs no pause.
 bool ReapWithin(pid_t pid, unsigned milliseconds) {
@@ -28,6 +26,17 @@ bool ReapWithin(pid_t pid, unsigned milliseconds) {
   }
 }
 
+// How much the pipe holds: the most an unprivileged program may ask of Linux. The tool
+// then never waits for this program while it pauses between reads.
+constexpr int kPipeCapacity = 1 << 20;
+
+// A read that finds less than this has caught up with the tool: the next one waits.
+constexpr size_t kShortRead = size_t{16} << 10;
+
+// The wait: long enough for a tag generator to write tens of kilobytes, short beside its
+// run.
+constexpr timespec kReadPause = {0, 1000000L};
+
 }  // namespace
 
 // The show state only concerns a Windows console.
@@ -40,6 +49,9 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
   m_read = fds[0];
   int writer = fds[1];
+  m_pauseBeforeRead = false;
+  // A larger pipe is only a help: where it is refused, the pauses are merely shorter.
+  fcntl(m_read, F_SETPIPE_SZ, kPipeCapacity);
 
   pid_t pid = SpawnWithOutputs(program, arguments, writer, writer);
   close(writer);
@@ -48,15 +60,18 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
   return true;
 }
 
-bool ChildProcess::ReadPiece(std::string* output) {
-  char buffer[kReadPiece];
+// A tool that writes in small pieces (a tag generator's sort writes 4 KiB at a time)
+// wakes a waiting reader for each. Once a read has caught up with it, a short pause
+// lets its writes gather in the pipe for the next read to take at once: every wake-up
+// costs both programs, and on a virtual machine more than copying the bytes.
+size_t ChildProcess::ReadPiece(char* room, size_t most) {
+  if (m_pauseBeforeRead) nanosleep(&kReadPause, nullptr);
   ssize_t n;
   do {
-    n = read(m_read, buffer, sizeof buffer);
+    n = read(m_read, room, most);
   } while (n < 0 && errno == EINTR);
-  if (n <= 0) return false;
-  output->append(buffer, static_cast<size_t>(n));
-  return true;
+  m_pauseBeforeRead = n > 0 && static_cast<size_t>(n) < kShortRead;
+  return n > 0 ? static_cast<size_t>(n) : 0;
 }
 
 void ChildProcess::EndChild() {

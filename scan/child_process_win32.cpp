@@ -4,8 +4,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr DWORD kReadPiece = 4096;
-
 // A handle that lives only until Start returns; closed exactly once.
 class LocalHandle {
  public:
@@ -82,12 +80,10 @@ bool ChildProcess::Start(const std::string& program, const std::vector<std::stri
   return created != FALSE;
 }
 
-bool ChildProcess::ReadPiece(std::string* output) {
-  char buffer[kReadPiece];
+size_t ChildProcess::ReadPiece(char* room, size_t most) {
   DWORD n = 0;
-  if (!ReadFile(m_read, buffer, sizeof buffer, &n, nullptr) || n == 0) return false;
-  output->append(buffer, n);
-  return true;
+  if (!ReadFile(m_read, room, static_cast<DWORD>(most), &n, nullptr)) return 0;
+  return n;
 }
 
 void ChildProcess::EndChild() {

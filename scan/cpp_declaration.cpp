@@ -7,13 +7,9 @@ namespace tolvane {
 
 namespace {
 
-bool IsIdentifierStart(char c) {
-  return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
-}
+bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 
-bool IsIdentifierChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 struct Token {
   std::string_view text;
@@ -46,9 +42,9 @@ std::vector<Token> Tokenize(std::string_view text) {
 
 // The words that build the fundamental types; their order in a declaration is free.
 bool IsFundamentalWord(std::string_view word) {
-  static const char* const kWords[] = {"signed", "unsigned", "short",    "long",     "int",
-                                       "char",   "bool",     "float",    "double",   "void",
-                                       "wchar_t", "char8_t", "char16_t", "char32_t"};
+  static const char* const kWords[] = {"signed",  "unsigned", "short",    "long",    "int",
+                                       "char",    "bool",     "float",    "double",  "void",
+                                       "wchar_t", "char8_t",  "char16_t", "char32_t"};
   for (const char* known : kWords)
     if (word == known) return true;
   return false;
@@ -65,11 +61,16 @@ std::string FundamentalName(const std::vector<std::string_view>& words) {
   bool isUnsigned = false, isSigned = false, isShort = false;
   std::string_view base;
   for (std::string_view word : words) {
-    if (word == "long") ++longs;
-    else if (word == "unsigned") isUnsigned = true;
-    else if (word == "signed") isSigned = true;
-    else if (word == "short") isShort = true;
-    else if (word != "int") base = word;
+    if (word == "long")
+      ++longs;
+    else if (word == "unsigned")
+      isUnsigned = true;
+    else if (word == "signed")
+      isSigned = true;
+    else if (word == "short")
+      isShort = true;
+    else if (word != "int")
+      base = word;
   }
   if (base == "char") return isUnsigned ? "unsigned char" : isSigned ? "signed char" : "char";
   if (base == "double" && longs > 0) return "long double";
@@ -122,7 +123,8 @@ size_t ParameterEnd(std::string_view list, size_t start) {
     if ((c == ')' || c == ']' || c == '}') && brackets > 0) --brackets;
     if (brackets > 0) continue;
     if (c == '=' && angles == 0) inDefault = true;
-    if (!inDefault && c == '<' && i > start && (IsIdentifierChar(list[i - 1]) || list[i - 1] == ' '))
+    if (!inDefault && c == '<' && i > start &&
+        (IsIdentifierChar(list[i - 1]) || list[i - 1] == ' '))
       ++angles;
     if (!inDefault && c == '>' && angles > 0) --angles;
     if (c == ',' && angles == 0) return i;
@@ -142,9 +144,9 @@ std::string_view Trim(std::string_view text) {
 size_t DefaultValueStart(std::string_view parameter) {
   for (size_t i = FindOutside(parameter, 0, "="); i < parameter.size();
        i = FindOutside(parameter, i + 1, "=")) {
-    bool compared = (i + 1 < parameter.size() && parameter[i + 1] == '=') ||
-                    (i > 0 && std::string_view("<>!=").find(parameter[i - 1]) !=
-                                  std::string_view::npos);
+    bool compared =
+        (i + 1 < parameter.size() && parameter[i + 1] == '=') ||
+        (i > 0 && std::string_view("<>!=").find(parameter[i - 1]) != std::string_view::npos);
     if (!compared) return i;
   }
   return std::string_view::npos;
@@ -274,6 +276,13 @@ CppSignature ParseCppSignature(std::string_view signature) {
     parsed.m_parameters.push_back(std::move(parameter));
   }
   return parsed;
+}
+
+const CppSignature& CppSignatureCache::Parse(const std::string& signature) {
+  auto found = m_parsed.find(signature);
+  if (found == m_parsed.end())
+    found = m_parsed.emplace(signature, ParseCppSignature(signature)).first;
+  return found->second;
 }
 
 }  // namespace tolvane

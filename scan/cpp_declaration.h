@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tolvane {
@@ -41,14 +42,26 @@ struct CppParameter {
 // A function's parameter list and what follows it.
 struct CppSignature {
   std::vector<CppParameter> m_parameters;
-  bool m_const = false;        // "() const"
-  bool m_variadic = false;     // "..." among the parameters
-  bool m_refQualified = false; // "() &" or "() &&"
+  bool m_const = false;         // "() const"
+  bool m_variadic = false;      // "..." among the parameters
+  bool m_refQualified = false;  // "() &" or "() &&"
 };
 
 // Reads a signature field: "(float x,float y=2.0f) const". "(void)" has no parameters.
 // Commas and equals signs inside brackets, string and character literals do not split.
 CppSignature ParseCppSignature(std::string_view signature);
+
+// ParseCppSignature for a reader that asks about the same signatures again and again: a
+// header repeats its parameter lists from class to class, and each function's is read
+// by several decisions. Each distinct text is parsed once; the results live as long as
+// the cache.
+class CppSignatureCache {
+ public:
+  const CppSignature& Parse(const std::string& signature);
+
+ private:
+  std::unordered_map<std::string, CppSignature> m_parsed;
+};
 
 }  // namespace tolvane
 

@@ -1,5 +1,6 @@
 #include "scan/declaration_rules.h"
 
+#include "scan/declaration_scan.h"
 #include "scan/regex.h"
 
 namespace tolvane {
@@ -76,9 +77,19 @@ bool DeleteNamesAndDefaults(std::string& text) {
          DeleteWhileFound({nameAndDefault, kName, kEndOfParameter}, HoldsNameAfterType, text);
 }
 
+// Whether the scans read |text| as the searches would: one line, and short enough that
+// no search reaches the engine's limit.
+bool Scannable(std::string_view text) {
+  return text.size() <= kMaxScannedDeclaration && text.find('\n') == std::string_view::npos;
+}
+
 }  // namespace
 
 bool NormalizeParams(std::string& text) {
+  if (Scannable(text)) {
+    DeleteNamesAndDefaultsByScan(text);
+    return true;
+  }
   std::string normalized = text;
   if (!DeleteNamesAndDefaults(normalized)) return false;
   text = std::move(normalized);
@@ -91,6 +102,7 @@ std::optional<std::string> ExtractReturnType(std::string_view declaration) {
   constexpr int kName = 2;        // the name before "("
 
   std::string_view text = declaration.substr(0, declaration.find('\0'));
+  if (Scannable(text)) return ReturnTypeByScan(text);
   Regex::Match match = returnTypeAndName.Search(text);
   if (match.result() == Regex::kError) return std::nullopt;
   if (match.result() == Regex::kNoMatch) return std::string();

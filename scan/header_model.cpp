@@ -44,10 +44,10 @@ std::vector<std::string> SplitList(const std::string& list) {
 }
 
 // The parameter types and const of a signature: what tells overloads apart, so that a
-// prototype and a definition of the same function count once.
-std::string OverloadKey(const std::string& name, const std::string& signature) {
+// prototype and a definition of the same function count once. "(int,float,) const".
+std::string OverloadTypes(const std::string& signature) {
   CppSignature parsed = ParseCppSignature(signature);
-  std::string key = name + "(";
+  std::string key = "(";
   for (const CppParameter& parameter : parsed.m_parameters) {
     CppType type = ParseCppType(parameter.m_type);
     key += SpellCppType(type, type.m_name) + ",";
@@ -122,7 +122,10 @@ class ModelBuilder {
 
   void AddFunction(const UniversalTagLine& tag) {
     if (tag.m_scopeKind == "enum") return;
-    std::string key = tag.m_scope + "::" + OverloadKey(tag.m_name, tag.m_signature);
+    auto types = m_overloadTypes.find(tag.m_signature);
+    if (types == m_overloadTypes.end())
+      types = m_overloadTypes.emplace(tag.m_signature, OverloadTypes(tag.m_signature)).first;
+    std::string key = tag.m_scope + "::" + tag.m_name + types->second;
     if (!m_seenFunctions.insert(key).second) return;
     if (IsClassScope(tag.m_scopeKind)) {
       auto owner = m_model.m_classIndex.find(tag.m_scope);
@@ -159,6 +162,8 @@ class ModelBuilder {
   }
 
   HeaderModel m_model;
+  // OverloadTypes by signature: a header repeats its parameter lists from class to class.
+  std::unordered_map<std::string, std::string> m_overloadTypes;
   std::unordered_set<std::string> m_seenFunctions;
   std::unordered_set<std::string> m_seenVariables;
 };

@@ -1,26 +1,25 @@
 #ifndef TOLVANE_SCAN_MEMORY_TREE_H_
 #define TOLVANE_SCAN_MEMORY_TREE_H_
 
-#include <list>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "scan/binding_tree.h"
 
 namespace tolvane {
 
 // A binding tree held in memory, for tests and for the command-line front end.
-// Handles stay valid until ClearTree or destruction.
+// Handles stay valid until ClearTree or destruction. A load puts a node in it for every
+// tag line, so the nodes are kept with their items in large blocks rather than one
+// allocation each, and a label the item already holds (a method's) is not held twice.
 class MemoryTree : public BindingTree {
  public:
-  struct Node {
-    Node* parent = nullptr;
-    std::string label;
-    int mark = kNoMark;
-    std::unique_ptr<BindingItem> item;
-    std::list<Node> children;
-    Node* next = nullptr;  // next sibling, null after the last
-  };
+  MemoryTree();
+  ~MemoryTree() override;
+  MemoryTree(MemoryTree&& other) noexcept;
+  MemoryTree& operator=(MemoryTree&& other) noexcept;
 
   void ClearTree() override;
   NodeHandle InsertNode(NodeHandle parent, const std::string& label,
@@ -37,9 +36,15 @@ class MemoryTree : public BindingTree {
   void SetLabel(NodeHandle node, const std::string& label);
 
  private:
-  static Node* AsNode(NodeHandle handle) { return static_cast<Node*>(handle); }
+  struct Node;
+  class NodeBlock;
 
-  std::list<Node> m_roots;
+  static Node* AsNode(NodeHandle handle) { return static_cast<Node*>(handle); }
+  Node* NewNode();
+
+  std::vector<std::unique_ptr<NodeBlock>> m_blocks;  // in the order they were filled
+  Node* m_firstRoot = nullptr;
+  Node* m_lastRoot = nullptr;
 };
 
 }  // namespace tolvane

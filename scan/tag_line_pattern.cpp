@@ -1,5 +1,7 @@
 #include "scan/tag_line_pattern.h"
 
+#include "scan/tag_line_scan.h"
+
 namespace tolvane {
 
 // The declaration run is written so that it costs time in proportion to the line: the
@@ -13,13 +15,13 @@ namespace tolvane {
 // The run stays a repeat of single characters, which the engine keeps no state for.
 const TagLineShape kClassTagLines = {
     R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:.*?\S)??)\s*+\$/;"\tkind:class[^\r\n]*)re",
-    "$/;\"\tkind:class", ""};
+    "$/;\"\tkind:class", "", false, false};
 const TagLineShape kMemberTagLines = {
     R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:.*?\S)??)\s*+\$/;"\tkind:member\tclass:.*?([\w\d_]+)\taccess:public[^\r\n]*)re",
-    "$/;\"\tkind:member\tclass:", "\taccess:public"};
+    "$/;\"\tkind:member\tclass:", "\taccess:public", false, false};
 const TagLineShape kFunctionTagLines = {
     R"re(^\s*([^\t]+)\t([^\t]+)\t/\^\s*+((?:.*?\S)??)\s*+(?:;\s*+)?\$/;"\tkind:function\tclass:.*?([\w\d_]+)\taccess:public\tsignature:([^\r\n]*))re",
-    "$/;\"\tkind:function\tclass:", "\taccess:public\tsignature:"};
+    "$/;\"\tkind:function\tclass:", "\taccess:public\tsignature:", true, true};
 
 namespace {
 
@@ -67,12 +69,29 @@ bool MayRunAcross(std::string_view text, size_t position, size_t lineStart, size
   return true;
 }
 
+// Where a search from |position| reads as one from a line start: |position| itself when
+// it begins a line, or the start of the next line when only its line end lies between
+// ("\n" or "\r\n", which the head's "\s*" takes whole when the line begins with no
+// blank, and which a name cannot begin with then). npos elsewhere.
+size_t SearchLineStart(std::string_view text, size_t position) {
+  if (position == 0 || text[position - 1] == '\n') return position;
+  if (position < text.size() && text[position] == '\n') return position + 1;
+  if (text.compare(position, 2, "\r\n") == 0) return position + 2;
+  return npos;
+}
+
 }  // namespace
 
 TagLinePattern::TagLinePattern(const TagLineShape& shape)
-    : m_anchored(shape.pattern, Regex::Options(Regex::kMultiline | Regex::kAnchored)),
-      m_literal(shape.literal),
-      m_tail(shape.tail) {}
+    : m_shape(shape), m_literal(shape.literal), m_tail(shape.tail) {}
+
+const Regex& TagLinePattern::Anchored() const {
+  std::call_once(m_compiled, [this] {
+    m_anchored = std::make_unique<Regex>(m_shape.pattern,
+                                         Regex::Options(Regex::kMultiline | Regex::kAnchored));
+  });
+  return *m_anchored;
+}
 
 size_t TagLinePattern::NextLiteral(std::string_view text, size_t from) const {
   size_t at = text.find(m_literal, from);
@@ -94,6 +113,63 @@ size_t TagLinePattern::NextCandidate(std::string_view text, size_t position) con
   // have to run across the line feed before it.
   if (lineStart <= position || MayRunAcross(text, position, lineStart, literalAt)) return position;
   return lineStart;
+}
+
+bool TagLinePattern::NextMatch(const TagLineIndex& lines, Cursor* cursor,
+                               TagLineMatch* match) const {
+  std::string_view text = lines.text();
+  size_t& position = cursor->position;
+  while (position <= text.size()) {
+    size_t lineStart = SearchLineStart(text, position);
+    const TagLineHead* head = lineStart == npos ? nullptr : lines.Find(lineStart, &cursor->line);
+    if (head) {
+      size_t end = 0;
+      LineScan scan = ScanTagLine(m_shape, text, *head, match, &end);
+      if (scan == LineScan::kMatch) {
+        // The match begins where the search did: the line end before the line is part of
+        // the head's blanks.
+        match->groups[kTagWhole] = text.substr(position, end - position);
+        position = end;
+        return true;
+      }
+      if (scan == LineScan::kNoMatch) {
+        // No match begins here: the next may begin after the line feed.
+        if (head->end == text.size()) return false;
+        position = head->end + 1;
+        continue;
+      }
+    }
+    Search search = SearchByPattern(text, &position, match);
+    if (search != Search::kNotHere) return search == Search::kFound;
+  }
+  return false;
+}
+
+TagLinePattern::Search TagLinePattern::SearchByPattern(std::string_view text, size_t* position,
+                                                       TagLineMatch* match) const {
+  size_t start = NextCandidate(text, *position);
+  if (start == npos) return Search::kNoMore;
+  std::string_view rest = text.substr(start);
+  const Regex& anchored = Anchored();
+  Regex::Match found = anchored.Search(rest);
+  Regex::Result result = found.result();
+  if (result == Regex::kMatch) {
+    *match = TagLineMatch();
+    for (int group = 0; group <= anchored.GroupCount(); ++group)
+      match->groups[group] = found.Group(rest, group);
+    size_t end = found.Start(0) + found.Length(0);
+    // Every pattern consumes at least a tab, so a match is never empty; the guard keeps
+    // the loop finite whatever the text.
+    *position = start + (end > 0 ? end : 1);
+    return Search::kFound;
+  }
+  size_t lineEnd = rest.find('\n', result == Regex::kError ? 1 : 0);
+  if (lineEnd == npos) return Search::kNoMore;
+  // No match begins here: the next may begin after the line feed. When the engine gave
+  // up on this stretch (a match limit on a pathological line), go on from the line feed
+  // rather than lose the rest of the header.
+  *position = start + lineEnd + (result == Regex::kError ? 0 : 1);
+  return Search::kNotHere;
 }
 
 }  // namespace tolvane

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "scan/random_tag_lines.h"
+#include "scan/tag_line_scan.h"
+
 namespace tolvane {
 namespace {
 
@@ -19,6 +22,17 @@ void Record(const Regex& regex, const Regex::Match& match, std::string_view text
   for (int g = 0; g <= regex.GroupCount(); ++g) {
     groups.push_back(match.Start(g) == Regex::npos ? Regex::npos : base + match.Start(g));
     groups.push_back(match.Length(g));
+  }
+  out->push_back(groups);
+}
+
+// The same record of a match TagLinePattern found: its groups are views into |text|.
+void Record(const Regex& regex, const TagLineMatch& match, std::string_view text, Matches* out) {
+  std::vector<size_t> groups;
+  for (int g = 0; g <= regex.GroupCount(); ++g) {
+    std::string_view group = match.groups[g];
+    groups.push_back(group.data() ? static_cast<size_t>(group.data() - text.data()) : Regex::npos);
+    groups.push_back(group.size());
   }
   out->push_back(groups);
 }
@@ -56,8 +70,8 @@ Matches Reference(const Pass& pass, std::string_view text) {
 Matches Found(const Pass& pass, std::string_view text) {
   const TagLinePattern& pattern = pass.lines;
   Matches matches;
-  pattern.ForEachMatch(text, [&](std::string_view subject, const Regex::Match& match) {
-    Record(pass.plain, match, text, subject, &matches);
+  pattern.ForEachMatch(TagLineIndex(text), [&](const TagLineMatch& match) {
+    Record(pass.plain, match, text, &matches);
   });
   return matches;
 }
@@ -130,6 +144,23 @@ TEST(TagLinePattern, AgreesWithLeftmostSearchesOnRandomTexts) {
   }
   // The texts must exercise matching, not only its absence.
   EXPECT_GT(matches, 10000u);
+}
+
+// Random lines of the generator's form, most of them read without the engine: where the
+// scan says no match, the next search begins after the line; where it cannot tell, the
+// pattern reads on.
+TEST(TagLinePattern, AgreesWithLeftmostSearchesOnRandomTagLines) {
+  std::mt19937 random(77);
+  size_t matches = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text = RandomTagLines(random);
+    for (const Pass* pass : Passes()) {
+      Matches expected = Reference(*pass, text);
+      matches += expected.size();
+      ASSERT_EQ(Found(*pass, text), expected) << text;
+    }
+  }
+  EXPECT_GT(matches, 5000u);
 }
 
 }  // namespace

@@ -6,73 +6,76 @@
 
 #include "scan/declaration_rules.h"
 #include "scan/drawing_suspended.h"
-#include "scan/regex.h"
 #include "scan/tag_generator.h"
 #include "scan/tag_line_pattern.h"
+#include "scan/tag_line_scan.h"
 
 namespace tolvane {
 
 namespace {
 
-using ClassIndex = std::unordered_map<std::string, NodeHandle>;
+// The class nodes by name; the names are views into the output being read.
+using ClassIndex = std::unordered_map<std::string_view, NodeHandle>;
 
-std::string Group(std::string_view subject, const Regex::Match& match, TagLineGroup group) {
-  return std::string(match.Group(subject, group));
+std::string Group(const TagLineMatch& match, TagLineGroup group) {
+  return std::string(match.Group(group));
 }
 
-void ClassPass(BindingTree& tree, std::string_view text, ClassIndex& index) {
-  static const TagLinePattern lines(kClassTagLines);
-  lines.ForEachMatch(text, [&](std::string_view subject, const Regex::Match& match) {
-    std::string name = Group(subject, match, kTagName);
+void ClassPass(BindingTree& tree, const TagLineIndex& lines, ClassIndex& index) {
+  static const TagLinePattern pattern(kClassTagLines);
+  pattern.ForEachMatch(lines, [&](const TagLineMatch& match) {
+    std::string name = Group(match, kTagName);
     auto item = std::make_unique<BindingItem>();
     item->m_kind = BindingItem::kClass;
     item->m_className = name;
     item->m_name = name;
     NodeHandle node = tree.InsertNode(nullptr, name, std::move(item));
     tree.SetCheckState(node, kTicked);
-    index[name] = node;
+    index[match.Group(kTagName)] = node;
   });
 }
 
-void MemberPass(BindingTree& tree, std::string_view text, const ClassIndex& index) {
-  static const TagLinePattern lines(kMemberTagLines);
-  lines.ForEachMatch(text, [&](std::string_view subject, const Regex::Match& match) {
-    std::string className = Group(subject, match, kTagClass);
-    auto owner = index.find(className);
+void MemberPass(BindingTree& tree, const TagLineIndex& lines, const ClassIndex& index) {
+  static const TagLinePattern pattern(kMemberTagLines);
+  pattern.ForEachMatch(lines, [&](const TagLineMatch& match) {
+    auto owner = index.find(match.Group(kTagClass));
     if (owner == index.end()) return;
     auto item = std::make_unique<BindingItem>();
     item->m_kind = BindingItem::kProperty;
-    item->m_name = Group(subject, match, kTagName);
-    item->m_className = std::move(className);
+    item->m_name = Group(match, kTagName);
+    item->m_className = Group(match, kTagClass);
     NodeHandle node =
-        tree.InsertNode(owner->second, Group(subject, match, kTagDeclaration), std::move(item));
+        tree.InsertNode(owner->second, Group(match, kTagDeclaration), std::move(item));
     tree.SetCheckState(node, kTicked);
   });
 }
 
 // The item of a member function's tag line; null when the engine gave up on one of
 // the declaration rules, so that the line is skipped rather than read wrong.
-std::unique_ptr<BindingItem> MethodItem(std::string_view subject, const Regex::Match& match) {
-  std::string params = Group(subject, match, kTagSignature);
-  std::optional<std::string> returnType = ExtractReturnType(match.Group(subject, kTagDeclaration));
+std::unique_ptr<BindingItem> MethodItem(const TagLineMatch& match) {
+  std::string params = Group(match, kTagSignature);
+  std::optional<std::string> returnType = ExtractReturnType(match.Group(kTagDeclaration));
   if (!returnType || !NormalizeParams(params)) return nullptr;
   auto item = std::make_unique<BindingItem>();
   item->m_kind = BindingItem::kMethod;
-  item->m_name = Group(subject, match, kTagName);
-  item->m_label = *returnType + " " + item->m_name + params;
-  item->m_className = Group(subject, match, kTagClass);
+  item->m_name = Group(match, kTagName);
+  std::string& label = item->m_label;
+  label.reserve(returnType->size() + 1 + item->m_name.size() + params.size());
+  label.append(*returnType).append(" ").append(item->m_name).append(params);
+  item->m_className = Group(match, kTagClass);
   item->m_params = std::move(params);
   return item;
 }
 
-void FunctionPass(BindingTree& tree, std::string_view text, const ClassIndex& index) {
-  static const TagLinePattern lines(kFunctionTagLines);
-  lines.ForEachMatch(text, [&](std::string_view subject, const Regex::Match& match) {
-    auto owner = index.find(Group(subject, match, kTagClass));
+void FunctionPass(BindingTree& tree, const TagLineIndex& lines, const ClassIndex& index) {
+  static const TagLinePattern pattern(kFunctionTagLines);
+  pattern.ForEachMatch(lines, [&](const TagLineMatch& match) {
+    auto owner = index.find(match.Group(kTagClass));
     if (owner == index.end()) return;
-    std::unique_ptr<BindingItem> item = MethodItem(subject, match);
+    std::unique_ptr<BindingItem> item = MethodItem(match);
     if (!item) return;
-    std::string label = item->m_label;
+    // The node keeps the item, and with it the label the node copies.
+    const std::string& label = item->m_label;
     NodeHandle node = tree.InsertNode(owner->second, label, std::move(item));
     tree.SetCheckState(node, kTicked);
   });
@@ -81,12 +84,12 @@ void FunctionPass(BindingTree& tree, std::string_view text, const ClassIndex& in
 }  // namespace
 
 void ReadTags(BindingTree& tree, std::string_view output) {
-  std::string_view text = output.substr(0, output.find('\0'));
+  TagLineIndex lines(output.substr(0, output.find('\0')));
   ClassIndex index;
   tree.ClearTree();
-  ClassPass(tree, text, index);
-  MemberPass(tree, text, index);
-  FunctionPass(tree, text, index);
+  ClassPass(tree, lines, index);
+  MemberPass(tree, lines, index);
+  FunctionPass(tree, lines, index);
 }
 
 ToolOutput Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath) {
