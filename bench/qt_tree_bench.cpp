@@ -1,6 +1,6 @@
-// Loading the largest synthetic header into the Qt front end's real tree widget and
-// generating from it into its real output editor, with drawing suspended as the window
-// suspends it. Run with QT_QPA_PLATFORM=offscreen where there is no display.
+// Loading the largest header of the first-load benchmark into the Qt front end's real tree widget
+// and generating from it into its real output editor, with drawing suspended as the window suspends
+// it. Run with QT_QPA_PLATFORM=offscreen where there is no display.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -54,7 +54,9 @@ int Main(int argc, char** argv) {
   window.treeWidget.show();
   window.editor.show();
 
-  int classes = *std::max_element(std::begin(kBenchClassCounts), std::end(kBenchClassCounts));
+  // The largest header a user was seen to load.
+  int classes =
+      *std::max_element(std::begin(kFirstLoadClassCounts), std::end(kFirstLoadClassCounts));
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "tolvane-qt-bench";
   std::filesystem::create_directories(folder);
   window.headerPath = (folder / "synthetic.h").string();

@@ -693,6 +693,12 @@ class Planner {
   }
 
   void Flatten() {
+    // A large header plans hundreds of thousands of entries: moved once, not at every
+    // growth.
+    size_t count = m_freeEntries.size();
+    for (const std::vector<PlanEntry>& entries : m_classEntries) count += entries.size();
+    for (const CppEnum* e : m_enumOf) count += 1 + e->m_enumerators.size();
+    m_plan->m_entries.reserve(count);
     for (std::vector<PlanEntry>& entries : m_classEntries)
       for (PlanEntry& entry : entries) m_plan->m_entries.push_back(std::move(entry));
     for (size_t i = 0; i < m_plan->m_enums.size(); ++i) {

@@ -126,9 +126,18 @@ NodeHandle TreeViewBindingTree::GetNext(NodeHandle node, UINT relation) const {
       SendMessageA(m_tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(node)));
 }
 
-void TreeViewBindingTree::SuspendDrawing() { LockWindowUpdate(m_tree); }
+// The lock keeps the screen still; switching the control's own redrawing off as well
+// spares it the scroll-bar and visible-row upkeep it otherwise does for every inserted
+// item (under Wine that made a header of 8,000 classes take minutes to load).
+void TreeViewBindingTree::SuspendDrawing() {
+  LockWindowUpdate(m_tree);
+  SendMessageA(m_tree, WM_SETREDRAW, FALSE, 0);
+}
 
-void TreeViewBindingTree::ResumeDrawing() { LockWindowUpdate(nullptr); }
+void TreeViewBindingTree::ResumeDrawing() {
+  SendMessageA(m_tree, WM_SETREDRAW, TRUE, 0);
+  LockWindowUpdate(nullptr);
+}
 
 void TreeViewBindingTree::BeginLabelEdit(NodeHandle node) {
   if (NoteSuffix(GetItem(node)).empty()) return;
