@@ -44,15 +44,20 @@ void AppendQuoted(const std::string& argument, std::string* line) {
 // The most one read asks for: as much as a pipe holds at once.
 constexpr size_t kReadPiece = size_t{64} << 10;
 
+// The first room an output gets: more than the largest header's tag lines measured. It is
+// address space, which costs nothing until written, so the text does not move while it
+// grows, and every page is written once rather than again at each move.
+constexpr size_t kFirstRoom = size_t{64} << 20;
+
 // Makes room for |most| more bytes at the end of |output| (its size grows by that much)
-// and returns where they go. A text that must grow moves to one twice as large, whose
-// memory takes large pages where it can: a large header's output runs to tens of
-// megabytes, and the copies along the way to as much again.
-char* ReadRoom(std::string* output, size_t most) {
+// and returns where they go, within |limit| bytes in all. A text that must grow moves to
+// one twice as large, whose memory takes large pages where it can: a large header's
+// output runs to tens of megabytes.
+char* ReadRoom(std::string* output, size_t most, size_t limit) {
   size_t size = output->size();
   if (output->capacity() < size + most) {
     std::string grown;
-    grown.reserve(std::max(2 * output->capacity(), size + most));
+    grown.reserve(std::max({2 * output->capacity(), size + most, std::min(kFirstRoom, limit)}));
     PreferLargePages(grown.data(), grown.capacity());
     grown.append(*output);
     output->swap(grown);
@@ -74,7 +79,7 @@ bool ChildProcess::Run(const std::string& program, const std::vector<std::string
     // One byte past the most kept tells that there is more.
     size_t most = std::min(kReadPiece, m_maxOutput + 1 - output->size());
     size_t size = output->size();
-    size_t read = ReadPiece(ReadRoom(output, most), most);
+    size_t read = ReadPiece(ReadRoom(output, most, m_maxOutput + 1), most);
     output->resize(size + read);
     if (read == 0) break;
     if (output->size() > m_maxOutput) {

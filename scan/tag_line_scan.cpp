@@ -1,5 +1,7 @@
 #include "scan/tag_line_scan.h"
 
+#include <algorithm>
+
 namespace tolvane {
 
 namespace {
@@ -140,6 +142,9 @@ TagLineHead ReadTagLineHead(std::string_view text, size_t lineStart) {
 }
 
 TagLineIndex::TagLineIndex(std::string_view text) : m_text(text) {
+  // Counting the lines first is cheap beside moving the heads of a large header's
+  // hundreds of thousands of lines at every growth.
+  m_lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   for (size_t start = 0; start < text.size();) {
     m_lines.push_back(ReadTagLineHead(text, start));
     start = m_lines.back().end + 1;
