@@ -80,7 +80,13 @@ class Planner {
     for (size_t i = 0; i < m_plan->m_classes.size(); ++i)
       if (m_plan->m_classes[i].m_kind == ObjectKind::kValue)
         m_plan->m_classes[i].m_layout = ComputeValueLayout(*m_types, *m_classOf[i]);
-    for (size_t i = 0; i < m_plan->m_classes.size(); ++i) PlanClass(i);
+    for (size_t i = 0; i < m_plan->m_classes.size(); ++i) {
+      // Room for the class, its members and the few behaviours made for it, so that its
+      // large entries are not moved as the list grows.
+      const CppClass& cls = *m_classOf[i];
+      m_classEntries[i].reserve(cls.m_variables.size() + cls.m_functions.size() + 4);
+      PlanClass(i);
+    }
     for (const CppFunction& function : m_model.m_functions) PlanFreeFunction(function);
     for (const CppVariable& variable : m_model.m_variables) PlanVariable(variable);
     Flatten();
