@@ -11,6 +11,7 @@
 
 #include "app/win32/main_dialog.h"
 #include "app/win32/tree_view_binding_tree.h"
+#include "app/win32/win32_test_support.h"
 #include "app/win32/window_libraries.h"
 #include "app/win32/windows_api.h"
 #include "bench/synthetic_header.h"
@@ -40,14 +41,6 @@ double ProcessorSeconds() {
     return static_cast<double>(ticks.QuadPart) * 1e-7;
   };
   return seconds(kernel) + seconds(user);
-}
-
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
 }
 
 // Runs |work|, lets the window paint what it changed, and prints what that took.

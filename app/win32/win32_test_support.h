@@ -1,5 +1,5 @@
-// Helpers of the tests that drive the real windows: the test program's folder, window
-// texts, pending messages, and dialogs found among the thread's windows.
+// Helpers of the tests and the benchmark that drive the real windows: the program's
+// folder, window texts, pending messages, and dialogs found among the thread's windows.
 #ifndef TOLVANE_APP_WIN32_WIN32_TEST_SUPPORT_H_
 #define TOLVANE_APP_WIN32_WIN32_TEST_SUPPORT_H_
 

@@ -1,7 +1,8 @@
 // What a process sets up before it can make Tolvane's windows: COM, the window manager
-// for its thread, the common controls and the rich-edit library, whose loading registers the output
-// area's window class (without it the main window cannot be created). Released in reverse order at
-// the end of the scope. The program, its tests and its benchmark each hold one.
+// for its thread, the common controls, and the rich-edit library, whose loading
+// registers the output area's window class (without it the main window cannot be
+// created). Released in reverse order at the end of the scope. The program, its tests
+// and its benchmark each hold one.
 #ifndef TOLVANE_APP_WIN32_WINDOW_LIBRARIES_H_
 #define TOLVANE_APP_WIN32_WINDOW_LIBRARIES_H_
 
