@@ -77,6 +77,26 @@ TEST_F(TreeViewBindingTreeTest, ClearTreeDeletesEveryNode) {
   EXPECT_EQ(TreeView_GetCount(control(IDC_TREE)), 0u);
 }
 
+// A load fills the control with its drawing suspended. The control itself must hold back
+// the upkeep it does for every inserted item (its scroll bar shows it), not only the
+// screen, and catch up once drawing resumes: a large header has a hundred thousand items.
+TEST_F(TreeViewBindingTreeTest, SuspendedDrawingHoldsTheControlsUpkeepUntilItResumes) {
+  TreeViewBindingTree t = tree();
+  auto scrollRange = [&] {
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE;
+    return GetScrollInfo(control(IDC_TREE), SB_VERT, &info) ? info.nMax : 0;
+  };
+  t.SuspendDrawing();
+  for (int i = 0; i < 200; ++i)
+    t.InsertNode(nullptr, "Class" + std::to_string(i), Item(BindingItem::kClass, "C"));
+  int whileSuspended = scrollRange();
+  t.ResumeDrawing();
+  EXPECT_EQ(whileSuspended, 0);
+  EXPECT_GE(scrollRange(), 199);
+}
+
 TEST_F(TreeViewBindingTreeTest, ANoteFollowsTheLabelInTheNodesTextButNotInItsLabel) {
   TreeViewBindingTree t = tree();
   NodeHandle bed = t.InsertNode(nullptr, "Bed", NotedItem("Bed", "value type"));
