@@ -300,7 +300,7 @@ class Planner {
       return LeaveOut(what, "a bit-field has no address");
     bool isStatic = variable.m_static;
     std::string ns = isStatic ? plan.m_cppName : plan.m_namespace;
-    MappedType type = MapType(variable.m_type, variable.m_scope, TypeUse::kProperty, ns);
+    MappedType type = m_types->Map(variable.m_type, variable.m_scope, TypeUse::kProperty, ns);
     if (!type.Mapped()) return LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return LeaveOut(what, "'" + variable.m_name + "' is a reserved word in scripts");
@@ -340,7 +340,7 @@ class Planner {
     if ((!addRef && !release) || !signature.m_parameters.empty()) return false;
     std::string& slot = addRef ? plan.m_addRefSignature : plan.m_releaseSignature;
     if (slot.empty()) {
-      MappedType type = MapType(function.m_returnType, function.m_scope, TypeUse::kReturn, "");
+      MappedType type = m_types->Map(function.m_returnType, function.m_scope, TypeUse::kReturn, "");
       std::string cppReturn = type.m_cpp.empty() ? function.m_returnType : type.m_cpp;
       slot = std::string(signature.m_const ? "() const, " : "(), ") + cppReturn;
     }
@@ -515,7 +515,7 @@ class Planner {
   void PlanVariable(const CppVariable& variable) {
     std::string what = QualifiedName(variable.m_scope, variable.m_name);
     MappedType type =
-        MapType(variable.m_type, variable.m_scope, TypeUse::kProperty, variable.m_scope);
+        m_types->Map(variable.m_type, variable.m_scope, TypeUse::kProperty, variable.m_scope);
     if (!type.Mapped()) return LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return LeaveOut(what, "'" + variable.m_name + "' is a reserved word in scripts");
@@ -537,7 +537,8 @@ class Planner {
     MappedSignature mapped;
     const std::string& scope = function.m_scope;
     if (withReturn) {
-      MappedType type = MapType(function.m_returnType, scope, TypeUse::kReturn, scriptNamespace);
+      MappedType type =
+          m_types->Map(function.m_returnType, scope, TypeUse::kReturn, scriptNamespace);
       if (!type.Mapped()) mapped.m_reason = "its return type is " + type.m_reason;
       mapped.m_types.push_back(std::move(type));
     }
@@ -548,7 +549,7 @@ class Planner {
     for (size_t i = 0; i < signature.m_parameters.size() && mapped.m_reason.empty(); ++i) {
       if (static_cast<int>(i) == skip) continue;
       const CppParameter& parameter = signature.m_parameters[i];
-      MappedType type = MapType(parameter.m_type, scope, TypeUse::kParameter, scriptNamespace);
+      MappedType type = m_types->Map(parameter.m_type, scope, TypeUse::kParameter, scriptNamespace);
       if (!type.Mapped()) {
         mapped.m_reason = "parameter " + std::to_string(i + 1) + " is " + type.m_reason;
         break;
@@ -638,21 +639,6 @@ class Planner {
     return QualifiedName(function.m_scope, function.m_name) + function.m_signature;
   }
 
-  // m_types->Map, each question answered once: a class's functions mostly repeat a few
-  // types, and mapping one resolves its name scope by scope.
-  MappedType MapType(const std::string& cppType, const std::string& scope, TypeUse use,
-                     const std::string& scriptNamespace) {
-    // Each text with its length before it: no two questions read alike.
-    std::string question(1, static_cast<char>('0' + static_cast<int>(use)));
-    for (const std::string* part : {&cppType, &scope, &scriptNamespace})
-      question.append(std::to_string(part->size())).append(":").append(*part);
-    auto known = m_mappedTypes.find(question);
-    if (known == m_mappedTypes.end())
-      known =
-          m_mappedTypes.emplace(question, m_types->Map(cppType, scope, use, scriptNamespace)).first;
-    return known->second;
-  }
-
   int ClassIndex(const std::string& cppName) const {
     auto found = m_classIndex.find(cppName);
     return found == m_classIndex.end() ? -1 : found->second;
@@ -728,9 +714,8 @@ class Planner {
   std::unordered_map<std::string, RegisteredType> m_registered;
   std::unordered_map<std::string, int> m_classIndex;  // m_plan->m_classes by C++ name
   CppSignatureCache m_signatures;
-  std::unordered_map<std::string, MappedType> m_mappedTypes;  // MapType's answers
-  std::vector<const CppClass*> m_classOf;                     // parallel to m_plan->m_classes
-  std::vector<const CppEnum*> m_enumOf;                       // parallel to m_plan->m_enums
+  std::vector<const CppClass*> m_classOf;  // parallel to m_plan->m_classes
+  std::vector<const CppEnum*> m_enumOf;    // parallel to m_plan->m_enums
   std::unique_ptr<TypeMapper> m_types;
   std::vector<std::vector<PlanEntry>> m_classEntries;
   std::vector<PlanEntry> m_freeEntries;

@@ -34,7 +34,8 @@ MappedType ByValueForm(const CppType& type, const std::string& script, const std
   MappedType mapped;
   mapped.m_cpp = SpellCppType(type, cpp);
   mapped.m_bareCpp = cpp;
-  mapped.m_passing = type.m_reference == CppType::kNoReference ? Passing::kPrimitive : Passing::kReference;
+  mapped.m_passing =
+      type.m_reference == CppType::kNoReference ? Passing::kPrimitive : Passing::kReference;
   if (type.m_pointer) {
     mapped.m_reason = "a pointer to " + cpp;
   } else if (type.m_reference == CppType::kNoReference) {
@@ -67,7 +68,8 @@ MappedType ReferenceForm(const CppType& type, const std::string& script, const s
     mapped.m_reason = "a reference to a pointer";
   } else if (type.m_pointer) {
     if (use == TypeUse::kProperty && counted)
-      mapped.m_reason = "a pointer to counted " + cpp + ", which a script's assignment would not count";
+      mapped.m_reason =
+          "a pointer to counted " + cpp + ", which a script's assignment would not count";
     else
       // A counted type travels as an auto-handle: the engine adds and drops references
       // around the call, so C++ that neither takes nor gives references works as written.
@@ -117,7 +119,17 @@ std::string TypeMapper::Resolve(const std::string& name, const std::string& scop
 
 MappedType TypeMapper::Map(const std::string& cppType, const std::string& scope, TypeUse use,
                            const std::string& scriptNamespace) const {
-  return MapParsed(ParseCppType(cppType), scope, use, scriptNamespace, 0);
+  // Each text with its length before it: no two questions read alike.
+  std::string question(1, static_cast<char>('0' + static_cast<int>(use)));
+  for (const std::string* part : {&cppType, &scope, &scriptNamespace})
+    question.append(std::to_string(part->size())).append(":").append(*part);
+  auto known = m_answers.find(question);
+  if (known == m_answers.end())
+    known = m_answers
+                .emplace(std::move(question),
+                         MapParsed(ParseCppType(cppType), scope, use, scriptNamespace, 0))
+                .first;
+  return known->second;
 }
 
 MappedType TypeMapper::MapParsed(const CppType& type, const std::string& scope, TypeUse use,
@@ -139,7 +151,8 @@ MappedType TypeMapper::MapParsed(const CppType& type, const std::string& scope, 
     return mapped;
   }
   if (!qualified.empty()) return MapHeaderType(type, qualified, use, scriptNamespace);
-  if (const ScriptTypeRow* row = FindScriptType(type.m_name)) return MapFundamental(type, *row, use);
+  if (const ScriptTypeRow* row = FindScriptType(type.m_name))
+    return MapFundamental(type, *row, use);
   return LeftOut(type.m_name + ", which the engine does not know");
 }
 
@@ -153,18 +166,19 @@ MappedType TypeMapper::MapFundamental(const CppType& type, const ScriptTypeRow& 
     mapped.m_script = mapped.m_cpp = "void";
     return mapped;
   }
-  if (type.m_pointer && (type.m_name == "char" || type.m_name == "signed char" ||
-                         type.m_name == "unsigned char"))
+  if (type.m_pointer &&
+      (type.m_name == "char" || type.m_name == "signed char" || type.m_name == "unsigned char"))
     return LeftOut("a C string (scripts pass text as string)");
   MappedType mapped = ByValueForm(type, row.m_script, type.m_name, use);
   mapped.m_platform = row.m_platform;
   mapped.m_needsString = row.m_needsString;
-  if (row.m_needsString && mapped.m_passing == Passing::kPrimitive) mapped.m_passing = Passing::kObject;
+  if (row.m_needsString && mapped.m_passing == Passing::kPrimitive)
+    mapped.m_passing = Passing::kObject;
   return mapped;
 }
 
-MappedType TypeMapper::MapHeaderType(const CppType& type, const std::string& qualified,
-                                     TypeUse use, const std::string& scriptNamespace) const {
+MappedType TypeMapper::MapHeaderType(const CppType& type, const std::string& qualified, TypeUse use,
+                                     const std::string& scriptNamespace) const {
   const RegisteredType* registered = FindRegistered(qualified);
   if (!registered) return LeftOut(qualified + ", which is not registered");
   std::string script = ScriptTypeName(qualified, scriptNamespace);

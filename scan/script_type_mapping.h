@@ -32,8 +32,8 @@ struct MappedType {
   bool m_isEnum = false;     // a header enum by value, whose default values are enumerators
   bool m_isHandle = false;   // a handle, whose default value may be null
   Passing m_passing = Passing::kVoid;
-  std::string m_bareCpp;     // the C++ type without const, pointer or reference
-  bool m_autoHandle = false; // "@+": the engine counts around the call, natively only
+  std::string m_bareCpp;      // the C++ type without const, pointer or reference
+  bool m_autoHandle = false;  // "@+": the engine counts around the call, natively only
 
   bool Mapped() const { return !m_script.empty(); }
 };
@@ -54,6 +54,7 @@ class TypeMapper {
 
   // Maps |cppType|, written in scope |scope| (a namespace or class, qualified), for a
   // declaration registered while the engine's default namespace is |scriptNamespace|.
+  // A header asks the same questions class after class: each is answered once.
   MappedType Map(const std::string& cppType, const std::string& scope, TypeUse use,
                  const std::string& scriptNamespace) const;
 
@@ -73,6 +74,7 @@ class TypeMapper {
 
   const HeaderModel& m_model;
   std::unordered_map<std::string, RegisteredType> m_registered;
+  mutable std::unordered_map<std::string, MappedType> m_answers;  // Map's, by question
 };
 
 // The script name of the header type |qualifiedName| as a declaration registered in
