@@ -45,16 +45,6 @@ int ReadFloor(const HeaderSession& session, const std::string& header) {
   return 0;
 }
 
-size_t CountNodes(const BindingTree& tree) {
-  size_t nodes = 0;
-  for (NodeHandle root = tree.GetFirstRoot(); root; root = tree.GetNextSibling(root)) {
-    ++nodes;
-    for (NodeHandle child = tree.GetFirstChild(root); child; child = tree.GetNextSibling(child))
-      ++nodes;
-  }
-  return nodes;
-}
-
 int LoadAndGenerate(HeaderSession& session, const std::string& header) {
   MemoryTree tree;
   Usage before;
@@ -63,8 +53,7 @@ int LoadAndGenerate(HeaderSession& session, const std::string& header) {
   StringOutputArea area;
   double generating = CpuSecondsOfThisProcess();
   session.Generate(tree, area, GenerateOptions());
-  std::printf("generate %.6f\nnodes %zu\n", CpuSecondsOfThisProcess() - generating,
-              CountNodes(tree));
+  std::printf("generate %.6f\n", CpuSecondsOfThisProcess() - generating);
   return 0;
 }
 
