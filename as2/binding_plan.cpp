@@ -1,4 +1,4 @@
-#include "scan/binding_plan.h"
+#include "as2/binding_plan.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +6,10 @@
 #include <memory>
 #include <unordered_map>
 
-#include "scan/cpp_declaration.h"
-#include "scan/operator_table.h"
-#include "scan/script_default_value.h"
-#include "scan/script_type_mapping.h"
+#include "as2/operator_table.h"
+#include "as2/script_default_value.h"
+#include "as2/script_type_mapping.h"
+#include "cpp/cpp_declaration.h"
 
 namespace tolvane {
 

@@ -1,14 +1,14 @@
-#ifndef TOLVANE_SCAN_BINDING_PLAN_H_
-#define TOLVANE_SCAN_BINDING_PLAN_H_
+#ifndef TOLVANE_AS2_BINDING_PLAN_H_
+#define TOLVANE_AS2_BINDING_PLAN_H_
 
 #include <string>
 #include <vector>
 
-#include "scan/header_model.h"
-#include "scan/object_kind.h"
-#include "scan/script_type_mapping.h"
-#include "scan/script_type_table.h"
-#include "scan/value_layout.h"
+#include "as2/object_kind.h"
+#include "as2/script_type_mapping.h"
+#include "as2/script_type_table.h"
+#include "as2/value_layout.h"
+#include "cpp/header_model.h"
 
 namespace tolvane {
 
@@ -105,4 +105,4 @@ BindingPlan PlanBindings(const HeaderModel& model, const std::string& headerName
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_BINDING_PLAN_H_
+#endif  // TOLVANE_AS2_BINDING_PLAN_H_

@@ -1,11 +1,11 @@
-#include "scan/binding_plan.h"
+#include "as2/binding_plan.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "scan/as2_test_tags.h"
+#include "cpp/test_tags.h"
 
 namespace tolvane {
 namespace {

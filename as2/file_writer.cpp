@@ -1,12 +1,12 @@
-#include "generate/as2_file_writer.h"
+#include "as2/file_writer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
 
-#include "generate/as2_source_text.h"
-#include "scan/drawing_suspended.h"
+#include "as2/source_text.h"
+#include "tree/drawing_suspended.h"
 
 namespace tolvane {
 

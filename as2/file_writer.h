@@ -1,11 +1,11 @@
-#ifndef TOLVANE_GENERATE_AS2_FILE_WRITER_H_
-#define TOLVANE_GENERATE_AS2_FILE_WRITER_H_
+#ifndef TOLVANE_AS2_FILE_WRITER_H_
+#define TOLVANE_AS2_FILE_WRITER_H_
 
 #include <string>
 
-#include "generate/output_area.h"
-#include "scan/binding_plan.h"
-#include "scan/binding_tree.h"
+#include "as2/binding_plan.h"
+#include "tree/binding_tree.h"
+#include "tree/output_area.h"
 
 namespace tolvane {
 
@@ -31,4 +31,4 @@ std::string RegisterFunctionName(const std::string& headerName);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_GENERATE_AS2_FILE_WRITER_H_
+#endif  // TOLVANE_AS2_FILE_WRITER_H_

@@ -1,11 +1,11 @@
-#include "generate/as2_file_writer.h"
+#include "as2/file_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "scan/memory_tree.h"
-#include "scan/script_binding_reader.h"
+#include "as2/script_binding_reader.h"
+#include "tree/memory_tree.h"
 
 namespace tolvane {
 namespace {

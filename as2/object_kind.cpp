@@ -1,6 +1,6 @@
-#include "scan/object_kind.h"
+#include "as2/object_kind.h"
 
-#include "scan/cpp_declaration.h"
+#include "cpp/cpp_declaration.h"
 
 namespace tolvane {
 

@@ -1,9 +1,9 @@
-#ifndef TOLVANE_SCAN_OBJECT_KIND_H_
-#define TOLVANE_SCAN_OBJECT_KIND_H_
+#ifndef TOLVANE_AS2_OBJECT_KIND_H_
+#define TOLVANE_AS2_OBJECT_KIND_H_
 
 #include <string>
 
-#include "scan/header_model.h"
+#include "cpp/header_model.h"
 
 namespace tolvane {
 
@@ -67,4 +67,4 @@ SpecialMembers FindSpecialMembers(const CppClass& cls);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_OBJECT_KIND_H_
+#endif  // TOLVANE_AS2_OBJECT_KIND_H_

@@ -1,11 +1,11 @@
-#include "scan/object_kind.h"
+#include "as2/object_kind.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "scan/as2_test_tags.h"
+#include "cpp/test_tags.h"
 
 namespace tolvane {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_OPERATOR_TABLE_H_
-#define TOLVANE_SCAN_OPERATOR_TABLE_H_
+#ifndef TOLVANE_AS2_OPERATOR_TABLE_H_
+#define TOLVANE_AS2_OPERATOR_TABLE_H_
 
 #include <string_view>
 
@@ -23,4 +23,4 @@ bool IsOperatorName(std::string_view name);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_OPERATOR_TABLE_H_
+#endif  // TOLVANE_AS2_OPERATOR_TABLE_H_

@@ -1,4 +1,4 @@
-#include "scan/operator_table.h"
+#include "as2/operator_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "scan/script_binding_reader.h"
+#include "as2/script_binding_reader.h"
 
 #include <memory>
 
-#include "scan/header_model.h"
+#include "cpp/header_model.h"
 
 namespace tolvane {
 

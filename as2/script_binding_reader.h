@@ -1,11 +1,11 @@
-#ifndef TOLVANE_SCAN_SCRIPT_BINDING_READER_H_
-#define TOLVANE_SCAN_SCRIPT_BINDING_READER_H_
+#ifndef TOLVANE_AS2_SCRIPT_BINDING_READER_H_
+#define TOLVANE_AS2_SCRIPT_BINDING_READER_H_
 
 #include <string>
 #include <string_view>
 
-#include "scan/binding_plan.h"
-#include "scan/binding_tree.h"
+#include "as2/binding_plan.h"
+#include "tree/binding_tree.h"
 
 namespace tolvane {
 
@@ -20,4 +20,4 @@ void FillBindingTree(BindingTree& tree, const BindingPlan& plan);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_SCRIPT_BINDING_READER_H_
+#endif  // TOLVANE_AS2_SCRIPT_BINDING_READER_H_

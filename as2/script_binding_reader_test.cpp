@@ -1,12 +1,12 @@
-#include "scan/script_binding_reader.h"
+#include "as2/script_binding_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "scan/as2_test_tags.h"
-#include "scan/memory_tree.h"
-#include "scan/tree_dump.h"
+#include "cpp/test_tags.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "scan/script_default_value.h"
+#include "as2/script_default_value.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
-#ifndef TOLVANE_SCAN_SCRIPT_DEFAULT_VALUE_H_
-#define TOLVANE_SCAN_SCRIPT_DEFAULT_VALUE_H_
+#ifndef TOLVANE_AS2_SCRIPT_DEFAULT_VALUE_H_
+#define TOLVANE_AS2_SCRIPT_DEFAULT_VALUE_H_
 
 #include <optional>
 #include <string>
 
-#include "scan/header_model.h"
-#include "scan/script_type_mapping.h"
+#include "as2/script_type_mapping.h"
+#include "cpp/header_model.h"
 
 namespace tolvane {
 
@@ -19,4 +19,4 @@ std::optional<std::string> ScriptDefaultValue(const std::string& value, const Ma
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_SCRIPT_DEFAULT_VALUE_H_
+#endif  // TOLVANE_AS2_SCRIPT_DEFAULT_VALUE_H_

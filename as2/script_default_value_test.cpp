@@ -1,11 +1,11 @@
-#include "scan/script_default_value.h"
+#include "as2/script_default_value.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "scan/as2_test_tags.h"
+#include "cpp/test_tags.h"
 
 namespace tolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "scan/script_type_mapping.h"
+#include "as2/script_type_mapping.h"
 
 namespace tolvane {
 

@@ -1,14 +1,14 @@
-#ifndef TOLVANE_SCAN_SCRIPT_TYPE_MAPPING_H_
-#define TOLVANE_SCAN_SCRIPT_TYPE_MAPPING_H_
+#ifndef TOLVANE_AS2_SCRIPT_TYPE_MAPPING_H_
+#define TOLVANE_AS2_SCRIPT_TYPE_MAPPING_H_
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "scan/cpp_declaration.h"
-#include "scan/header_model.h"
-#include "scan/object_kind.h"
-#include "scan/script_type_table.h"
+#include "as2/object_kind.h"
+#include "as2/script_type_table.h"
+#include "cpp/cpp_declaration.h"
+#include "cpp/header_model.h"
 
 namespace tolvane {
 
@@ -86,4 +86,4 @@ std::string ScopeOf(const std::string& qualifiedName);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_SCRIPT_TYPE_MAPPING_H_
+#endif  // TOLVANE_AS2_SCRIPT_TYPE_MAPPING_H_

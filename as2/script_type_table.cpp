@@ -1,4 +1,4 @@
-#include "scan/script_type_table.h"
+#include "as2/script_type_table.h"
 
 #include <cctype>
 #include <iterator>

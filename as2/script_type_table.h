@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_SCRIPT_TYPE_TABLE_H_
-#define TOLVANE_SCAN_SCRIPT_TYPE_TABLE_H_
+#ifndef TOLVANE_AS2_SCRIPT_TYPE_TABLE_H_
+#define TOLVANE_AS2_SCRIPT_TYPE_TABLE_H_
 
 #include <cstddef>
 #include <string_view>
@@ -41,4 +41,4 @@ std::vector<size_t> WideIntegerWords(std::string_view declaration);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_SCRIPT_TYPE_TABLE_H_
+#endif  // TOLVANE_AS2_SCRIPT_TYPE_TABLE_H_

@@ -1,4 +1,4 @@
-#include "generate/as2_source_text.h"
+#include "as2/source_text.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,10 +1,10 @@
-#ifndef TOLVANE_GENERATE_AS2_SOURCE_TEXT_H_
-#define TOLVANE_GENERATE_AS2_SOURCE_TEXT_H_
+#ifndef TOLVANE_AS2_SOURCE_TEXT_H_
+#define TOLVANE_AS2_SOURCE_TEXT_H_
 
 #include <string>
 #include <vector>
 
-#include "scan/binding_plan.h"
+#include "as2/binding_plan.h"
 
 namespace tolvane {
 
@@ -49,4 +49,4 @@ std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_GENERATE_AS2_SOURCE_TEXT_H_
+#endif  // TOLVANE_AS2_SOURCE_TEXT_H_

@@ -1,12 +1,12 @@
-#include "scan/value_layout.h"
+#include "as2/value_layout.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-#include "scan/cpp_declaration.h"
-#include "scan/object_kind.h"
-#include "scan/script_type_mapping.h"
+#include "as2/object_kind.h"
+#include "as2/script_type_mapping.h"
+#include "cpp/cpp_declaration.h"
 
 namespace tolvane {
 

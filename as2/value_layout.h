@@ -1,10 +1,10 @@
-#ifndef TOLVANE_SCAN_VALUE_LAYOUT_H_
-#define TOLVANE_SCAN_VALUE_LAYOUT_H_
+#ifndef TOLVANE_AS2_VALUE_LAYOUT_H_
+#define TOLVANE_AS2_VALUE_LAYOUT_H_
 
 #include <cstddef>
 #include <string>
 
-#include "scan/header_model.h"
+#include "cpp/header_model.h"
 
 namespace tolvane {
 
@@ -40,4 +40,4 @@ const char* RegisterHintFlag(RegisterHint hint);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_VALUE_LAYOUT_H_
+#endif  // TOLVANE_AS2_VALUE_LAYOUT_H_

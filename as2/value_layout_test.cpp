@@ -1,12 +1,12 @@
-#include "scan/value_layout.h"
+#include "as2/value_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "scan/as2_test_tags.h"
-#include "scan/script_type_mapping.h"
+#include "as2/script_type_mapping.h"
+#include "cpp/test_tags.h"
 
 namespace tolvane {
 namespace {

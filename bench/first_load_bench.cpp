@@ -17,9 +17,9 @@
 #include "bench/first_load_table.h"
 #include "bench/header_shapes.h"
 #include "bench/tag_capture.h"
-#include "scan/target.h"
-#include "scan/tool_output.h"
-#include "scan/tool_path.h"
+#include "process/tool_output.h"
+#include "process/tool_path.h"
+#include "session/target.h"
 
 namespace tolvane {
 namespace {

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "bench/process_usage.h"
-#include "generate/header_session.h"
-#include "scan/memory_tree.h"
-#include "scan/target.h"
-#include "scan/tool_output.h"
+#include "process/tool_output.h"
+#include "session/header_session.h"
+#include "session/target.h"
+#include "tree/memory_tree.h"
 
 namespace tolvane {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "bench/tag_capture.h"
-#include "scan/memory_tree.h"
-#include "scan/straightforward_reader.h"
-#include "scan/tag_reader.h"
+#include "classic/straightforward_reader.h"
+#include "classic/tag_reader.h"
+#include "tree/memory_tree.h"
 
 namespace tolvane {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "bench/process_usage.h"
-#include "generate/registration_generator.h"
-#include "scan/memory_tree.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/registration_generator.h"
+#include "classic/tag_reader.h"
+#include "tree/memory_tree.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   using namespace tolvane;
   std::printf("start_kib %ld\n", PeakResidentKiB());
   MemoryTree tree;
-  if (Load(tree, TagGeneratorPath(), argv[1]) != ToolOutput::kCaptured) return 1;
+  if (Load(tree, ExuberantCtagsPath(), argv[1]) != ToolOutput::kCaptured) return 1;
   std::printf("load_kib %ld\n", PeakResidentKiB());
   std::printf("tag_generator_kib %ld\n", ChildrenPeakResidentKiB());
   StringOutputArea output;

@@ -16,10 +16,10 @@
 #include "bench/process_usage.h"
 #include "bench/synthetic_header.h"
 #include "bench/tag_capture.h"
-#include "generate/registration_generator.h"
-#include "scan/drawing_suspended.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/registration_generator.h"
+#include "classic/tag_reader.h"
+#include "tree/drawing_suspended.h"
 
 namespace tolvane {
 namespace {
@@ -70,7 +70,7 @@ int Main(int argc, char** argv) {
   };
   configure(benchmark::RegisterBenchmark(
       ("qt_whole_load" + suffix).c_str(), [&](benchmark::State& state) {
-        Timed(state, [&] { Load(window.tree, TagGeneratorPath(), window.headerPath); });
+        Timed(state, [&] { Load(window.tree, ExuberantCtagsPath(), window.headerPath); });
       }));
   // ReadTags empties the tree first, as Load does; drawing is suspended as Load suspends it.
   configure(

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "scan/declaration_rules.h"
+#include "classic/declaration_rules.h"
 
 namespace tolvane {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scan/binding_tree.h"
+#include "tree/binding_tree.h"
 
 namespace tolvane {
 

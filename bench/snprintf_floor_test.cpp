@@ -6,9 +6,9 @@
 
 #include "bench/synthetic_header.h"
 #include "bench/tag_capture.h"
-#include "generate/registration_generator.h"
-#include "scan/memory_tree.h"
-#include "scan/tag_reader.h"
+#include "classic/registration_generator.h"
+#include "classic/tag_reader.h"
+#include "tree/memory_tree.h"
 
 namespace tolvane {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "bench/bench_sizes.h"
 #include "bench/tag_capture.h"
-#include "scan/memory_tree.h"
-#include "scan/tag_reader.h"
-#include "scan/tree_dump.h"
+#include "classic/tag_reader.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {

@@ -5,14 +5,14 @@
 #include <random>
 #include <system_error>
 
-#include "scan/tag_generator.h"
-#include "scan/tool_output.h"
+#include "classic/exuberant_ctags.h"
+#include "process/tool_output.h"
 
 namespace tolvane {
 
 std::string CaptureTags(const std::string& headerPath) {
   std::string output;
-  if (CaptureToolOutput(TagGeneratorPath(), TagGeneratorArguments(headerPath), &output) !=
+  if (CaptureToolOutput(ExuberantCtagsPath(), ExuberantCtagsArguments(headerPath), &output) !=
       ToolOutput::kCaptured)
     output.clear();
   return output;

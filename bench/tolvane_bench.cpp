@@ -18,11 +18,11 @@
 #include "bench/snprintf_floor.h"
 #include "bench/synthetic_header.h"
 #include "bench/tag_capture.h"
-#include "generate/registration_generator.h"
-#include "scan/memory_tree.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
-#include "scan/tool_output.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/registration_generator.h"
+#include "classic/tag_reader.h"
+#include "process/tool_output.h"
+#include "tree/memory_tree.h"
 
 namespace tolvane {
 namespace {
@@ -127,7 +127,7 @@ void Register(Stage stage, Workload& work) {
 
 // Runs the probe on the header and reads back the peaks it printed.
 void MeasurePeakMemory(SizeFigures& figures, const std::string& headerPath) {
-  std::string probe = TagGeneratorPath();
+  std::string probe = ExuberantCtagsPath();
   probe = probe.substr(0, probe.find_last_of('/') + 1) + "load_peak_probe";
   std::string output;
   if (CaptureToolOutput(probe, {headerPath}, &output) != ToolOutput::kCaptured) return;

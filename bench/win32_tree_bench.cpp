@@ -16,9 +16,9 @@
 #include "app/win32/windows_api.h"
 #include "bench/synthetic_header.h"
 #include "bench/tag_capture.h"
+#include "classic/tag_reader.h"
 #include "resources/resource.h"
-#include "scan/drawing_suspended.h"
-#include "scan/tag_reader.h"
+#include "tree/drawing_suspended.h"
 
 namespace tolvane {
 namespace {

@@ -1,7 +1,7 @@
-#include "scan/declaration_rules.h"
+#include "classic/declaration_rules.h"
 
-#include "scan/declaration_scan.h"
-#include "scan/regex.h"
+#include "classic/declaration_scan.h"
+#include "classic/regex.h"
 
 namespace tolvane {
 

@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_DECLARATION_RULES_H_
-#define TOLVANE_SCAN_DECLARATION_RULES_H_
+#ifndef TOLVANE_CLASSIC_DECLARATION_RULES_H_
+#define TOLVANE_CLASSIC_DECLARATION_RULES_H_
 
 #include <optional>
 #include <string>
@@ -31,4 +31,4 @@ std::optional<std::string> ExtractReturnType(std::string_view declaration);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_DECLARATION_RULES_H_
+#endif  // TOLVANE_CLASSIC_DECLARATION_RULES_H_

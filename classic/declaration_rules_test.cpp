@@ -1,4 +1,4 @@
-#include "scan/declaration_rules.h"
+#include "classic/declaration_rules.h"
 
 #include <gtest/gtest.h>
 

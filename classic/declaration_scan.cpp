@@ -1,4 +1,4 @@
-#include "scan/declaration_scan.h"
+#include "classic/declaration_scan.h"
 
 #include <algorithm>
 #include <array>

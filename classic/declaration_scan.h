@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_DECLARATION_SCAN_H_
-#define TOLVANE_SCAN_DECLARATION_SCAN_H_
+#ifndef TOLVANE_CLASSIC_DECLARATION_SCAN_H_
+#define TOLVANE_CLASSIC_DECLARATION_SCAN_H_
 
 #include <cstddef>
 #include <string>
@@ -25,4 +25,4 @@ constexpr size_t kMaxScannedDeclaration = size_t{2} << 10;
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_DECLARATION_SCAN_H_
+#endif  // TOLVANE_CLASSIC_DECLARATION_SCAN_H_

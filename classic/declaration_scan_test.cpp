@@ -1,13 +1,13 @@
 // The declaration rules are read without the engine; these tests hold the scans to the
 // rules' patterns, searched the plain way (straightforward_reader.h).
-#include "scan/declaration_scan.h"
+#include "classic/declaration_scan.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "scan/straightforward_reader.h"
+#include "classic/straightforward_reader.h"
 
 namespace tolvane {
 namespace {

@@ -1,6 +1,7 @@
-#include "scan/tag_generator.h"
+#include "classic/exuberant_ctags.h"
 
-#include "scan/tool_path.h"
+#include "process/tool_arguments.h"
+#include "process/tool_path.h"
 
 namespace tolvane {
 
@@ -9,13 +10,13 @@ namespace {
 // The generator's options: C++ tags without namespaces, typedefs, unions, enums and
 // enumerators; kind, scope, access and signature fields written out in full; file-scope
 // tags kept; the tags written to standard output.
-const char* const kTagGeneratorOptions[] = {
+const char* const kExuberantCtagsOptions[] = {
     "--c++-kinds=-ntued", "--fields=+afkKSz", "--file-scope=yes", "-f", "-",
 };
 
 }  // namespace
 
-std::string TagGeneratorPath() {
+std::string ExuberantCtagsPath() {
 #ifdef _WIN32
   return ToolPathBesideProgram("ctags.exe");
 #else
@@ -23,12 +24,8 @@ std::string TagGeneratorPath() {
 #endif
 }
 
-std::string HeaderArgument(const std::string& headerPath) {
-  return headerPath.compare(0, 1, "-") == 0 ? "./" + headerPath : headerPath;
-}
-
-std::vector<std::string> TagGeneratorArguments(const std::string& headerPath) {
-  return OptionsThenHeader(kTagGeneratorOptions, headerPath);
+std::vector<std::string> ExuberantCtagsArguments(const std::string& headerPath) {
+  return OptionsThenHeader(kExuberantCtagsOptions, headerPath);
 }
 
 }  // namespace tolvane

@@ -1,24 +1,24 @@
-#include "scan/tag_generator.h"
+#include "classic/exuberant_ctags.h"
 
 #include <gtest/gtest.h>
 
 namespace tolvane {
 namespace {
 
-TEST(TagGeneratorArguments, FixedOptionsThenTheHeader) {
+TEST(ExuberantCtagsArguments, FixedOptionsThenTheHeader) {
   std::vector<std::string> expected = {
       "--c++-kinds=-ntued", "--fields=+afkKSz", "--file-scope=yes", "-f", "-", "/src/my header.h"};
-  EXPECT_EQ(TagGeneratorArguments("/src/my header.h"), expected);
+  EXPECT_EQ(ExuberantCtagsArguments("/src/my header.h"), expected);
 }
 
-TEST(TagGeneratorArguments, ALeadingDashCannotBecomeAnOption) {
-  EXPECT_EQ(TagGeneratorArguments("-f.h").back(), "./-f.h");
-  EXPECT_EQ(TagGeneratorArguments("--help").back(), "./--help");
-  EXPECT_EQ(TagGeneratorArguments("a-b.h").back(), "a-b.h");
+TEST(ExuberantCtagsArguments, ALeadingDashCannotBecomeAnOption) {
+  EXPECT_EQ(ExuberantCtagsArguments("-f.h").back(), "./-f.h");
+  EXPECT_EQ(ExuberantCtagsArguments("--help").back(), "./--help");
+  EXPECT_EQ(ExuberantCtagsArguments("a-b.h").back(), "a-b.h");
 }
 
-TEST(TagGeneratorPath, IsCtagsInTheProgramFolder) {
-  std::string path = TagGeneratorPath();
+TEST(ExuberantCtagsPath, IsCtagsInTheProgramFolder) {
+  std::string path = ExuberantCtagsPath();
 #ifdef _WIN32
   const std::string name = "\\ctags.exe";
 #else

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "scan/child_process.h"
-#include "scan/memory_tree.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
-#include "scan/test_support.h"
-#include "scan/tree_dump.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/tag_reader.h"
+#include "process/child_process.h"
+#include "process/test_support.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {
@@ -66,7 +66,7 @@ class HeaderPath : public ::testing::TestWithParam<const char*> {
 
 TEST_P(HeaderPath, IsTheLastArgumentAndChangesNoOption) {
   const std::string name = std::string(GetParam()) + ".h";
-  std::vector<std::string> arguments = TagGeneratorArguments(name);
+  std::vector<std::string> arguments = ExuberantCtagsArguments(name);
   // The test tool lists the arguments after its mode, one a line as length:bytes.
   arguments.insert(arguments.begin(), "args");
   ChildProcess process;
@@ -84,9 +84,9 @@ TEST_P(HeaderPath, IsReadByTheGeneratorAndRunsNothingElse) {
   const std::string name = std::string(GetParam()) + ".h";
   fs::copy_file(Fixture("nested.h"), m_folder / name, fs::copy_options::overwrite_existing);
   MemoryTree tree;
-  ASSERT_EQ(Load(tree, TagGeneratorPath(), name), ToolOutput::kCaptured);
+  ASSERT_EQ(Load(tree, ExuberantCtagsPath(), name), ToolOutput::kCaptured);
   MemoryTree plain;
-  ASSERT_EQ(Load(plain, TagGeneratorPath(), Fixture("nested.h")), ToolOutput::kCaptured);
+  ASSERT_EQ(Load(plain, ExuberantCtagsPath(), Fixture("nested.h")), ToolOutput::kCaptured);
   EXPECT_EQ(DumpTree(tree), DumpTree(plain));
   EXPECT_FALSE(fs::exists(m_folder / "ran"));
 }
@@ -101,8 +101,8 @@ TEST(HeaderPathNotRead, ATabOrLineFeedInThePathBreaksTheGeneratorsLines) {
     fs::path path = fs::temp_directory_path() / name;
     fs::copy_file(Fixture("nested.h"), path, fs::copy_options::overwrite_existing);
     MemoryTree tree;
-    ASSERT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
-    EXPECT_EQ(Load(tree, TagGeneratorPath(), path.string()), ToolOutput::kCaptured);
+    ASSERT_EQ(Load(tree, ExuberantCtagsPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
+    EXPECT_EQ(Load(tree, ExuberantCtagsPath(), path.string()), ToolOutput::kCaptured);
     EXPECT_EQ(DumpTree(tree), "") << name;
     fs::remove(path);
   }

@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_RANDOM_TAG_LINES_H_
-#define TOLVANE_SCAN_RANDOM_TAG_LINES_H_
+#ifndef TOLVANE_CLASSIC_RANDOM_TAG_LINES_H_
+#define TOLVANE_CLASSIC_RANDOM_TAG_LINES_H_
 
 #include <random>
 #include <string>
@@ -66,4 +66,4 @@ inline std::string RandomTagLines(std::mt19937& random) {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_RANDOM_TAG_LINES_H_
+#endif  // TOLVANE_CLASSIC_RANDOM_TAG_LINES_H_

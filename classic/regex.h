@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_REGEX_H_
-#define TOLVANE_SCAN_REGEX_H_
+#ifndef TOLVANE_CLASSIC_REGEX_H_
+#define TOLVANE_CLASSIC_REGEX_H_
 
 #include <array>
 #include <cstddef>
@@ -73,4 +73,4 @@ class Regex {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_REGEX_H_
+#endif  // TOLVANE_CLASSIC_REGEX_H_

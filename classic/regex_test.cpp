@@ -1,4 +1,4 @@
-#include "scan/regex.h"
+#include "classic/regex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "generate/registration_generator.h"
+#include "classic/registration_generator.h"
 
 #include <optional>
 #include <string>
 
-#include "scan/declaration_rules.h"
-#include "scan/drawing_suspended.h"
+#include "classic/declaration_rules.h"
+#include "tree/drawing_suspended.h"
 
 namespace tolvane {
 

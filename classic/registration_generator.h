@@ -1,8 +1,8 @@
-#ifndef TOLVANE_GENERATE_REGISTRATION_GENERATOR_H_
-#define TOLVANE_GENERATE_REGISTRATION_GENERATOR_H_
+#ifndef TOLVANE_CLASSIC_REGISTRATION_GENERATOR_H_
+#define TOLVANE_CLASSIC_REGISTRATION_GENERATOR_H_
 
-#include "generate/output_area.h"
-#include "scan/binding_tree.h"
+#include "tree/binding_tree.h"
+#include "tree/output_area.h"
 
 namespace tolvane {
 
@@ -19,4 +19,4 @@ void GenerateRegistration(const BindingTree& tree, OutputArea& output,
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_GENERATE_REGISTRATION_GENERATOR_H_
+#endif  // TOLVANE_CLASSIC_REGISTRATION_GENERATOR_H_

@@ -1,11 +1,11 @@
-#include "generate/registration_generator.h"
+#include "classic/registration_generator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "scan/declaration_rules.h"
-#include "scan/memory_tree.h"
+#include "classic/declaration_rules.h"
+#include "tree/memory_tree.h"
 
 namespace tolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "scan/straightforward_reader.h"
+#include "classic/straightforward_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "scan/regex.h"
+#include "classic/regex.h"
 
 namespace tolvane {
 

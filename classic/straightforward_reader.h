@@ -1,10 +1,10 @@
-#ifndef TOLVANE_SCAN_STRAIGHTFORWARD_READER_H_
-#define TOLVANE_SCAN_STRAIGHTFORWARD_READER_H_
+#ifndef TOLVANE_CLASSIC_STRAIGHTFORWARD_READER_H_
+#define TOLVANE_CLASSIC_STRAIGHTFORWARD_READER_H_
 
 #include <string>
 #include <string_view>
 
-#include "scan/binding_tree.h"
+#include "tree/binding_tree.h"
 
 namespace tolvane {
 
@@ -28,4 +28,4 @@ std::string DumpTreeWithItems(const BindingTree& tree);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_STRAIGHTFORWARD_READER_H_
+#endif  // TOLVANE_CLASSIC_STRAIGHTFORWARD_READER_H_

@@ -1,6 +1,6 @@
-#include "scan/tag_line_pattern.h"
+#include "classic/tag_line_pattern.h"
 
-#include "scan/tag_line_scan.h"
+#include "classic/tag_line_scan.h"
 
 namespace tolvane {
 

@@ -1,12 +1,12 @@
-#ifndef TOLVANE_SCAN_TAG_LINE_PATTERN_H_
-#define TOLVANE_SCAN_TAG_LINE_PATTERN_H_
+#ifndef TOLVANE_CLASSIC_TAG_LINE_PATTERN_H_
+#define TOLVANE_CLASSIC_TAG_LINE_PATTERN_H_
 
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string_view>
 
-#include "scan/regex.h"
+#include "classic/regex.h"
 
 namespace tolvane {
 
@@ -101,4 +101,4 @@ class TagLinePattern {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_TAG_LINE_PATTERN_H_
+#endif  // TOLVANE_CLASSIC_TAG_LINE_PATTERN_H_

@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
-#include "scan/memory_tree.h"
-#include "scan/tag_line_pattern.h"
-#include "scan/tag_reader.h"
-#include "scan/tree_dump.h"
+#include "classic/tag_line_pattern.h"
+#include "classic/tag_reader.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "scan/tag_line_pattern.h"
+#include "classic/tag_line_pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "scan/random_tag_lines.h"
-#include "scan/tag_line_scan.h"
+#include "classic/random_tag_lines.h"
+#include "classic/tag_line_scan.h"
 
 namespace tolvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "scan/tag_line_scan.h"
+#include "classic/tag_line_scan.h"
 
 #include <algorithm>
 

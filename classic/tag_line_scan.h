@@ -1,12 +1,12 @@
-#ifndef TOLVANE_SCAN_TAG_LINE_SCAN_H_
-#define TOLVANE_SCAN_TAG_LINE_SCAN_H_
+#ifndef TOLVANE_CLASSIC_TAG_LINE_SCAN_H_
+#define TOLVANE_CLASSIC_TAG_LINE_SCAN_H_
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "scan/tag_line_pattern.h"
+#include "classic/tag_line_pattern.h"
 
 namespace tolvane {
 
@@ -73,4 +73,4 @@ LineScan ScanTagLine(const TagLineShape& shape, std::string_view text, const Tag
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_TAG_LINE_SCAN_H_
+#endif  // TOLVANE_CLASSIC_TAG_LINE_SCAN_H_

@@ -1,14 +1,14 @@
-#include "scan/tag_reader.h"
+#include "classic/tag_reader.h"
 
 #include <memory>
 #include <optional>
 #include <unordered_map>
 
-#include "scan/declaration_rules.h"
-#include "scan/drawing_suspended.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_line_pattern.h"
-#include "scan/tag_line_scan.h"
+#include "classic/declaration_rules.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/tag_line_pattern.h"
+#include "classic/tag_line_scan.h"
+#include "tree/drawing_suspended.h"
 
 namespace tolvane {
 
@@ -94,7 +94,7 @@ void ReadTags(BindingTree& tree, std::string_view output) {
 
 ToolOutput Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath) {
   std::string output;
-  ToolOutput result = CaptureToolOutput(toolPath, TagGeneratorArguments(headerPath), &output);
+  ToolOutput result = CaptureToolOutput(toolPath, ExuberantCtagsArguments(headerPath), &output);
   // Output past the bound comes from a misbehaving tool, not from a header: keep the
   // tree as it was, as for a tool that did not start.
   if (result != ToolOutput::kCaptured) return result;

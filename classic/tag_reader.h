@@ -1,11 +1,11 @@
-#ifndef TOLVANE_SCAN_TAG_READER_H_
-#define TOLVANE_SCAN_TAG_READER_H_
+#ifndef TOLVANE_CLASSIC_TAG_READER_H_
+#define TOLVANE_CLASSIC_TAG_READER_H_
 
 #include <string>
 #include <string_view>
 
-#include "scan/binding_tree.h"
-#include "scan/tool_output.h"
+#include "process/tool_output.h"
+#include "tree/binding_tree.h"
 
 namespace tolvane {
 
@@ -23,4 +23,4 @@ void ReadTags(BindingTree& tree, std::string_view output);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_TAG_READER_H_
+#endif  // TOLVANE_CLASSIC_TAG_READER_H_

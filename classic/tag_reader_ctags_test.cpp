@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "scan/memory_tree.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
-#include "scan/test_support.h"
-#include "scan/tree_dump.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/tag_reader.h"
+#include "process/test_support.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 std::string LoadDump(const std::string& header) {
   MemoryTree tree;
-  EXPECT_EQ(Load(tree, TagGeneratorPath(), header), ToolOutput::kCaptured);
+  EXPECT_EQ(Load(tree, ExuberantCtagsPath(), header), ToolOutput::kCaptured);
   return DumpTree(tree);
 }
 
@@ -57,7 +57,7 @@ TEST(LoadWithCtags, ReadsNamespacesNestedClassesAndLeavesStructsOut) {
 
 TEST(LoadWithCtags, AMissingToolChangesNothing) {
   MemoryTree tree;
-  ASSERT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
+  ASSERT_EQ(Load(tree, ExuberantCtagsPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
   std::string before = DumpTree(tree);
   EXPECT_EQ(Load(tree, ProgramFolder() + "no-such-ctags", Fixture("nested.h")),
             ToolOutput::kNotStarted);
@@ -66,8 +66,8 @@ TEST(LoadWithCtags, AMissingToolChangesNothing) {
 
 TEST(LoadWithCtags, AMissingHeaderEmptiesTheTree) {
   MemoryTree tree;
-  ASSERT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
-  EXPECT_EQ(Load(tree, TagGeneratorPath(), Fixture("no-such-header.h")), ToolOutput::kCaptured);
+  ASSERT_EQ(Load(tree, ExuberantCtagsPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
+  EXPECT_EQ(Load(tree, ExuberantCtagsPath(), Fixture("no-such-header.h")), ToolOutput::kCaptured);
   EXPECT_EQ(tree.GetFirstRoot(), nullptr);
 }
 
@@ -81,7 +81,7 @@ TEST(LoadWithCtags, OddHeaderPathsReachTheToolWhole) {
     fs::copy_file(Fixture("shapes.h"), folder / name, fs::copy_options::overwrite_existing);
     MemoryTree tree;
     // Relative to the current folder, so that a leading dash stands first.
-    EXPECT_EQ(Load(tree, TagGeneratorPath(), name), ToolOutput::kCaptured);
+    EXPECT_EQ(Load(tree, ExuberantCtagsPath(), name), ToolOutput::kCaptured);
     ASSERT_NE(tree.GetFirstRoot(), nullptr) << name;
     EXPECT_EQ(tree.GetLabel(tree.GetFirstRoot()), "Vec") << name;
   }

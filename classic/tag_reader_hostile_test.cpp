@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "scan/declaration_rules.h"
-#include "scan/memory_tree.h"
-#include "scan/regex.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_line_pattern.h"
-#include "scan/tag_reader.h"
-#include "scan/test_support.h"
-#include "scan/tree_dump.h"
+#include "classic/declaration_rules.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/regex.h"
+#include "classic/tag_line_pattern.h"
+#include "classic/tag_reader.h"
+#include "process/test_support.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {
@@ -38,7 +38,7 @@ class HostileHeader : public ::testing::Test {
   std::string LoadText(const std::string& name, const std::string& text) {
     fs::path path = m_folder / name;
     std::ofstream(path, std::ios::binary) << text;
-    EXPECT_EQ(Load(m_tree, TagGeneratorPath(), path.string()), ToolOutput::kCaptured);
+    EXPECT_EQ(Load(m_tree, ExuberantCtagsPath(), path.string()), ToolOutput::kCaptured);
     return DumpTree(m_tree);
   }
 
@@ -53,7 +53,7 @@ std::string Repeat(const std::string& piece, int times) {
 }
 
 TEST_F(HostileHeader, AnEmptyHeaderEmptiesTheTree) {
-  ASSERT_EQ(Load(m_tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
+  ASSERT_EQ(Load(m_tree, ExuberantCtagsPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
   EXPECT_EQ(LoadText("empty.h", ""), "");
 }
 

@@ -6,13 +6,13 @@
 #include <random>
 #include <string>
 
-#include "scan/memory_tree.h"
-#include "scan/random_tag_lines.h"
-#include "scan/straightforward_reader.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
-#include "scan/test_support.h"
-#include "scan/tool_output.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/random_tag_lines.h"
+#include "classic/straightforward_reader.h"
+#include "classic/tag_reader.h"
+#include "process/test_support.h"
+#include "process/tool_output.h"
+#include "tree/memory_tree.h"
 
 namespace tolvane {
 namespace {
@@ -74,7 +74,7 @@ TEST(TagReaderReference, BuildsTheTreeOfTheStraightforwardReaderFromRandomOutput
 TEST(TagReaderReference, BuildsTheTreeOfTheStraightforwardReaderFromTheFixtures) {
   for (const char* name : {"garden.h", "nested.h", "shapes.h"}) {
     std::string output;
-    ASSERT_EQ(CaptureToolOutput(TagGeneratorPath(), TagGeneratorArguments(Fixture(name)), &output),
+    ASSERT_EQ(CaptureToolOutput(ExuberantCtagsPath(), ExuberantCtagsArguments(Fixture(name)), &output),
               ToolOutput::kCaptured);
     EXPECT_GT(ExpectSameTrees(output), 1u) << name;
   }

@@ -1,12 +1,12 @@
-#include "scan/tag_reader.h"
+#include "classic/tag_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "scan/memory_tree.h"
-#include "scan/tree_dump.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_CPP_DECLARATION_H_
-#define TOLVANE_SCAN_CPP_DECLARATION_H_
+#ifndef TOLVANE_CPP_CPP_DECLARATION_H_
+#define TOLVANE_CPP_CPP_DECLARATION_H_
 
 #include <string>
 #include <string_view>
@@ -65,4 +65,4 @@ class CppSignatureCache {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_CPP_DECLARATION_H_
+#endif  // TOLVANE_CPP_CPP_DECLARATION_H_

@@ -1,4 +1,4 @@
-#include "scan/cpp_declaration.h"
+#include "cpp/cpp_declaration.h"
 
 #include <gtest/gtest.h>
 

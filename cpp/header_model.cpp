@@ -1,10 +1,10 @@
-#include "scan/header_model.h"
+#include "cpp/header_model.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "scan/cpp_declaration.h"
-#include "scan/universal_tag_line.h"
+#include "cpp/cpp_declaration.h"
+#include "cpp/universal_tag_line.h"
 
 namespace tolvane {
 

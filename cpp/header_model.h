@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_HEADER_MODEL_H_
-#define TOLVANE_SCAN_HEADER_MODEL_H_
+#ifndef TOLVANE_CPP_HEADER_MODEL_H_
+#define TOLVANE_CPP_HEADER_MODEL_H_
 
 #include <string>
 #include <string_view>
@@ -105,4 +105,4 @@ std::string QualifiedName(const std::string& scope, const std::string& name);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_HEADER_MODEL_H_
+#endif  // TOLVANE_CPP_HEADER_MODEL_H_

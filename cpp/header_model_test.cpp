@@ -1,4 +1,4 @@
-#include "scan/header_model.h"
+#include "cpp/header_model.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "scan/test_support.h"
-#include "scan/tool_output.h"
-#include "scan/universal_ctags.h"
+#include "cpp/universal_ctags.h"
+#include "process/test_support.h"
+#include "process/tool_output.h"
 
 namespace tolvane {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_AS2_TEST_TAGS_H_
-#define TOLVANE_SCAN_AS2_TEST_TAGS_H_
+#ifndef TOLVANE_CPP_TEST_TAGS_H_
+#define TOLVANE_CPP_TEST_TAGS_H_
 
 #include <string>
 
@@ -14,4 +14,4 @@ inline std::string Tag(const std::string& name, const std::string& fields) {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_AS2_TEST_TAGS_H_
+#endif  // TOLVANE_CPP_TEST_TAGS_H_

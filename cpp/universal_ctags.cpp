@@ -1,9 +1,9 @@
-#include "scan/universal_ctags.h"
+#include "cpp/universal_ctags.h"
 
 #include <iterator>
 
-#include "scan/tag_generator.h"
-#include "scan/tool_path.h"
+#include "process/tool_arguments.h"
+#include "process/tool_path.h"
 
 namespace tolvane {
 

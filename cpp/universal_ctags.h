@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_UNIVERSAL_CTAGS_H_
-#define TOLVANE_SCAN_UNIVERSAL_CTAGS_H_
+#ifndef TOLVANE_CPP_UNIVERSAL_CTAGS_H_
+#define TOLVANE_CPP_UNIVERSAL_CTAGS_H_
 
 #include <string>
 #include <vector>
@@ -21,4 +21,4 @@ std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_UNIVERSAL_CTAGS_H_
+#endif  // TOLVANE_CPP_UNIVERSAL_CTAGS_H_

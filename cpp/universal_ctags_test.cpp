@@ -1,14 +1,13 @@
-#include "scan/universal_ctags.h"
+#include "cpp/universal_ctags.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "scan/header_model.h"
-#include "scan/target.h"
-#include "scan/test_support.h"
-#include "scan/tool_output.h"
+#include "cpp/header_model.h"
+#include "process/test_support.h"
+#include "process/tool_output.h"
 
 namespace tolvane {
 namespace {
@@ -74,15 +73,6 @@ TEST(UniversalCtags, ReportsWhatTheModelNeedsOfTheFixtureHeader) {
   ASSERT_EQ(model.m_functions.size(), 2u);
   EXPECT_EQ(model.m_functions[0].m_signature, "(const Bed & bed,Season season=Season::kSpring)");
   EXPECT_EQ(model.m_functions[1].m_returnType, "const char *");
-}
-
-TEST(Target, IsNamedAsTheCommandLineNamesIt) {
-  EXPECT_STREQ(TargetName(Target::kClassic), "classic");
-  EXPECT_STREQ(TargetName(Target::kAs2), "as2");
-  EXPECT_EQ(FindTarget("classic"), Target::kClassic);
-  EXPECT_EQ(FindTarget("as2"), Target::kAs2);
-  EXPECT_EQ(FindTarget("AS2"), std::nullopt);
-  EXPECT_EQ(FindTarget(""), std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_UNIVERSAL_TAG_LINE_H_
-#define TOLVANE_SCAN_UNIVERSAL_TAG_LINE_H_
+#ifndef TOLVANE_CPP_UNIVERSAL_TAG_LINE_H_
+#define TOLVANE_CPP_UNIVERSAL_TAG_LINE_H_
 
 #include <cstddef>
 #include <optional>
@@ -37,4 +37,4 @@ std::string UnescapeTagText(std::string_view text);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_UNIVERSAL_TAG_LINE_H_
+#endif  // TOLVANE_CPP_UNIVERSAL_TAG_LINE_H_

@@ -1,4 +1,4 @@
-#include "scan/universal_tag_line.h"
+#include "cpp/universal_tag_line.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "generate/as2_file_writer.h"
-#include "scan/memory_tree.h"
-#include "scan/script_binding_reader.h"
+#include "as2/file_writer.h"
+#include "as2/script_binding_reader.h"
+#include "tree/memory_tree.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "scan/declaration_rules.h"
+#include "classic/declaration_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);

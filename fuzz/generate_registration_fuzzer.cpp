@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "classic/registration_generator.h"
 #include "fuzz/tree_bytes.h"
-#include "generate/registration_generator.h"
-#include "scan/memory_tree.h"
+#include "tree/memory_tree.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "scan/declaration_rules.h"
+#include "classic/declaration_rules.h"
 
 namespace {
 

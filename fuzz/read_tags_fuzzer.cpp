@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "scan/memory_tree.h"
-#include "scan/tag_reader.h"
-#include "scan/tree_dump.h"
+#include "classic/tag_reader.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace {
 

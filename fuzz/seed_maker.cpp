@@ -7,12 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "classic/exuberant_ctags.h"
+#include "classic/tag_reader.h"
+#include "cpp/universal_ctags.h"
 #include "fuzz/tree_bytes.h"
-#include "scan/memory_tree.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
-#include "scan/tool_output.h"
-#include "scan/universal_ctags.h"
+#include "process/tool_output.h"
+#include "tree/memory_tree.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     std::string stem = std::to_string(i - 1);
     std::string tags;
-    if (tolvane::CaptureToolOutput(tolvane::TagGeneratorPath(),
-                                   tolvane::TagGeneratorArguments(argv[i]),
+    if (tolvane::CaptureToolOutput(tolvane::ExuberantCtagsPath(),
+                                   tolvane::ExuberantCtagsArguments(argv[i]),
                                    &tags) != tolvane::ToolOutput::kCaptured) {
       std::fprintf(stderr, "seed_maker: no tags from the tag generator for %s\n", argv[i]);
       return 1;

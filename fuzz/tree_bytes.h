@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "scan/binding_tree.h"
+#include "tree/binding_tree.h"
 
 namespace tolvane {
 

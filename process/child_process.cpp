@@ -1,11 +1,11 @@
 // What both platforms share: the reading loop and the Windows command line. Starting,
 // reading and ending the child are each platform's own.
-#include "scan/child_process.h"
+#include "process/child_process.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "scan/large_pages.h"
+#include "process/large_pages.h"
 
 namespace tolvane {
 

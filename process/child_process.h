@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_CHILD_PROCESS_H_
-#define TOLVANE_SCAN_CHILD_PROCESS_H_
+#ifndef TOLVANE_PROCESS_CHILD_PROCESS_H_
+#define TOLVANE_PROCESS_CHILD_PROCESS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "scan/windows_headers_win32.h"
+#include "process/windows_headers_win32.h"
 #else
 #include <sys/types.h>
 #endif
@@ -90,4 +90,4 @@ std::string WindowsCommandLine(const std::string& program,
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_CHILD_PROCESS_H_
+#endif  // TOLVANE_PROCESS_CHILD_PROCESS_H_

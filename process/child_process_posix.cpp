@@ -5,8 +5,8 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "scan/child_process.h"
-#include "scan/spawn_posix.h"
+#include "process/child_process.h"
+#include "process/spawn_posix.h"
 
 namespace tolvane {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "scan/child_process.h"
-#include "scan/test_support.h"
+#include "process/child_process.h"
+#include "process/test_support.h"
 
 namespace tolvane {
 namespace {

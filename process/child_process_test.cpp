@@ -1,4 +1,4 @@
-#include "scan/child_process.h"
+#include "process/child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scan/tag_generator.h"
-#include "scan/test_support.h"
+#include "process/test_support.h"
 
 namespace tolvane {
 namespace {
@@ -122,8 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Arguments, WindowsCommandLineTable,
                                          CommandLineCase{"dir\\", "\"dir\\\\\""},
                                          CommandLineCase{"a\\\\\"b", "\"a\\\\\\\\\\\"b\""}));
 
-TEST(WindowsCommandLine, MatchesTheGeneratorsUsualCommand) {
-  EXPECT_EQ(WindowsCommandLine("C:\\Tools\\ctags.exe", TagGeneratorArguments("C:\\src\\foo.h")),
+TEST(WindowsCommandLine, MatchesATagGeneratorsUsualCommand) {
+  std::vector<std::string> arguments = {"--c++-kinds=-ntued", "--fields=+afkKSz",
+                                        "--file-scope=yes",   "-f",
+                                        "-",                  "C:\\src\\foo.h"};
+  EXPECT_EQ(WindowsCommandLine("C:\\Tools\\ctags.exe", arguments),
             "\"C:\\Tools\\ctags.exe\" --c++-kinds=-ntued --fields=+afkKSz --file-scope=yes -f - "
             "\"C:\\src\\foo.h\"");
 }

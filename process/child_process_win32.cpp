@@ -1,4 +1,4 @@
-#include "scan/child_process.h"
+#include "process/child_process.h"
 
 namespace tolvane {
 

@@ -5,10 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "scan/child_process.h"
-#include "scan/tag_generator.h"
-#include "scan/test_support.h"
-#include "scan/tool_path_win32.h"
+#include "process/child_process.h"
+#include "process/test_support.h"
+#include "process/tool_path_win32.h"
 
 namespace tolvane {
 namespace {
@@ -40,16 +39,6 @@ TEST(ToolPathFromModulePath, GivesNothingWhenThePathWouldNotFit) {
   EXPECT_EQ(longest.substr(longest.size() - 10), "\\ctags.exe");
   EXPECT_EQ(ToolPathFromModulePath(module(MAX_PATH - 10).c_str(), "ctags.exe"), "");
   EXPECT_EQ(ToolPathFromModulePath(("C:\\" + std::string(MAX_PATH, 'x')).c_str(), "ctags.exe"), "");
-}
-
-TEST(TagGeneratorPath, NamesTheCtagsExeBesideThisProgram) {
-  std::string tool = TagGeneratorPath();
-  char module[MAX_PATH];
-  ASSERT_NE(GetModuleFileNameA(nullptr, module, MAX_PATH), 0u);
-  std::string folder(module);
-  folder.erase(folder.rfind('\\') + 1);
-  EXPECT_EQ(tool, folder + "ctags.exe");
-  EXPECT_NE(GetFileAttributesA(tool.c_str()), INVALID_FILE_ATTRIBUTES) << tool;
 }
 
 // The fields the startup probe writes, by name.

@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_LARGE_PAGES_H_
-#define TOLVANE_SCAN_LARGE_PAGES_H_
+#ifndef TOLVANE_PROCESS_LARGE_PAGES_H_
+#define TOLVANE_PROCESS_LARGE_PAGES_H_
 
 #include <cstddef>
 
@@ -14,4 +14,4 @@ void PreferLargePages(void* data, size_t size);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_LARGE_PAGES_H_
+#endif  // TOLVANE_PROCESS_LARGE_PAGES_H_

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "scan/large_pages.h"
+#include "process/large_pages.h"
 
 namespace tolvane {
 

@@ -1,4 +1,4 @@
-#include "scan/large_pages.h"
+#include "process/large_pages.h"
 
 namespace tolvane {
 

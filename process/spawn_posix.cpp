@@ -1,4 +1,4 @@
-#include "scan/spawn_posix.h"
+#include "process/spawn_posix.h"
 
 #include <fcntl.h>
 #include <spawn.h>

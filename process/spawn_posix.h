@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_SPAWN_POSIX_H_
-#define TOLVANE_SCAN_SPAWN_POSIX_H_
+#ifndef TOLVANE_PROCESS_SPAWN_POSIX_H_
+#define TOLVANE_PROCESS_SPAWN_POSIX_H_
 
 #include <sys/types.h>
 
@@ -18,4 +18,4 @@ pid_t SpawnWithOutputs(const std::string& program, const std::vector<std::string
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_SPAWN_POSIX_H_
+#endif  // TOLVANE_PROCESS_SPAWN_POSIX_H_

@@ -2,7 +2,7 @@
 // one line of "name=value" fields.
 #include <cstdio>
 
-#include "scan/windows_headers_win32.h"
+#include "process/windows_headers_win32.h"
 
 int main() {
   STARTUPINFOA info;

@@ -1,18 +1,18 @@
-#ifndef TOLVANE_SCAN_TEST_SUPPORT_H_
-#define TOLVANE_SCAN_TEST_SUPPORT_H_
+#ifndef TOLVANE_PROCESS_TEST_SUPPORT_H_
+#define TOLVANE_PROCESS_TEST_SUPPORT_H_
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "scan/tag_generator.h"
+#include "process/tool_path.h"
 
 namespace tolvane {
 
 // The folder of the running test program, with its trailing separator: the build
 // places the tag generator and the helper programs there.
 inline std::string ProgramFolder() {
-  std::string tool = TagGeneratorPath();
+  std::string tool = ToolPathBesideProgram("helper");
   return tool.substr(0, tool.find_last_of("/\\") + 1);
 }
 
@@ -48,4 +48,4 @@ inline std::string ReadFile(const std::string& path) {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_TEST_SUPPORT_H_
+#endif  // TOLVANE_PROCESS_TEST_SUPPORT_H_

@@ -1,6 +1,6 @@
-#include "scan/tool_output.h"
+#include "process/tool_output.h"
 
-#include "scan/child_process.h"
+#include "process/child_process.h"
 
 namespace tolvane {
 

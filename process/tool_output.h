@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_TOOL_OUTPUT_H_
-#define TOLVANE_SCAN_TOOL_OUTPUT_H_
+#ifndef TOLVANE_PROCESS_TOOL_OUTPUT_H_
+#define TOLVANE_PROCESS_TOOL_OUTPUT_H_
 
 #include <string>
 #include <vector>
@@ -23,4 +23,4 @@ ToolOutput CaptureToolOutput(const std::string& program, const std::vector<std::
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_TOOL_OUTPUT_H_
+#endif  // TOLVANE_PROCESS_TOOL_OUTPUT_H_

@@ -1,10 +1,10 @@
-#include "scan/tool_output.h"
+#include "process/tool_output.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "scan/test_support.h"
+#include "process/test_support.h"
 
 namespace tolvane {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_TOOL_PATH_H_
-#define TOLVANE_SCAN_TOOL_PATH_H_
+#ifndef TOLVANE_PROCESS_TOOL_PATH_H_
+#define TOLVANE_PROCESS_TOOL_PATH_H_
 
 #include <string>
 
@@ -12,4 +12,4 @@ std::string ToolPathBesideProgram(const char* fileName);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_TOOL_PATH_H_
+#endif  // TOLVANE_PROCESS_TOOL_PATH_H_

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "scan/tool_path.h"
+#include "process/tool_path.h"
 
 namespace tolvane {
 

@@ -1,10 +1,10 @@
-#include "scan/tool_path_win32.h"
+#include "process/tool_path_win32.h"
 
-#include "scan/windows_headers_win32.h"
+#include "process/windows_headers_win32.h"
 // shlwapi.h needs the types of windows.h.
 #include <shlwapi.h>
 
-#include "scan/tool_path.h"
+#include "process/tool_path.h"
 
 namespace tolvane {
 

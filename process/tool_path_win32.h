@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_TOOL_PATH_WIN32_H_
-#define TOLVANE_SCAN_TOOL_PATH_WIN32_H_
+#ifndef TOLVANE_PROCESS_TOOL_PATH_WIN32_H_
+#define TOLVANE_PROCESS_TOOL_PATH_WIN32_H_
 
 #include <string>
 
@@ -13,4 +13,4 @@ std::string ToolPathFromModulePath(const char* modulePath, const char* fileName)
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_TOOL_PATH_WIN32_H_
+#endif  // TOLVANE_PROCESS_TOOL_PATH_WIN32_H_

@@ -1,7 +1,7 @@
 // <windows.h> as every Windows file of Tolvane includes it: without the min and max
 // macros, which break std::min and std::max, and without the rarely used parts.
-#ifndef TOLVANE_SCAN_WINDOWS_HEADERS_WIN32_H_
-#define TOLVANE_SCAN_WINDOWS_HEADERS_WIN32_H_
+#ifndef TOLVANE_PROCESS_WINDOWS_HEADERS_WIN32_H_
+#define TOLVANE_PROCESS_WINDOWS_HEADERS_WIN32_H_
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -11,4 +11,4 @@
 #endif
 #include <windows.h>
 
-#endif  // TOLVANE_SCAN_WINDOWS_HEADERS_WIN32_H_
+#endif  // TOLVANE_PROCESS_WINDOWS_HEADERS_WIN32_H_

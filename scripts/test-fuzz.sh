@@ -21,7 +21,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$seeds/$target" "$build/corpus/$target" "$build/findings"
   if [ -d "fuzz/seeds/$target" ]; then cp fuzz/seeds/"$target"/* "$seeds/$target/"; fi
 done
-"$build/fuzz/seed_maker" "$seeds" scan/testdata/*.h
+"$build/fuzz/seed_maker" "$seeds" testdata/*.h
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1

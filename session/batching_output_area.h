@@ -1,10 +1,10 @@
-#ifndef TOLVANE_GENERATE_BATCHING_OUTPUT_AREA_H_
-#define TOLVANE_GENERATE_BATCHING_OUTPUT_AREA_H_
+#ifndef TOLVANE_SESSION_BATCHING_OUTPUT_AREA_H_
+#define TOLVANE_SESSION_BATCHING_OUTPUT_AREA_H_
 
 #include <string>
 #include <string_view>
 
-#include "generate/output_area.h"
+#include "tree/output_area.h"
 
 namespace tolvane {
 
@@ -35,4 +35,4 @@ class BatchingOutputArea : public OutputArea {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_GENERATE_BATCHING_OUTPUT_AREA_H_
+#endif  // TOLVANE_SESSION_BATCHING_OUTPUT_AREA_H_

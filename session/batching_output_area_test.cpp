@@ -1,4 +1,4 @@
-#include "generate/batching_output_area.h"
+#include "session/batching_output_area.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "generate/header_session.h"
+#include "session/header_session.h"
 
-#include "generate/registration_generator.h"
-#include "scan/drawing_suspended.h"
-#include "scan/script_binding_reader.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
-#include "scan/universal_ctags.h"
+#include "as2/script_binding_reader.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/registration_generator.h"
+#include "classic/tag_reader.h"
+#include "cpp/universal_ctags.h"
+#include "tree/drawing_suspended.h"
 
 namespace tolvane {
 
-ToolPaths ToolPaths::BesideProgram() { return ToolPaths{TagGeneratorPath(), UniversalCtagsPath()}; }
+ToolPaths ToolPaths::BesideProgram() { return ToolPaths{ExuberantCtagsPath(), UniversalCtagsPath()}; }
 
 HeaderSession::HeaderSession(Target target) : m_target(target) {}
 
@@ -19,7 +19,7 @@ std::string HeaderSession::DefaultToolPath() const {
 
 std::vector<std::string> HeaderSession::ToolArguments(const std::string& headerPath) const {
   return m_target == Target::kAs2 ? UniversalCtagsArguments(headerPath)
-                                  : TagGeneratorArguments(headerPath);
+                                  : ExuberantCtagsArguments(headerPath);
 }
 
 ToolOutput HeaderSession::Load(BindingTree& tree, const std::string& toolPath,

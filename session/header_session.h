@@ -1,16 +1,16 @@
-#ifndef TOLVANE_GENERATE_HEADER_SESSION_H_
-#define TOLVANE_GENERATE_HEADER_SESSION_H_
+#ifndef TOLVANE_SESSION_HEADER_SESSION_H_
+#define TOLVANE_SESSION_HEADER_SESSION_H_
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "generate/as2_file_writer.h"
-#include "generate/output_area.h"
-#include "scan/binding_plan.h"
-#include "scan/binding_tree.h"
-#include "scan/target.h"
-#include "scan/tool_output.h"
+#include "as2/binding_plan.h"
+#include "as2/file_writer.h"
+#include "process/tool_output.h"
+#include "session/target.h"
+#include "tree/binding_tree.h"
+#include "tree/output_area.h"
 
 namespace tolvane {
 
@@ -61,4 +61,4 @@ class HeaderSession {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_GENERATE_HEADER_SESSION_H_
+#endif  // TOLVANE_SESSION_HEADER_SESSION_H_

@@ -1,12 +1,12 @@
-#include "generate/header_session.h"
+#include "session/header_session.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "scan/memory_tree.h"
-#include "scan/test_support.h"
-#include "scan/tree_dump.h"
+#include "process/test_support.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {

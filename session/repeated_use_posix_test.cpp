@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "generate/registration_generator.h"
-#include "scan/memory_tree.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
-#include "scan/test_support.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/registration_generator.h"
+#include "classic/tag_reader.h"
+#include "process/test_support.h"
+#include "tree/memory_tree.h"
 
 namespace tolvane {
 namespace {
@@ -38,7 +38,7 @@ TEST(RepeatedUse, AThousandLoadsAndGenerationsLeaveDescriptorsAndHeapAsTheyWere)
       EXPECT_EQ(Load(tree, ProgramFolder() + "no-such-ctags", Fixture("nested.h")),
                 ToolOutput::kNotStarted);
     }
-    EXPECT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
+    EXPECT_EQ(Load(tree, ExuberantCtagsPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
     GenerateRegistration(tree, output);
   };
   // The first round compiles the patterns and sizes the buffers that later rounds reuse.

@@ -1,4 +1,4 @@
-#include "scan/target.h"
+#include "session/target.h"
 
 namespace tolvane {
 

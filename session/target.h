@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_TARGET_H_
-#define TOLVANE_SCAN_TARGET_H_
+#ifndef TOLVANE_SESSION_TARGET_H_
+#define TOLVANE_SESSION_TARGET_H_
 
 #include <optional>
 #include <string_view>
@@ -17,4 +17,4 @@ std::optional<Target> FindTarget(std::string_view name);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_TARGET_H_
+#endif  // TOLVANE_SESSION_TARGET_H_

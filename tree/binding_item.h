@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_BINDING_ITEM_H_
-#define TOLVANE_SCAN_BINDING_ITEM_H_
+#ifndef TOLVANE_TREE_BINDING_ITEM_H_
+#define TOLVANE_TREE_BINDING_ITEM_H_
 
 #include <cstdint>
 #include <string>
@@ -25,4 +25,4 @@ struct BindingItem {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_BINDING_ITEM_H_
+#endif  // TOLVANE_TREE_BINDING_ITEM_H_

@@ -1,10 +1,10 @@
-#ifndef TOLVANE_SCAN_BINDING_TREE_H_
-#define TOLVANE_SCAN_BINDING_TREE_H_
+#ifndef TOLVANE_TREE_BINDING_TREE_H_
+#define TOLVANE_TREE_BINDING_TREE_H_
 
 #include <memory>
 #include <string>
 
-#include "scan/binding_item.h"
+#include "tree/binding_item.h"
 
 namespace tolvane {
 
@@ -45,4 +45,4 @@ class BindingTree {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_BINDING_TREE_H_
+#endif  // TOLVANE_TREE_BINDING_TREE_H_

@@ -1,5 +1,5 @@
-#ifndef TOLVANE_SCAN_DRAWING_SUSPENDED_H_
-#define TOLVANE_SCAN_DRAWING_SUSPENDED_H_
+#ifndef TOLVANE_TREE_DRAWING_SUSPENDED_H_
+#define TOLVANE_TREE_DRAWING_SUSPENDED_H_
 
 namespace tolvane {
 
@@ -20,4 +20,4 @@ class DrawingSuspended {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_DRAWING_SUSPENDED_H_
+#endif  // TOLVANE_TREE_DRAWING_SUSPENDED_H_

@@ -1,10 +1,10 @@
-#include "scan/memory_tree.h"
+#include "tree/memory_tree.h"
 
 #include <algorithm>
 #include <new>
 #include <utility>
 
-#include "scan/large_pages.h"
+#include "process/large_pages.h"
 
 namespace tolvane {
 

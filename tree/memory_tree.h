@@ -1,12 +1,12 @@
-#ifndef TOLVANE_SCAN_MEMORY_TREE_H_
-#define TOLVANE_SCAN_MEMORY_TREE_H_
+#ifndef TOLVANE_TREE_MEMORY_TREE_H_
+#define TOLVANE_TREE_MEMORY_TREE_H_
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "scan/binding_tree.h"
+#include "tree/binding_tree.h"
 
 namespace tolvane {
 
@@ -49,4 +49,4 @@ class MemoryTree : public BindingTree {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_MEMORY_TREE_H_
+#endif  // TOLVANE_TREE_MEMORY_TREE_H_

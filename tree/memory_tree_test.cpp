@@ -1,4 +1,4 @@
-#include "scan/memory_tree.h"
+#include "tree/memory_tree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef TOLVANE_GENERATE_OUTPUT_AREA_H_
-#define TOLVANE_GENERATE_OUTPUT_AREA_H_
+#ifndef TOLVANE_TREE_OUTPUT_AREA_H_
+#define TOLVANE_TREE_OUTPUT_AREA_H_
 
 #include <string>
 #include <string_view>
@@ -34,4 +34,4 @@ class StringOutputArea : public OutputArea {
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_GENERATE_OUTPUT_AREA_H_
+#endif  // TOLVANE_TREE_OUTPUT_AREA_H_

@@ -1,4 +1,4 @@
-#include "scan/tree_dump.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 

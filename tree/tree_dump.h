@@ -1,9 +1,9 @@
-#ifndef TOLVANE_SCAN_TREE_DUMP_H_
-#define TOLVANE_SCAN_TREE_DUMP_H_
+#ifndef TOLVANE_TREE_TREE_DUMP_H_
+#define TOLVANE_TREE_TREE_DUMP_H_
 
 #include <string>
 
-#include "scan/binding_tree.h"
+#include "tree/binding_tree.h"
 
 namespace tolvane {
 
@@ -15,4 +15,4 @@ std::string DumpTree(const BindingTree& tree);
 
 }  // namespace tolvane
 
-#endif  // TOLVANE_SCAN_TREE_DUMP_H_
+#endif  // TOLVANE_TREE_TREE_DUMP_H_

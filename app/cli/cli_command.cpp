@@ -9,10 +9,10 @@
 #include "app/cli/cli_platform.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/untick.h"
-#include "generate/header_session.h"
-#include "scan/memory_tree.h"
-#include "scan/tree_dump.h"
-#include "scan/universal_ctags.h"
+#include "cpp/universal_ctags.h"
+#include "session/header_session.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 

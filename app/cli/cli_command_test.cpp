@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/cli/exit_status.h"
-#include "scan/test_support.h"
+#include "process/test_support.h"
 
 namespace tolvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/cli/cli_help.h"
 
 #include "app/cli/exit_status.h"
-#include "scan/child_process.h"
+#include "process/child_process.h"
 
 namespace tolvane {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scan/target.h"
+#include "session/target.h"
 
 namespace tolvane {
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "scan/windows_headers_win32.h"
+#include "process/windows_headers_win32.h"
 
 #include "app/cli/cli_platform.h"
 

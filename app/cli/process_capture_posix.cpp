@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/cli/process_capture.h"
-#include "scan/spawn_posix.h"
+#include "process/spawn_posix.h"
 
 namespace tolvane {
 

@@ -1,6 +1,6 @@
 #include "app/cli/process_capture.h"
-#include "scan/child_process.h"
-#include "scan/windows_headers_win32.h"
+#include "process/child_process.h"
+#include "process/windows_headers_win32.h"
 
 namespace tolvane {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "scan/binding_tree.h"
+#include "tree/binding_tree.h"
 
 namespace tolvane {
 

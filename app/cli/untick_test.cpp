@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "scan/memory_tree.h"
-#include "scan/tree_dump.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {

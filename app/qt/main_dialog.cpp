@@ -23,10 +23,10 @@
 #include "app/qt/app_icon.h"
 #include "app/qt/dialog_font.h"
 #include "app/qt/wait_cursor.h"
+#include "cpp/universal_ctags.h"
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
 #include "resources/target_choice.h"
-#include "scan/universal_ctags.h"
 
 namespace tolvane {
 

@@ -10,7 +10,7 @@
 #include "app/qt/plain_text_output_area.h"
 #include "app/qt/tree_widget_binding_tree.h"
 #include "app/qt/widget_layout_host.h"
-#include "generate/header_session.h"
+#include "session/header_session.h"
 
 class QAction;
 class QContextMenuEvent;

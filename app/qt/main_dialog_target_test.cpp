@@ -16,11 +16,11 @@
 #include "app/qt/main_dialog.h"
 #include "app/qt/note_delegate.h"
 #include "app/qt/tree_widget_binding_tree.h"
+#include "classic/exuberant_ctags.h"
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
 #include "resources/target_choice.h"
-#include "scan/tag_generator.h"
-#include "scan/tree_dump.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {
@@ -156,7 +156,7 @@ class MainDialogTargetTest : public QObject {
 
   void aMissingUniversalCtagsIsNamedAndNothingElseChanges() {
     const std::string missing = "/nonexistent/tolvane/uctags";
-    CMainDialog dialog(ToolPaths{TagGeneratorPath(), missing});
+    CMainDialog dialog(ToolPaths{ExuberantCtagsPath(), missing});
     dialog.Load(Fixture("shapes.h"));
     const std::string tree = Dump(dialog);
     QString title, message;
@@ -187,7 +187,7 @@ class MainDialogTargetTest : public QObject {
     std::ofstream(broken) << "#!/nonexistent/interpreter\n";
     QFile::setPermissions(QString::fromStdString(broken),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    CMainDialog dialog(ToolPaths{TagGeneratorPath(), broken});
+    CMainDialog dialog(ToolPaths{ExuberantCtagsPath(), broken});
     dialog.Load(Fixture("shapes.h"));
     const std::string tree = Dump(dialog);
     Choose(dialog, TARGET_AS2_TEXT);

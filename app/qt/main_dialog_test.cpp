@@ -24,14 +24,14 @@
 #include "app/qt/about_dialog.h"
 #include "app/qt/dialog_font.h"
 #include "app/qt/tree_widget_binding_tree.h"
-#include "generate/output_area.h"
-#include "generate/registration_generator.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/registration_generator.h"
+#include "classic/tag_reader.h"
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
-#include "scan/memory_tree.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
-#include "scan/tree_dump.h"
+#include "tree/memory_tree.h"
+#include "tree/output_area.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {
@@ -92,7 +92,7 @@ void Click(const CMainDialog& dialog, int id) {
 // The tree and the registration text of |header| loaded into memory, with line feeds.
 MemoryTree LoadInMemory(const std::string& header) {
   MemoryTree tree;
-  Load(tree, TagGeneratorPath(), header);
+  Load(tree, ExuberantCtagsPath(), header);
   return tree;
 }
 
@@ -127,7 +127,7 @@ bool EditLabel(QTreeWidget* tree, QTreeWidgetItem* item, const QString& text, Qt
   return tree->viewport()->findChild<QLineEdit*>() == nullptr;
 }
 
-// What Generate writes for scan/testdata/shapes.h as loaded: same-named neighbours
+// What Generate writes for testdata/shapes.h as loaded: same-named neighbours
 // (Scale, the two constructors) get their full signature.
 const char kShapesRegistration[] =
     "pEngine->RegisterObjectType(\"Vec\", sizeof(Vec), asOBJ_CLASS);\n"

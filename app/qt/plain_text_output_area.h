@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "generate/batching_output_area.h"
+#include "session/batching_output_area.h"
 
 class QPlainTextEdit;
 

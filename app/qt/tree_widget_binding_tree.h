@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "scan/binding_tree.h"
+#include "tree/binding_tree.h"
 
 class QTreeWidget;
 

@@ -7,10 +7,10 @@
 #include "app/win32/tree_view_binding_tree.h"
 #include "app/win32/wait_cursor.h"
 #include "app/win32/window_placement.h"
+#include "cpp/universal_ctags.h"
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
 #include "resources/target_choice.h"
-#include "scan/universal_ctags.h"
 
 namespace tolvane {
 

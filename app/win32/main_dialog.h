@@ -6,8 +6,8 @@
 #include "app/win32/dialog_base.h"
 #include "app/win32/dialog_layout.h"
 #include "app/win32/message_map.h"
-#include "generate/header_session.h"
-#include "scan/target.h"
+#include "session/header_session.h"
+#include "session/target.h"
 
 namespace tolvane {
 

@@ -17,7 +17,7 @@
 #include "app/win32/tree_view_binding_tree.h"
 #include "app/win32/win32_test_support.h"
 #include "resources/resource.h"
-#include "scan/tree_dump.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 

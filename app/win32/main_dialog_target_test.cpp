@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/win32/main_dialog_fixture.h"
+#include "classic/exuberant_ctags.h"
+#include "cpp/universal_ctags.h"
+#include "process/test_support.h"
 #include "resources/dialog_geometry.h"
 #include "resources/target_choice.h"
-#include "scan/tag_generator.h"
-#include "scan/test_support.h"
-#include "scan/universal_ctags.h"
 
 namespace tolvane {
 namespace {
@@ -253,7 +253,7 @@ TEST_F(MainDialogTargetTest, ChoosingTheCheckedTargetAgainKeepsTicksAndEdits) {
 // A window whose Universal Ctags is not where it looks.
 class MainDialogMissingUctagsTest : public MainDialogTargetTest {
  protected:
-  MainDialogMissingUctagsTest() : MainDialogTargetTest({TagGeneratorPath(), MissingUctags()}) {}
+  MainDialogMissingUctagsTest() : MainDialogTargetTest({ExuberantCtagsPath(), MissingUctags()}) {}
 
   static std::string MissingUctags() { return TestFolder() + "missing\\uctags.exe"; }
 };
@@ -285,7 +285,7 @@ TEST_F(MainDialogMissingUctagsTest, ChoosingAs2NamesTheMissingFileAndChangesNoth
 class MainDialogBrokenUctagsTest : public MainDialogTargetTest {
  protected:
   MainDialogBrokenUctagsTest()
-      : MainDialogTargetTest({TagGeneratorPath(), TestHeader("garden.h")}) {}
+      : MainDialogTargetTest({ExuberantCtagsPath(), TestHeader("garden.h")}) {}
 };
 
 TEST_F(MainDialogBrokenUctagsTest, ATagGeneratorThatCannotStartLeavesTheWindowAsItWas) {

@@ -14,14 +14,14 @@
 #include "app/win32/main_dialog_fixture.h"
 #include "app/win32/tree_view_binding_tree.h"
 #include "app/win32/win32_test_support.h"
-#include "generate/output_area.h"
-#include "generate/registration_generator.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/registration_generator.h"
+#include "classic/tag_reader.h"
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
-#include "scan/memory_tree.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
-#include "scan/tree_dump.h"
+#include "tree/memory_tree.h"
+#include "tree/output_area.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {
@@ -34,7 +34,7 @@ struct Expected {
 
 Expected ExpectedFor(const std::string& header) {
   MemoryTree tree;
-  EXPECT_EQ(Load(tree, TagGeneratorPath(), header), ToolOutput::kCaptured);
+  EXPECT_EQ(Load(tree, ExuberantCtagsPath(), header), ToolOutput::kCaptured);
   StringOutputArea output;
   GenerateRegistration(tree, output);
   return {DumpTree(tree), output.text()};
@@ -154,7 +154,7 @@ TEST_P(MainDialogUntickTest, UntickedNodesChangeWhatGenerateWrites) {
   const std::string header = TestHeader("shapes.h");
   Drop({header});
   MemoryTree memory;
-  ASSERT_EQ(Load(memory, TagGeneratorPath(), header), ToolOutput::kCaptured);
+  ASSERT_EQ(Load(memory, ExuberantCtagsPath(), header), ToolOutput::kCaptured);
 
   for (const auto& [classIndex, childIndex] : GetParam().nodes) {
     HTREEITEM node = Root();

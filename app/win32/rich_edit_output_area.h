@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/win32/windows_api.h"
-#include "generate/batching_output_area.h"
+#include "session/batching_output_area.h"
 
 namespace tolvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/win32/windows_api.h"
-#include "scan/binding_tree.h"
+#include "tree/binding_tree.h"
 
 namespace tolvane {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/win32/main_dialog_fixture.h"
-#include "scan/tree_dump.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {

@@ -4,7 +4,7 @@
 #ifndef TOLVANE_APP_WIN32_WINDOWS_API_H_
 #define TOLVANE_APP_WIN32_WINDOWS_API_H_
 
-#include "scan/windows_headers_win32.h"
+#include "process/windows_headers_win32.h"
 // <windows.h> must come first; keep the formatter from sorting it after these.
 // clang-format off
 #include <commctrl.h>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "generate/engine_tests/engine_host.h"
+#include "as2/engine_tests/engine_host.h"
 
 #define X(stem) int Register_##stem(asIScriptEngine* engine);
 TOLVANE_ADDONS

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "generate/engine_tests/engine_host.h"
-#include "scan/test_support.h"
+#include "as2/engine_tests/engine_host.h"
+#include "process/test_support.h"
 
 int RegisterValues(asIScriptEngine* engine);
 int RegisterRefs(asIScriptEngine* engine);

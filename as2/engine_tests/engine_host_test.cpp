@@ -1,4 +1,4 @@
-#include "generate/engine_tests/engine_host.h"
+#include "as2/engine_tests/engine_host.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generate/engine_tests/engine_host.h"
+#include "as2/engine_tests/engine_host.h"
 
 namespace tolvane {
 namespace {

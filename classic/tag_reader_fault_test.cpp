@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "scan/child_process.h"
-#include "scan/memory_tree.h"
-#include "scan/tag_generator.h"
-#include "scan/tag_reader.h"
-#include "scan/test_support.h"
-#include "scan/tree_dump.h"
+#include "classic/exuberant_ctags.h"
+#include "classic/tag_reader.h"
+#include "process/child_process.h"
+#include "process/test_support.h"
+#include "tree/memory_tree.h"
+#include "tree/tree_dump.h"
 
 namespace tolvane {
 namespace {
@@ -30,7 +30,7 @@ bool RunFake(ChildProcess& process, const std::string& mode, std::string* output
 
 // A tree loaded from the real generator, to see whether a later load kept it.
 std::string LoadShapes(MemoryTree& tree) {
-  EXPECT_EQ(Load(tree, TagGeneratorPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
+  EXPECT_EQ(Load(tree, ExuberantCtagsPath(), Fixture("shapes.h")), ToolOutput::kCaptured);
   return DumpTree(tree);
 }
 
