@@ -134,10 +134,12 @@ MappedType TypeMapper::Map(const std::string& cppType, const std::string& scope,
 
 MappedType TypeMapper::MapParsed(const CppType& type, const std::string& scope, TypeUse use,
                                  const std::string& scriptNamespace, int depth) const {
-  if (type.m_unsupported == "a template") return LeftOut("a template (" + type.m_name + ")");
-  if (type.m_unsupported == "an unknown type" && !type.m_name.empty())
+  if (type.m_unsupported == CppType::kTemplate)
+    return LeftOut(std::string(DescribeUnsupported(type.m_unsupported)) + " (" + type.m_name + ")");
+  if (type.m_unsupported == CppType::kUnknownType && !type.m_name.empty())
     return LeftOut(type.m_name + ", which the engine does not know");
-  if (!type.m_unsupported.empty()) return LeftOut(type.m_unsupported);
+  if (type.m_unsupported != CppType::kSupported)
+    return LeftOut(DescribeUnsupported(type.m_unsupported));
   if (type.m_reference == CppType::kRValue) return LeftOut("an rvalue reference");
   std::string qualified = Resolve(type.m_name, scope);
   if (const CppTypedef* alias = qualified.empty() ? nullptr : m_model.FindTypedef(qualified)) {

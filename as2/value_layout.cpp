@@ -110,7 +110,7 @@ class LayoutBuilder {
       if (count == 0) return false;
     }
     CppType type = ParseCppType(text);
-    if (!type.m_unsupported.empty()) return false;
+    if (type.m_unsupported != CppType::kSupported) return false;
     if (type.m_pointer || type.m_reference != CppType::kNoReference) {
       for (size_t i = 0; i < count; ++i) Place(8, 8, ByteClass::kInteger);
       return true;
