@@ -41,14 +41,9 @@ bool HasPublicMember(const HeaderModel& model, const CppClass& cls, const char* 
   return false;
 }
 
+// A base is named from the derived class's scope outward.
 const CppClass* FindBase(const HeaderModel& model, const CppClass& cls, const std::string& base) {
-  if (base.compare(0, 2, "::") == 0) return model.FindClass(base.substr(2));
-  // A base is named from the derived class's scope outward.
-  for (std::string scope = cls.m_scope;; scope = scope.substr(0, scope.rfind("::"))) {
-    if (const CppClass* known = model.FindClass(QualifiedName(scope, base))) return known;
-    if (scope.find("::") == std::string::npos) break;
-  }
-  return model.FindClass(base);
+  return model.FindClass(model.Resolve(base, cls.m_scope, HeaderModel::Names::kClasses));
 }
 
 bool IsPolymorphicFrom(const HeaderModel& model, const CppClass& cls, int depth) {

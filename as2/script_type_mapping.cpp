@@ -10,11 +10,6 @@ MappedType LeftOut(std::string reason) {
   return mapped;
 }
 
-std::string ParentScope(const std::string& scope) {
-  size_t colons = scope.rfind("::");
-  return colons == std::string::npos ? std::string() : scope.substr(0, colons);
-}
-
 // Adds |outer|'s const, pointer and reference to the type a typedef names.
 bool Combine(const CppType& outer, CppType* target) {
   if (outer.m_pointer && (target->m_pointer || target->m_reference != CppType::kNoReference))
@@ -87,10 +82,8 @@ MappedType ReferenceForm(const CppType& type, const std::string& script, const s
 
 }  // namespace
 
-std::string ScopeOf(const std::string& qualifiedName) { return ParentScope(qualifiedName); }
-
 std::string ScriptTypeName(const std::string& qualifiedName, const std::string& scriptNamespace) {
-  std::string scope = ParentScope(qualifiedName);
+  std::string scope = ScopeOf(qualifiedName);
   return scope == scriptNamespace ? qualifiedName.substr(scope.empty() ? 0 : scope.size() + 2)
                                   : qualifiedName;
 }
@@ -105,16 +98,7 @@ const RegisteredType* TypeMapper::FindRegistered(const std::string& qualifiedNam
 }
 
 std::string TypeMapper::Resolve(const std::string& name, const std::string& scope) const {
-  auto known = [this](const std::string& qualified) {
-    return m_model.FindClass(qualified) || m_model.FindEnum(qualified) ||
-           m_model.FindTypedef(qualified);
-  };
-  if (name.compare(0, 2, "::") == 0) return known(name.substr(2)) ? name.substr(2) : "";
-  for (std::string s = scope;; s = ParentScope(s)) {
-    std::string candidate = QualifiedName(s, name);
-    if (known(candidate)) return candidate;
-    if (s.empty()) return "";
-  }
+  return m_model.Resolve(name, scope, HeaderModel::Names::kTypes);
 }
 
 MappedType TypeMapper::Map(const std::string& cppType, const std::string& scope, TypeUse use,
