@@ -48,12 +48,11 @@ std::string ReversedOperator(const std::string& script) {
   return {};
 }
 
+// Whether an enum of this underlying type (none named: int) is as wide as the engine's.
 bool IsIntSized(const std::string& underlying) {
   if (underlying.empty()) return true;
-  static const char* const kInts[] = {"int",      "unsigned int",  "int32_t", "std::int32_t",
-                                      "uint32_t", "std::uint32_t", "asDWORD", "asUINT"};
-  std::string name = ParseCppType(underlying).m_name;
-  return std::find(std::begin(kInts), std::end(kInts), name) != std::end(kInts);
+  const ScriptTypeRow* row = FindScriptType(ParseCppType(underlying).m_name);
+  return row && row->m_size == 4 && row->m_register == RegisterClass::kInteger;
 }
 
 // The signature of one function mapped to the script and back to qualified C++.

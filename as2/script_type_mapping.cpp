@@ -152,9 +152,7 @@ MappedType TypeMapper::MapFundamental(const CppType& type, const ScriptTypeRow& 
     mapped.m_script = mapped.m_cpp = "void";
     return mapped;
   }
-  if (type.m_pointer &&
-      (type.m_name == "char" || type.m_name == "signed char" || type.m_name == "unsigned char"))
-    return LeftOut("a C string (scripts pass text as string)");
+  if (type.m_pointer && row.m_character) return LeftOut("a C string (scripts pass text as string)");
   MappedType mapped = ByValueForm(type, row.m_script, type.m_name, use);
   mapped.m_platform = row.m_platform;
   mapped.m_needsString = row.m_needsString;
