@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "as2/object_kind.h"
 #include "as2/script_type_mapping.h"
+#include "as2/script_type_table.h"
+#include "as2/special_members.h"
 #include "cpp/cpp_declaration.h"
 
 namespace tolvane {
