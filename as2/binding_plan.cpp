@@ -9,6 +9,7 @@
 #include "as2/operator_table.h"
 #include "as2/script_default_value.h"
 #include "as2/script_type_mapping.h"
+#include "as2/special_members.h"
 #include "cpp/cpp_declaration.h"
 
 namespace tolvane {
@@ -48,12 +49,11 @@ std::string ReversedOperator(const std::string& script) {
   return {};
 }
 
+// Whether an enum of this underlying type (none named: int) is as wide as the engine's.
 bool IsIntSized(const std::string& underlying) {
   if (underlying.empty()) return true;
-  static const char* const kInts[] = {"int",      "unsigned int",  "int32_t", "std::int32_t",
-                                      "uint32_t", "std::uint32_t", "asDWORD", "asUINT"};
-  std::string name = ParseCppType(underlying).m_name;
-  return std::find(std::begin(kInts), std::end(kInts), name) != std::end(kInts);
+  const ScriptTypeRow* row = FindScriptType(ParseCppType(underlying).m_name);
+  return row && row->m_size == 4 && row->m_register == RegisterClass::kInteger;
 }
 
 // The signature of one function mapped to the script and back to qualified C++.
@@ -257,21 +257,14 @@ class Planner {
       PlanConstructor(index, implicitDefault);
     }
     if (plan.m_kind != ObjectKind::kValue) return;
-    // An implicit copy member beside a copy member the class writes itself is
-    // deprecated, and compilers warn of its use: scripts then copy with the other one.
-    if (!special.m_copyConstructorDeclared && !special.m_copyForbidden &&
-        !special.m_assignmentUserProvided) {
+    if (special.UsesImplicitCopyConstructor()) {
       CppFunction implicitCopy;
       implicitCopy.m_name = cls.m_name;
       implicitCopy.m_scope = plan.m_cppName;
       implicitCopy.m_signature = "(const " + cls.m_name + " & other)";
       PlanConstructor(index, implicitCopy);
     }
-    bool assignmentDeclared =
-        std::any_of(cls.m_functions.begin(), cls.m_functions.end(), [](const CppFunction& f) {
-          return f.m_name == "operator =" && f.m_access == Access::kPublic;
-        });
-    if (!assignmentDeclared && !special.m_copyUserProvided) {
+    if (special.UsesImplicitCopyAssignment()) {
       CppFunction implicitAssign;
       implicitAssign.m_name = "operator =";
       implicitAssign.m_scope = plan.m_cppName;
@@ -347,11 +340,8 @@ class Planner {
     return true;
   }
 
-  bool IsCopyAssignment(const CppFunction& function, const CppClass& cls) {
-    const CppSignature& signature = m_signatures.Parse(function.m_signature);
-    if (signature.m_parameters.size() != 1) return false;
-    CppType type = ParseCppType(signature.m_parameters[0].m_type);
-    return m_types->Resolve(type.m_name, cls.QualifiedName()) == cls.QualifiedName();
+  static bool IsCopyAssignment(const CppFunction& function, const CppClass& cls) {
+    return ClassifyMember(function, cls) == SpecialMember::kCopyAssignment;
   }
 
   void PlanMemberFunction(size_t index, const CppFunction& function) {

@@ -1,37 +1,17 @@
 #include "as2/object_kind.h"
 
+#include "as2/special_members.h"
 #include "cpp/cpp_declaration.h"
 
 namespace tolvane {
 
 namespace {
 
-// Whether |type| names |cls| itself, as its members spell it: "Point", "geo::Point".
-bool NamesClass(const CppType& type, const CppClass& cls) {
-  const std::string& name = type.m_name;
-  if (name == cls.m_name || name == cls.QualifiedName() || name == "::" + cls.QualifiedName())
-    return true;
-  return name.size() > cls.m_name.size() + 2 &&
-         name.compare(name.size() - cls.m_name.size() - 2, std::string::npos,
-                      "::" + cls.m_name) == 0;
-}
-
-// The reference kind of the single parameter of a copy or move member, or none.
-CppType::Reference SelfParameter(const CppFunction& function, const CppClass& cls,
-                                 bool* isSelf) {
-  CppSignature signature = ParseCppSignature(function.m_signature);
-  *isSelf = false;
-  if (signature.m_parameters.empty()) return CppType::kNoReference;
-  for (size_t i = 1; i < signature.m_parameters.size(); ++i)
-    if (signature.m_parameters[i].m_defaultValue.empty()) return CppType::kNoReference;
-  CppType type = ParseCppType(signature.m_parameters[0].m_type);
-  *isSelf = NamesClass(type, cls) && !type.m_pointer;
-  return type.m_reference;
-}
-
-bool Usable(const CppFunction& function) {
-  return function.m_access == Access::kPublic && !function.m_deleted;
-}
+// How many bases deep a walk up a class's bases goes: not a limit of C++ but a guard
+// against cycles. A class can reach itself through its bases as the tag generator
+// reports them (both branches of an #if, a name it mistakes), and the walk must end
+// then; real hierarchies stay well within it.
+constexpr int kBaseDepthLimit = 16;
 
 bool HasPublicMember(const HeaderModel& model, const CppClass& cls, const char* name) {
   for (const CppFunction* function : PublicFunctions(model, cls))
@@ -41,20 +21,15 @@ bool HasPublicMember(const HeaderModel& model, const CppClass& cls, const char* 
   return false;
 }
 
+// A base is named from the derived class's scope outward.
 const CppClass* FindBase(const HeaderModel& model, const CppClass& cls, const std::string& base) {
-  if (base.compare(0, 2, "::") == 0) return model.FindClass(base.substr(2));
-  // A base is named from the derived class's scope outward.
-  for (std::string scope = cls.m_scope;; scope = scope.substr(0, scope.rfind("::"))) {
-    if (const CppClass* known = model.FindClass(QualifiedName(scope, base))) return known;
-    if (scope.find("::") == std::string::npos) break;
-  }
-  return model.FindClass(base);
+  return model.FindClass(model.Resolve(base, cls.m_scope, HeaderModel::Names::kClasses));
 }
 
 bool IsPolymorphicFrom(const HeaderModel& model, const CppClass& cls, int depth) {
   for (const CppFunction& function : cls.m_functions)
     if (function.m_virtual || function.m_pure) return true;
-  if (depth > 16) return false;  // a header cannot nest bases deeper; this stops cycles
+  if (depth > kBaseDepthLimit) return false;
   for (const std::string& base : cls.m_bases) {
     const CppClass* known = FindBase(model, cls, base);
     if (known && IsPolymorphicFrom(model, *known, depth + 1)) return true;
@@ -78,28 +53,30 @@ Forbidden ForbiddenToDerived(const HeaderModel& model, const CppClass& cls, int 
   bool movesDeclared = false, copyDeclared = false, assignmentDeclared = false;
   for (const CppFunction& function : cls.m_functions) {
     bool reachable = !function.m_deleted && function.m_access != Access::kPrivate;
-    bool constructor = function.m_name == cls.m_name;
-    if (function.m_name == "~" + cls.m_name) {
-      forbidden.m_destruction = forbidden.m_destruction || !reachable;
-      continue;
-    }
-    if (!constructor && function.m_name != "operator =") continue;
-    bool isSelf = false;
-    CppType::Reference reference = SelfParameter(function, cls, &isSelf);
-    if (!isSelf || (constructor && reference == CppType::kNoReference)) continue;
-    if (reference == CppType::kRValue) {
-      movesDeclared = true;
-    } else if (constructor) {
-      copyDeclared = true;
-      forbidden.m_copy = !reachable;
-    } else {
-      assignmentDeclared = true;
-      forbidden.m_assignment = !reachable;
+    switch (ClassifyMember(function, cls)) {
+      case SpecialMember::kDestructor:
+        forbidden.m_destruction = forbidden.m_destruction || !reachable;
+        break;
+      case SpecialMember::kMoveConstructor:
+      case SpecialMember::kMoveAssignment:
+        movesDeclared = true;
+        break;
+      case SpecialMember::kCopyConstructor:
+        copyDeclared = true;
+        forbidden.m_copy = !reachable;
+        break;
+      case SpecialMember::kCopyAssignment:
+        assignmentDeclared = true;
+        forbidden.m_assignment = !reachable;
+        break;
+      case SpecialMember::kNone:
+      case SpecialMember::kOtherConstructor:
+        break;
     }
   }
   if (movesDeclared && !copyDeclared) forbidden.m_copy = true;
   if (movesDeclared && !assignmentDeclared) forbidden.m_assignment = true;
-  if (depth > 16) return forbidden;  // a header cannot nest bases deeper; this stops cycles
+  if (depth > kBaseDepthLimit) return forbidden;
   for (const std::string& base : cls.m_bases) {
     const CppClass* known = FindBase(model, cls, base);
     if (!known) continue;
@@ -114,50 +91,14 @@ Forbidden ForbiddenToDerived(const HeaderModel& model, const CppClass& cls, int 
 
 }  // namespace
 
-SpecialMembers FindSpecialMembers(const CppClass& cls) {
-  SpecialMembers members;
-  bool movesDeclared = false, copyAssignmentDeclared = false;
-  for (const CppFunction& function : cls.m_functions) {
-    bool isSelf = false;
-    if (function.m_name == cls.m_name) {
-      members.m_declaresConstructor = true;
-      CppType::Reference reference = SelfParameter(function, cls, &isSelf);
-      if (!isSelf) continue;
-      if (reference == CppType::kRValue) {
-        movesDeclared = true;
-      } else if (reference == CppType::kLValue) {
-        members.m_copyConstructorDeclared = Usable(function);
-        members.m_copyForbidden = !Usable(function);
-        members.m_copyUserProvided = !function.m_defaulted && !function.m_deleted;
-      }
-    } else if (function.m_name == "~" + cls.m_name) {
-      members.m_destructorHidden = !Usable(function);
-      members.m_destructorUserProvided = !function.m_defaulted && !function.m_deleted;
-    } else if (function.m_name == "operator =") {
-      CppType::Reference reference = SelfParameter(function, cls, &isSelf);
-      if (!isSelf) continue;
-      if (reference == CppType::kRValue) {
-        movesDeclared = true;
-      } else {
-        copyAssignmentDeclared = true;
-        members.m_assignmentDeclared = Usable(function);
-        members.m_assignmentForbidden = !Usable(function);
-        members.m_assignmentUserProvided = !function.m_defaulted && !function.m_deleted;
-      }
-    }
-  }
-  // Declaring a move member deletes the implicit copy members.
-  if (movesDeclared && !members.m_copyConstructorDeclared) members.m_copyForbidden = true;
-  if (movesDeclared && !copyAssignmentDeclared) members.m_assignmentForbidden = true;
-  return members;
-}
-
 // Only the first base is followed: what a script calls must be reachable by the
 // derived class's own member pointers without adjusting the object.
 std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass& cls) {
   std::vector<const CppClass*> chain;
-  for (const CppClass* current = &cls; current && chain.size() <= 16;
-       current = current->m_bases.empty() ? nullptr : FindBase(model, *current, current->m_bases[0]))
+  for (const CppClass* current = &cls;
+       current && chain.size() <= static_cast<size_t>(kBaseDepthLimit);
+       current = current->m_bases.empty() ? nullptr
+                                          : FindBase(model, *current, current->m_bases[0]))
     chain.push_back(current);
   return chain;
 }

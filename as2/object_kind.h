@@ -48,23 +48,6 @@ std::vector<const CppFunction*> PublicFunctions(const HeaderModel& model, const 
 // the same order and by the same rule as PublicFunctions.
 std::vector<const CppVariable*> PublicVariables(const HeaderModel& model, const CppClass& cls);
 
-// The constructor, destructor and copy-assignment facts of one class.
-struct SpecialMembers {
-  bool m_declaresConstructor = false;      // any constructor, so no implicit default one
-  bool m_copyConstructorDeclared = false;  // declared, public and not deleted
-  bool m_copyForbidden = false;            // deleted or not public, or only moves declared
-  bool m_assignmentDeclared = false;       // copy assignment declared, public and not deleted
-  bool m_assignmentForbidden = false;
-  bool m_destructorHidden = false;         // declared private, protected or deleted
-  // A copy constructor or copy assignment the class writes itself (declared, not
-  // "= default"): C++ deprecates the implicit other one then.
-  bool m_copyUserProvided = false;
-  bool m_assignmentUserProvided = false;
-  bool m_destructorUserProvided = false;  // declared, not "= default"
-};
-
-SpecialMembers FindSpecialMembers(const CppClass& cls);
-
 }  // namespace tolvane
 
 #endif  // TOLVANE_AS2_OBJECT_KIND_H_

@@ -254,30 +254,6 @@ TEST(DescribeObjectKind, NamesEachKindAsTheTreeShowsIt) {
   EXPECT_STREQ(DescribeObjectKind(kUncounted), "reference type, not counted");
 }
 
-TEST(FindSpecialMembers, TellsWhatTheCompilerWouldDeclare) {
-  HeaderModel model = ReadHeaderModel(
-      Tag("A", "kind:struct") + Method("A", "A", "(int x)") + Tag("B", "kind:struct") +
-      Method("B", "B", "(const B &)") + Tag("C", "kind:struct") + Method("C", "C", "(C &&)") +
-      Tag("D", "kind:struct") + Tag("E", "kind:struct") +
-      Tag("~E", "kind:prototype\tstruct:E\taccess:protected\tsignature:()"));
-  SpecialMembers a = FindSpecialMembers(*model.FindClass("A"));
-  EXPECT_TRUE(a.m_declaresConstructor);
-  EXPECT_FALSE(a.m_copyConstructorDeclared);
-  EXPECT_FALSE(a.m_copyForbidden);
-  SpecialMembers b = FindSpecialMembers(*model.FindClass("B"));
-  EXPECT_TRUE(b.m_declaresConstructor);
-  EXPECT_TRUE(b.m_copyConstructorDeclared);
-  SpecialMembers c = FindSpecialMembers(*model.FindClass("C"));
-  EXPECT_TRUE(c.m_copyForbidden);
-  EXPECT_TRUE(c.m_assignmentForbidden);
-  SpecialMembers d = FindSpecialMembers(*model.FindClass("D"));
-  EXPECT_FALSE(d.m_declaresConstructor);
-  EXPECT_FALSE(d.m_copyForbidden);
-  EXPECT_FALSE(d.m_assignmentForbidden);
-  EXPECT_FALSE(d.m_destructorHidden);
-  EXPECT_TRUE(FindSpecialMembers(*model.FindClass("E")).m_destructorHidden);
-}
-
 std::vector<std::string> Names(const std::vector<const CppFunction*>& functions) {
   std::vector<std::string> names;
   for (const CppFunction* function : functions)

@@ -10,11 +10,6 @@ MappedType LeftOut(std::string reason) {
   return mapped;
 }
 
-std::string ParentScope(const std::string& scope) {
-  size_t colons = scope.rfind("::");
-  return colons == std::string::npos ? std::string() : scope.substr(0, colons);
-}
-
 // Adds |outer|'s const, pointer and reference to the type a typedef names.
 bool Combine(const CppType& outer, CppType* target) {
   if (outer.m_pointer && (target->m_pointer || target->m_reference != CppType::kNoReference))
@@ -87,10 +82,8 @@ MappedType ReferenceForm(const CppType& type, const std::string& script, const s
 
 }  // namespace
 
-std::string ScopeOf(const std::string& qualifiedName) { return ParentScope(qualifiedName); }
-
 std::string ScriptTypeName(const std::string& qualifiedName, const std::string& scriptNamespace) {
-  std::string scope = ParentScope(qualifiedName);
+  std::string scope = ScopeOf(qualifiedName);
   return scope == scriptNamespace ? qualifiedName.substr(scope.empty() ? 0 : scope.size() + 2)
                                   : qualifiedName;
 }
@@ -105,16 +98,7 @@ const RegisteredType* TypeMapper::FindRegistered(const std::string& qualifiedNam
 }
 
 std::string TypeMapper::Resolve(const std::string& name, const std::string& scope) const {
-  auto known = [this](const std::string& qualified) {
-    return m_model.FindClass(qualified) || m_model.FindEnum(qualified) ||
-           m_model.FindTypedef(qualified);
-  };
-  if (name.compare(0, 2, "::") == 0) return known(name.substr(2)) ? name.substr(2) : "";
-  for (std::string s = scope;; s = ParentScope(s)) {
-    std::string candidate = QualifiedName(s, name);
-    if (known(candidate)) return candidate;
-    if (s.empty()) return "";
-  }
+  return m_model.Resolve(name, scope, HeaderModel::Names::kTypes);
 }
 
 MappedType TypeMapper::Map(const std::string& cppType, const std::string& scope, TypeUse use,
@@ -134,10 +118,12 @@ MappedType TypeMapper::Map(const std::string& cppType, const std::string& scope,
 
 MappedType TypeMapper::MapParsed(const CppType& type, const std::string& scope, TypeUse use,
                                  const std::string& scriptNamespace, int depth) const {
-  if (type.m_unsupported == "a template") return LeftOut("a template (" + type.m_name + ")");
-  if (type.m_unsupported == "an unknown type" && !type.m_name.empty())
+  if (type.m_unsupported == CppType::kTemplate)
+    return LeftOut(std::string(DescribeUnsupported(type.m_unsupported)) + " (" + type.m_name + ")");
+  if (type.m_unsupported == CppType::kUnknownType && !type.m_name.empty())
     return LeftOut(type.m_name + ", which the engine does not know");
-  if (!type.m_unsupported.empty()) return LeftOut(type.m_unsupported);
+  if (type.m_unsupported != CppType::kSupported)
+    return LeftOut(DescribeUnsupported(type.m_unsupported));
   if (type.m_reference == CppType::kRValue) return LeftOut("an rvalue reference");
   std::string qualified = Resolve(type.m_name, scope);
   if (const CppTypedef* alias = qualified.empty() ? nullptr : m_model.FindTypedef(qualified)) {
@@ -166,9 +152,7 @@ MappedType TypeMapper::MapFundamental(const CppType& type, const ScriptTypeRow& 
     mapped.m_script = mapped.m_cpp = "void";
     return mapped;
   }
-  if (type.m_pointer &&
-      (type.m_name == "char" || type.m_name == "signed char" || type.m_name == "unsigned char"))
-    return LeftOut("a C string (scripts pass text as string)");
+  if (type.m_pointer && row.m_character) return LeftOut("a C string (scripts pass text as string)");
   MappedType mapped = ByValueForm(type, row.m_script, type.m_name, use);
   mapped.m_platform = row.m_platform;
   mapped.m_needsString = row.m_needsString;

@@ -81,9 +81,6 @@ class TypeMapper {
 // namespace |scriptNamespace| writes it: unqualified in its own namespace, else whole.
 std::string ScriptTypeName(const std::string& qualifiedName, const std::string& scriptNamespace);
 
-// The scope part of a qualified name: "geo" of "geo::Point"; empty for none.
-std::string ScopeOf(const std::string& qualifiedName);
-
 }  // namespace tolvane
 
 #endif  // TOLVANE_AS2_SCRIPT_TYPE_MAPPING_H_

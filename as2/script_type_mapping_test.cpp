@@ -389,11 +389,5 @@ TEST(ScriptTypeName, IsUnqualifiedOnlyInItsOwnNamespace) {
   EXPECT_EQ(ScriptTypeName("Point", "geo"), "Point");
 }
 
-TEST(ScopeOf, IsTheQualifiedNameWithoutItsLastPart) {
-  EXPECT_EQ(ScopeOf("geo::Point::Inner"), "geo::Point");
-  EXPECT_EQ(ScopeOf("geo::Point"), "geo");
-  EXPECT_EQ(ScopeOf("Point"), "");
-}
-
 }  // namespace
 }  // namespace tolvane

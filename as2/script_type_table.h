@@ -11,11 +11,18 @@ namespace tolvane {
 // type when it is compiled, through a macro it defines; labels show the 64-bit choice.
 enum class PlatformType { kNone, kLong, kUnsignedLong, kSize, kPointerDifference };
 
+// Which registers the x86-64 System V convention passes a primitive in; kNone for the
+// types that are no primitive there (void, and std::string, which is a class).
+enum class RegisterClass { kNone, kInteger, kFloat };
+
 // One C++ type that the engine knows under a script name.
 struct ScriptTypeRow {
   const char* m_cpp;     // as ParseCppType spells it: "unsigned long long", "std::uint8_t"
   const char* m_script;  // "uint64"
   PlatformType m_platform;
+  size_t m_size;         // bytes on 64-bit Linux, as labels show; 0 where m_register is kNone
+  RegisterClass m_register;
+  bool m_character;      // a pointer to it is a C string
   bool m_needsString;    // the engine's standard string add-on must be registered
 };
 

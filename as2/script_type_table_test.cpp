@@ -23,6 +23,54 @@ TEST(FindScriptType, NeedsTheStringAddOnForTheStandardStringOnly) {
   EXPECT_EQ(FindScriptType("string"), nullptr);
 }
 
+struct PrimitiveCase {
+  const char* cpp;
+  size_t size;
+  RegisterClass registers;
+  bool character;
+};
+
+class Primitives : public testing::TestWithParam<PrimitiveCase> {};
+
+TEST_P(Primitives, HaveTheSizeAndRegistersOfSixtyFourBitLinux) {
+  const PrimitiveCase& c = GetParam();
+  const ScriptTypeRow* row = FindScriptType(c.cpp);
+  ASSERT_NE(row, nullptr) << c.cpp;
+  EXPECT_EQ(row->m_size, c.size) << c.cpp;
+  EXPECT_EQ(row->m_register, c.registers) << c.cpp;
+  EXPECT_EQ(row->m_character, c.character) << c.cpp;
+}
+
+constexpr RegisterClass kInteger = RegisterClass::kInteger;
+constexpr RegisterClass kFloat = RegisterClass::kFloat;
+constexpr RegisterClass kNoRegister = RegisterClass::kNone;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Primitives,
+    testing::Values(PrimitiveCase{"void", 0, kNoRegister, false},
+                    PrimitiveCase{"bool", 1, kInteger, false},
+                    // A pointer to a character type is a C string; to int8_t it is not.
+                    PrimitiveCase{"char", 1, kInteger, true},
+                    PrimitiveCase{"signed char", 1, kInteger, true},
+                    PrimitiveCase{"unsigned char", 1, kInteger, true},
+                    PrimitiveCase{"std::int8_t", 1, kInteger, false},
+                    PrimitiveCase{"asBYTE", 1, kInteger, false},
+                    PrimitiveCase{"unsigned short", 2, kInteger, false},
+                    PrimitiveCase{"int", 4, kInteger, false},
+                    PrimitiveCase{"uint32_t", 4, kInteger, false},
+                    PrimitiveCase{"asDWORD", 4, kInteger, false},
+                    PrimitiveCase{"long long", 8, kInteger, false},
+                    // The platform types as 64-bit Linux has them.
+                    PrimitiveCase{"long", 8, kInteger, false},
+                    PrimitiveCase{"unsigned long", 8, kInteger, false},
+                    PrimitiveCase{"std::size_t", 8, kInteger, false},
+                    PrimitiveCase{"ptrdiff_t", 8, kInteger, false},
+                    PrimitiveCase{"asQWORD", 8, kInteger, false},
+                    PrimitiveCase{"float", 4, kFloat, false},
+                    PrimitiveCase{"double", 8, kFloat, false},
+                    // A class, which no register class describes.
+                    PrimitiveCase{"std::string", 0, kNoRegister, false}));
+
 struct PlatformCase {
   const char* cpp;
   PlatformType platform;

@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "as2/object_kind.h"
 #include "as2/script_type_mapping.h"
+#include "as2/script_type_table.h"
+#include "as2/special_members.h"
 #include "cpp/cpp_declaration.h"
 
 namespace tolvane {
@@ -13,36 +14,6 @@ namespace tolvane {
 namespace {
 
 enum class ByteClass : unsigned char { kPadding, kInteger, kFloat };
-
-// Sizes and register classes of the fundamental types on 64-bit Linux.
-struct Scalar {
-  const char* m_name;
-  size_t m_size;
-  bool m_float;
-};
-
-const Scalar kScalars[] = {
-    {"bool", 1, false},         {"char", 1, false},          {"signed char", 1, false},
-    {"unsigned char", 1, false}, {"short", 2, false},         {"unsigned short", 2, false},
-    {"int", 4, false},          {"unsigned int", 4, false},  {"long", 8, false},
-    {"unsigned long", 8, false}, {"long long", 8, false},     {"unsigned long long", 8, false},
-    {"float", 4, true},         {"double", 8, true},         {"size_t", 8, false},
-    {"std::size_t", 8, false},  {"ptrdiff_t", 8, false},     {"std::ptrdiff_t", 8, false},
-    {"int8_t", 1, false},       {"std::int8_t", 1, false},   {"uint8_t", 1, false},
-    {"std::uint8_t", 1, false}, {"int16_t", 2, false},       {"std::int16_t", 2, false},
-    {"uint16_t", 2, false},     {"std::uint16_t", 2, false}, {"int32_t", 4, false},
-    {"std::int32_t", 4, false}, {"uint32_t", 4, false},      {"std::uint32_t", 4, false},
-    {"int64_t", 8, false},      {"std::int64_t", 8, false},  {"uint64_t", 8, false},
-    {"std::uint64_t", 8, false}, {"asBYTE", 1, false},        {"asWORD", 2, false},
-    {"asDWORD", 4, false},      {"asUINT", 4, false},        {"asINT64", 8, false},
-    {"asQWORD", 8, false},
-};
-
-const Scalar* FindScalar(const std::string& name) {
-  for (const Scalar& scalar : kScalars)
-    if (name == scalar.m_name) return &scalar;
-  return nullptr;
-}
 
 // Lays out fields one after another with their alignment, as the compiler does for a
 // class without bases or bit-fields.
@@ -110,7 +81,7 @@ class LayoutBuilder {
       if (count == 0) return false;
     }
     CppType type = ParseCppType(text);
-    if (!type.m_unsupported.empty()) return false;
+    if (type.m_unsupported != CppType::kSupported) return false;
     if (type.m_pointer || type.m_reference != CppType::kNoReference) {
       for (size_t i = 0; i < count; ++i) Place(8, 8, ByteClass::kInteger);
       return true;
@@ -134,11 +105,11 @@ class LayoutBuilder {
       }
       return true;
     }
-    const Scalar* scalar = FindScalar(type.m_name);
-    if (!scalar) return false;
-    for (size_t i = 0; i < count; ++i)
-      Place(scalar->m_size, scalar->m_size,
-            scalar->m_float ? ByteClass::kFloat : ByteClass::kInteger);
+    const ScriptTypeRow* primitive = FindScriptType(type.m_name);
+    if (!primitive || primitive->m_register == RegisterClass::kNone) return false;
+    ByteClass byteClass =
+        primitive->m_register == RegisterClass::kFloat ? ByteClass::kFloat : ByteClass::kInteger;
+    for (size_t i = 0; i < count; ++i) Place(primitive->m_size, primitive->m_size, byteClass);
     return true;
   }
 

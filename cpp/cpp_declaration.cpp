@@ -184,31 +184,31 @@ CppType ParseCppType(std::string_view text) {
   size_t namedStart = 0;  // where the named type starts in |text|
   size_t wordsStart = std::string_view::npos, wordsEnd = 0;  // the type's words in |text|
   int templateDepth = 0;
-  auto unsupported = [&type](const char* why) {
-    if (type.m_unsupported.empty()) type.m_unsupported = why;
+  auto unsupported = [&type](CppType::Unsupported why) {
+    if (type.m_unsupported == CppType::kSupported) type.m_unsupported = why;
   };
   for (const Token& token : Tokenize(text)) {
     std::string_view word = token.text;
     if (word == "<" || word == ">") {
       // Template arguments are part of the name; only their end matters here.
       templateDepth += word == "<" ? 1 : -1;
-      unsupported("a template");
+      unsupported(CppType::kTemplate);
       if (templateDepth == 0)
         named = std::string(text.substr(namedStart, token.start + 1 - namedStart));
     } else if (templateDepth > 0) {
       continue;
     } else if (word == "(") {
-      type.m_unsupported = "a function pointer";
+      type.m_unsupported = CppType::kFunctionPointer;
     } else if (word == "[") {
-      unsupported("an array");
+      unsupported(CppType::kArray);
     } else if (word == "const") {
       // A const after the pointer makes the pointer itself const: no matter to callers.
       if (!type.m_pointer) type.m_const = true;
     } else if (word == "volatile") {
-      unsupported("volatile");
+      unsupported(CppType::kVolatile);
     } else if (word == "*") {
       if (type.m_pointer || type.m_reference != CppType::kNoReference)
-        unsupported("a pointer to a pointer");
+        unsupported(CppType::kPointerToPointer);
       type.m_pointer = true;
     } else if (word == "&" || word == "&&") {
       type.m_reference = word == "&" ? CppType::kLValue : CppType::kRValue;
@@ -227,14 +227,27 @@ CppType ParseCppType(std::string_view text) {
   if (!fundamentals.empty()) {
     // A word before a fundamental type, such as a macro the tag generator did not
     // expand ("EXPORT void"), makes a type no engine knows.
-    if (!named.empty()) unsupported("an unknown type");
+    if (!named.empty()) unsupported(CppType::kUnknownType);
     type.m_name = named.empty() ? FundamentalName(fundamentals)
                                 : std::string(text.substr(wordsStart, wordsEnd - wordsStart));
   } else {
     type.m_name = named;
   }
-  if (type.m_name.empty()) unsupported("an unknown type");
+  if (type.m_name.empty()) unsupported(CppType::kUnknownType);
   return type;
+}
+
+const char* DescribeUnsupported(CppType::Unsupported unsupported) {
+  switch (unsupported) {
+    case CppType::kSupported: return "";
+    case CppType::kTemplate: return "a template";
+    case CppType::kFunctionPointer: return "a function pointer";
+    case CppType::kArray: return "an array";
+    case CppType::kVolatile: return "volatile";
+    case CppType::kPointerToPointer: return "a pointer to a pointer";
+    case CppType::kUnknownType: return "an unknown type";
+  }
+  return "";
 }
 
 std::string SpellCppType(const CppType& type, const std::string& name) {

@@ -19,15 +19,28 @@ struct CppType {
   bool m_const = false;    // the named type is const ("const T", "const T *", "T const &")
   bool m_pointer = false;  // one "*"
   Reference m_reference = kNoReference;
-  // Why the type is beyond this model ("a pointer to a pointer", "a function pointer",
-  // "an array", "a template", "volatile"); empty for a type it describes whole.
-  std::string m_unsupported;
+  // What puts the type beyond this model; kSupported for a type it describes whole.
+  enum Unsupported {
+    kSupported,
+    kTemplate,          // template arguments are part of the name
+    kFunctionPointer,
+    kArray,
+    kVolatile,
+    kPointerToPointer,  // or a pointer to a reference
+    kUnknownType,       // no name, or a word before a fundamental type ("EXPORT void")
+  };
+  Unsupported m_unsupported = kSupported;
 
   bool IsVoid() const { return m_name == "void" && !m_pointer && m_reference == kNoReference; }
 };
 
 // Takes |text| apart. Never fails: what it cannot describe it names in m_unsupported.
 CppType ParseCppType(std::string_view text);
+
+// Why a type is unsupported, as reasons for leaving a declaration out say it: "a
+// template", "a function pointer", "an array", "volatile", "a pointer to a pointer", "an
+// unknown type"; empty for kSupported.
+const char* DescribeUnsupported(CppType::Unsupported unsupported);
 
 // |type| written back in C++ with |name| as the named type: "const geo::Point &".
 std::string SpellCppType(const CppType& type, const std::string& name);

@@ -25,7 +25,7 @@ TEST_P(ParseCppTypeTable, TakesTheTypeApart) {
   EXPECT_EQ(type.m_const, c.isConst) << c.text;
   EXPECT_EQ(type.m_pointer, c.pointer) << c.text;
   EXPECT_EQ(type.m_reference, c.reference) << c.text;
-  EXPECT_EQ(type.m_unsupported, c.unsupported) << c.text;
+  EXPECT_STREQ(DescribeUnsupported(type.m_unsupported), c.unsupported) << c.text;
 }
 
 constexpr CppType::Reference kNone = CppType::kNoReference;
@@ -112,7 +112,9 @@ struct ReasonCase {
 class UnsupportedTypes : public testing::TestWithParam<ReasonCase> {};
 
 TEST_P(UnsupportedTypes, NameWhatTheModelCannotDescribe) {
-  EXPECT_EQ(ParseCppType(GetParam().text).m_unsupported, GetParam().unsupported) << GetParam().text;
+  EXPECT_STREQ(DescribeUnsupported(ParseCppType(GetParam().text).m_unsupported),
+               GetParam().unsupported)
+      << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,8 +278,9 @@ INSTANTIATE_TEST_SUITE_P(FunctionPointersAndArrays, ParseCppSignatureTable,
 TEST(ParseCppSignature, KeepsTheParametersOfAnArrayAndAFunctionPointerBeyondTheModel) {
   CppSignature signature = ParseCppSignature("(int (* cb)(int,int),int arr[4])");
   ASSERT_EQ(signature.m_parameters.size(), 2u);
-  EXPECT_EQ(ParseCppType(signature.m_parameters[0].m_type).m_unsupported, "a function pointer");
-  EXPECT_EQ(ParseCppType(signature.m_parameters[1].m_type).m_unsupported, "an array");
+  EXPECT_EQ(ParseCppType(signature.m_parameters[0].m_type).m_unsupported,
+            CppType::kFunctionPointer);
+  EXPECT_EQ(ParseCppType(signature.m_parameters[1].m_type).m_unsupported, CppType::kArray);
 }
 
 }  // namespace

@@ -181,6 +181,11 @@ std::string QualifiedName(const std::string& scope, const std::string& name) {
   return scope.empty() ? name : scope + "::" + name;
 }
 
+std::string ScopeOf(const std::string& qualifiedName) {
+  size_t colons = qualifiedName.rfind("::");
+  return colons == std::string::npos ? std::string() : qualifiedName.substr(0, colons);
+}
+
 std::string CppEnum::QualifiedName() const { return tolvane::QualifiedName(m_scope, m_name); }
 std::string CppClass::QualifiedName() const { return tolvane::QualifiedName(m_scope, m_name); }
 std::string CppTypedef::QualifiedName() const { return tolvane::QualifiedName(m_scope, m_name); }
@@ -196,6 +201,20 @@ const CppTypedef* HeaderModel::FindTypedef(const std::string& name) const {
 }
 bool HeaderModel::IsNamespace(const std::string& name) const {
   return std::find(m_namespaces.begin(), m_namespaces.end(), name) != m_namespaces.end();
+}
+
+std::string HeaderModel::Resolve(const std::string& name, const std::string& scope,
+                                 Names names) const {
+  auto declares = [this, names](const std::string& qualified) {
+    return FindClass(qualified) ||
+           (names == Names::kTypes && (FindEnum(qualified) || FindTypedef(qualified)));
+  };
+  if (name.compare(0, 2, "::") == 0) return declares(name.substr(2)) ? name.substr(2) : "";
+  for (std::string s = scope;; s = ScopeOf(s)) {
+    std::string candidate = QualifiedName(s, name);
+    if (declares(candidate)) return candidate;
+    if (s.empty()) return "";
+  }
 }
 
 HeaderModel ReadHeaderModel(std::string_view output) {

@@ -89,6 +89,15 @@ struct HeaderModel {
   const CppTypedef* FindTypedef(const std::string& qualifiedName) const;
   bool IsNamespace(const std::string& qualifiedName) const;
 
+  // What Resolve may find: a base class among the classes alone, a type among the
+  // classes, enums and typedefs.
+  enum class Names { kClasses, kTypes };
+
+  // The qualified name of the declaration |name| names when written in |scope|: looked
+  // up in |scope|, then in each enclosing scope outward to the global one, as C++ does;
+  // "::Point" at global scope only. Empty when the header declares no such |names|.
+  std::string Resolve(const std::string& name, const std::string& scope, Names names) const;
+
   // Indexes into the vectors above, by qualified name; ReadHeaderModel fills them.
   std::unordered_map<std::string, size_t> m_classIndex;
   std::unordered_map<std::string, size_t> m_enumIndex;
@@ -102,6 +111,9 @@ HeaderModel ReadHeaderModel(std::string_view output);
 
 // "geo::Point" from scope "geo" and name "Point"; the name alone at global scope.
 std::string QualifiedName(const std::string& scope, const std::string& name);
+
+// The scope part of a qualified name: "geo" of "geo::Point"; empty for none.
+std::string ScopeOf(const std::string& qualifiedName);
 
 }  // namespace tolvane
 

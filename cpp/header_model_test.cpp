@@ -275,5 +275,52 @@ TEST(QualifiedName, JoinsScopeAndNameOutsideTheGlobalScope) {
   EXPECT_EQ(QualifiedName("", "Point"), "Point");
 }
 
+TEST(ScopeOf, IsTheQualifiedNameWithoutItsLastPart) {
+  EXPECT_EQ(ScopeOf("geo::Point::Inner"), "geo::Point");
+  EXPECT_EQ(ScopeOf("geo::Point"), "geo");
+  EXPECT_EQ(ScopeOf("Point"), "");
+}
+
+// struct Point;
+// namespace geo {
+// struct Point;
+// struct Shape { struct Point; typedef int Size; enum Side {}; };
+// struct Size; struct Side;
+// }
+const char kScopes[] =
+    "Point\tr.h\t1;\"\tkind:struct\n"
+    "geo\tr.h\t2;\"\tkind:namespace\n"
+    "Point\tr.h\t3;\"\tkind:struct\tnamespace:geo\n"
+    "Shape\tr.h\t4;\"\tkind:struct\tnamespace:geo\n"
+    "Point\tr.h\t5;\"\tkind:struct\tstruct:geo::Shape\taccess:public\n"
+    "Size\tr.h\t6;\"\tkind:typedef\tstruct:geo::Shape\ttyperef:typename:int\taccess:public\n"
+    "Side\tr.h\t7;\"\tkind:enum\tstruct:geo::Shape\taccess:public\n"
+    "Size\tr.h\t8;\"\tkind:struct\tnamespace:geo\n"
+    "Side\tr.h\t9;\"\tkind:struct\tnamespace:geo\n";
+
+TEST(HeaderModelResolve, LooksANameUpFromTheInnermostScopeOutward) {
+  HeaderModel model = ReadHeaderModel(kScopes);
+  constexpr HeaderModel::Names kTypes = HeaderModel::Names::kTypes;
+  EXPECT_EQ(model.Resolve("Point", "geo::Shape", kTypes), "geo::Shape::Point");
+  EXPECT_EQ(model.Resolve("Point", "geo", kTypes), "geo::Point");
+  EXPECT_EQ(model.Resolve("Point", "", kTypes), "Point");
+  EXPECT_EQ(model.Resolve("Point", "elsewhere", kTypes), "Point");
+  EXPECT_EQ(model.Resolve("::Point", "geo::Shape", kTypes), "Point");
+  EXPECT_EQ(model.Resolve("geo::Point", "geo::Shape", kTypes), "geo::Point");
+  EXPECT_EQ(model.Resolve("Shape::Point", "geo", kTypes), "geo::Shape::Point");
+  EXPECT_EQ(model.Resolve("Missing", "geo::Shape", kTypes), "");
+  EXPECT_EQ(model.Resolve("::Shape", "geo", kTypes), "");
+}
+
+TEST(HeaderModelResolve, FindsTypedefsAndEnumsAsTypesButNotAsClasses) {
+  HeaderModel model = ReadHeaderModel(kScopes);
+  EXPECT_EQ(model.Resolve("Size", "geo::Shape", HeaderModel::Names::kTypes), "geo::Shape::Size");
+  EXPECT_EQ(model.Resolve("Side", "geo::Shape", HeaderModel::Names::kTypes), "geo::Shape::Side");
+  EXPECT_EQ(model.Resolve("Size", "geo::Shape", HeaderModel::Names::kClasses), "geo::Size");
+  EXPECT_EQ(model.Resolve("Side", "geo::Shape", HeaderModel::Names::kClasses), "geo::Side");
+  EXPECT_EQ(model.Resolve("Point", "geo::Shape", HeaderModel::Names::kClasses),
+            "geo::Shape::Point");
+}
+
 }  // namespace
 }  // namespace tolvane
