@@ -4,16 +4,11 @@
 #include <string>
 
 #include "as2/binding_plan.h"
+#include "as2/file_options.h"
 #include "tree/binding_tree.h"
 #include "tree/output_area.h"
 
 namespace tolvane {
-
-struct As2FileOptions {
-  std::string m_functionName;  // empty: RegisterFunctionName of the header
-  std::string m_include;       // what follows "#include "; empty: the header's name in quotes
-  const char* m_lineEnd = "\r\n";
-};
 
 // Replaces the content of |output| with a complete C++ source file that registers the
 // ticked entries of |tree| (filled from |plan|) with an AngelScript 2 engine: the

@@ -3,13 +3,15 @@
 #include <cctype>
 #include <cstdio>
 
+#include "as2/wrapper_names.h"
+
 namespace tolvane {
 
 namespace {
 
-std::string ParameterList(const PlanEntry& entry) {
+std::string ParameterList(const std::vector<PlanParameter>& parameters) {
   std::string list;
-  for (const PlanParameter& parameter : entry.m_parameters) {
+  for (const PlanParameter& parameter : parameters) {
     const std::string& type = parameter.m_cppType;
     list += (list.empty() ? "" : ", ") + type + (type.back() == '*' || type.back() == '&' ? "" : " ") +
             parameter.m_name;
@@ -147,9 +149,9 @@ std::string DeclarationLiteral(const PlanEntry& entry, const std::string& label)
   return literal;
 }
 
-std::string ParameterTypes(const PlanEntry& entry) {
+std::string ParameterTypes(const std::vector<PlanParameter>& parameters) {
   std::string types;
-  for (const PlanParameter& parameter : entry.m_parameters)
+  for (const PlanParameter& parameter : parameters)
     types += (types.empty() ? "" : ", ") + parameter.m_cppType;
   return types;
 }
@@ -159,13 +161,13 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const c
     return {};
   const ClassPlan& cls = plan.m_classes[static_cast<size_t>(entry.m_owner)];
   if (entry.m_kind == PlanEntry::kConstructor && cls.m_kind == ObjectKind::kValue) {
-    std::string parameters = ParameterList(entry);
-    return "void Construct" + cls.m_wrapperStem + "(" + parameters + (parameters.empty() ? "" : ", ") +
-           "void *memory) { new (memory) " + cls.m_cppName + "(" + ArgumentList(entry) + "); }" +
+    std::vector<PlanParameter> parameters = ConstructWrapperParameters(entry);
+    return "void " + ConstructWrapperName(cls) + "(" + ParameterList(parameters) + ") { new (" +
+           parameters.back().m_name + ") " + cls.m_cppName + "(" + ArgumentList(entry) + "); }" +
            lineEnd;
   }
   if (entry.m_kind == PlanEntry::kConstructor)
-    return cls.m_cppName + " *Create" + cls.m_wrapperStem + "(" + ParameterList(entry) +
+    return cls.m_cppName + " *" + CreateWrapperName(cls) + "(" + ParameterList(entry.m_parameters) +
            ") { return new " + cls.m_cppName + "(" + ArgumentList(entry) + "); }" + lineEnd;
   if (entry.m_kind != PlanEntry::kObjectFunction || entry.m_wrapper == PlanEntry::kNoWrapper)
     return {};
@@ -187,18 +189,8 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const c
 }
 
 std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd) {
-  return "void Destruct" + cls.m_wrapperStem + "(void *memory) { static_cast<" + cls.m_cppName +
+  return "void " + DestructWrapperName(cls) + "(void *memory) { static_cast<" + cls.m_cppName +
          " *>(memory)->" + cls.m_destructor + "(); }" + lineEnd;
-}
-
-std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan) {
-  const ClassPlan& cls = plan.m_classes[static_cast<size_t>(entry.m_owner)];
-  switch (entry.m_wrapper) {
-    case PlanEntry::kNoWrapper: return entry.m_cppName;
-    case PlanEntry::kPostIncrement: return "PostIncrement" + cls.m_wrapperStem;
-    case PlanEntry::kPostDecrement: return "PostDecrement" + cls.m_wrapperStem;
-    default: return cls.m_wrapperStem + "To" + plan.m_classes[static_cast<size_t>(entry.m_castClass)].m_wrapperStem;
-  }
 }
 
 }  // namespace tolvane

@@ -26,15 +26,14 @@ std::vector<PlatformType> UsablePlatformTypes(const PlanEntry& entry, const std:
 // taken from the macros the file defines: "void Resize(" SCRIPT_SIZE_T ")".
 std::string DeclarationLiteral(const PlanEntry& entry, const std::string& label);
 
-// The C++ parameter types of |entry|, joined by ", ".
-std::string ParameterTypes(const PlanEntry& entry);
+// The C++ types of |parameters|, joined by ", ".
+std::string ParameterTypes(const std::vector<PlanParameter>& parameters);
 
 // The wrapper function |entry| registers, ending with a line end; empty when it needs
-// none. Constructors of value types get ConstructStem, of counted types CreateStem;
-// postfix operators and casts as ObjectFunctionName names them.
+// none, named as wrapper_names.h names it.
 std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const char* lineEnd);
 
-// The destructor wrapper of a value type: DestructStem.
+// The destructor wrapper of a value type.
 std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd);
 
 // A wrapper named |name| that makes the call |entry| registers through the engine's
@@ -42,10 +41,6 @@ std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd);
 // interface and puts the result in its return location.
 std::string GenericWrapperText(const PlanEntry& entry, const BindingPlan& plan,
                                const std::string& name, const char* lineEnd);
-
-// What asFUNCTIONPR names for an entry registered as an object function: its wrapper
-// (PostIncrementStem, DogToAnimal), or the free operator itself.
-std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan);
 
 }  // namespace tolvane
 

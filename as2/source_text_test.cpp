@@ -138,7 +138,6 @@ TEST(WrapperText, CallsPostfixOperatorsOnTheObject) {
   entry.m_cppReturn = "a::Vec";
   EXPECT_EQ(WrapperText(entry, plan, "\n"),
             "a::Vec PostDecrementa_Vec(a::Vec &self) { return self--; }\n");
-  EXPECT_EQ(ObjectFunctionName(entry, plan), "PostDecrementa_Vec");
 }
 
 TEST(WrapperText, IsEmptyForWhatTheEngineCallsDirectly) {
@@ -155,7 +154,6 @@ TEST(WrapperText, IsEmptyForWhatTheEngineCallsDirectly) {
   freeOperator.m_owner = 0;
   freeOperator.m_cppName = "geo::operator*";
   EXPECT_EQ(WrapperText(freeOperator, plan, "\n"), "");
-  EXPECT_EQ(ObjectFunctionName(freeOperator, plan), "geo::operator*");
 }
 
 TEST(DestructorWrapperText, CallsTheDestructorByItsOwnName) {
@@ -167,8 +165,8 @@ TEST(ParameterTypes, JoinsTheCppTypes) {
   PlanEntry entry =
       Constructor(0, {{"float", "x", Passing::kPrimitive, "float"},
                       {"const geo::Point &", "p", Passing::kReference, "geo::Point"}});
-  EXPECT_EQ(ParameterTypes(entry), "float, const geo::Point &");
-  EXPECT_EQ(ParameterTypes(Constructor(0, {})), "");
+  EXPECT_EQ(ParameterTypes(entry.m_parameters), "float, const geo::Point &");
+  EXPECT_EQ(ParameterTypes(Constructor(0, {}).m_parameters), "");
 }
 
 TEST(GenericWrapperText, TakesArgumentsFromTheGenericInterfaceByHowTheyArePassed) {

@@ -1,0 +1,107 @@
+#include "as2/checks_section.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+namespace {
+
+using Checks = std::vector<std::string>;  // lines of static_asserts
+
+std::set<std::string> ValueClassesPassedByValue(const FileContext& file) {
+  std::set<std::string> classes;
+  for (const SelectedEntry& selected : file.Selected().m_entries)
+    for (const std::string& name : selected.m_entry->m_valueClasses) classes.insert(name);
+  return classes;
+}
+
+bool HasImplicitDefaultConstructor(const FileContext& file, int index) {
+  if (!file.ClassAt(index).m_implicitDefaultConstructor) return false;
+  for (const SelectedEntry* selected : file.EntriesOf(index))
+    if (selected->m_entry->m_kind == PlanEntry::kConstructor &&
+        selected->m_entry->m_parameters.empty())
+      return true;
+  return false;
+}
+
+void AddValueTypeChecks(const FileContext& file, int index, Checks* checks) {
+  const ClassPlan& cls = file.ClassAt(index);
+  const std::string& t = cls.m_cppName;
+  checks->push_back("static_assert(std::is_copy_constructible<" + t +
+                    ">::value && std::is_copy_assignable<" + t + ">::value &&");
+  checks->push_back("                  std::is_destructible<" + t +
+                    ">::value && !std::is_polymorphic<" + t + ">::value,");
+  checks->push_back("              \"" + t +
+                    " is registered as a value type, which scripts copy and "
+                    "destroy: it must be copyable and destructible, without virtual functions; "
+                    "untick it, or give it AddRef and Release to make it a reference type\");");
+  if (HasImplicitDefaultConstructor(file, index)) {
+    checks->push_back("static_assert(std::is_default_constructible<" + t + ">::value,");
+    checks->push_back("              \"" + t +
+                      " has no default constructor: untick its constructor " + cls.m_scriptName +
+                      "()\");");
+  }
+}
+
+void AddRegisterCheck(const ClassPlan& cls, Checks* checks) {
+  const std::string& t = cls.m_cppName;
+  const ValueLayout& layout = cls.m_layout;
+  bool hinted =
+      layout.m_hint == RegisterHint::kAllInts || layout.m_hint == RegisterHint::kAllFloats;
+  if (hinted && layout.m_size <= 16) {
+    checks->push_back("static_assert(sizeof(" + t + ") == " + std::to_string(layout.m_size) + ",");
+    checks->push_back("              \"" + t +
+                      " is larger than the members its header shows, so its "
+                      "register hint may be wrong: untick what passes it by value\");");
+  } else if (layout.m_hint == RegisterHint::kUnknown && layout.m_nonTrivial) {
+    checks->push_back("static_assert(!std::is_trivially_copy_constructible<" + t +
+                      ">::value || !std::is_trivially_destructible<" + t + ">::value,");
+    checks->push_back("              \"" + t +
+                      " travels in registers that the engine cannot be told "
+                      "of: untick what passes it by value\");");
+  }
+}
+
+void AddEnumCheck(const EnumPlan& e, Checks* checks) {
+  if (!e.m_checkSize) return;
+  checks->push_back("static_assert(sizeof(" + e.m_cppName + ") == sizeof(int),");
+  checks->push_back("              \"" + e.m_cppName +
+                    " is not as wide as an int, as the enums of "
+                    "scripts are: untick it\");");
+}
+
+void WriteRegisterChecks(FileContext& file, const Checks& registerChecks) {
+  if (registerChecks.empty()) return;
+  file.Line("#if defined(__x86_64__) && !defined(_WIN64)");
+  file.Line("// x86-64 System V passes small trivially copyable classes in registers, and the");
+  file.Line("// engine must be told which kind: the register hints come from the members the");
+  file.Line("// header shows, and these checks hold the classes to them.");
+  for (const std::string& check : registerChecks) file.Line(check);
+  file.Line("#endif");
+}
+
+}  // namespace
+
+void WriteChecks(FileContext& file) {
+  Checks checks, registerChecks;
+  std::set<std::string> byValue = ValueClassesPassedByValue(file);
+  for (const auto& [index, name] : file.Selected().m_classNames) {
+    const ClassPlan& cls = file.ClassAt(index);
+    if (cls.m_kind != ObjectKind::kValue) continue;
+    AddValueTypeChecks(file, index, &checks);
+    if (byValue.count(cls.m_cppName)) AddRegisterCheck(cls, &registerChecks);
+  }
+  for (const auto& [index, name] : file.Selected().m_enumNames)
+    AddEnumCheck(file.Plan().m_enums[static_cast<size_t>(index)], &checks);
+  if (checks.empty() && registerChecks.empty()) return;
+  file.Line(
+      "// What the registration assumes of the header's types. A wrong guess stops the build");
+  file.Line("// here, instead of misbehaving in a script.");
+  for (const std::string& check : checks) file.Line(check);
+  WriteRegisterChecks(file, registerChecks);
+  file.Line();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,17 @@
+#ifndef TOLVANE_AS2_CHECKS_SECTION_H_
+#define TOLVANE_AS2_CHECKS_SECTION_H_
+
+#include "as2/file_context.h"
+
+namespace tolvane {
+
+// What the registration assumes of the header's types that the compiler can check, as
+// static_asserts: that value types are copyable and destructible, that an implicit
+// default constructor exists, that enums are as wide as an int, and on x86-64 System V
+// that value types passed by value fit their register hints. Nothing when nothing is
+// assumed.
+void WriteChecks(FileContext& file);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_AS2_CHECKS_SECTION_H_

@@ -1,0 +1,34 @@
+#include "as2/file_context.h"
+
+#include <utility>
+
+#include "as2/wrapper_names.h"
+
+namespace tolvane {
+
+FileContext::FileContext(const BindingPlan& plan, const Selection& selection,
+                         const As2FileOptions& options, std::string functionName)
+    : m_plan(plan),
+      m_selection(selection),
+      m_options(options),
+      m_functionName(std::move(functionName)),
+      m_genericNames(GenericWrapperNames(selection.m_entries, plan)) {
+  for (const SelectedEntry& selected : m_selection.m_entries)
+    if (selected.m_entry->m_owner >= 0) m_entriesOf[selected.m_entry->m_owner].push_back(&selected);
+}
+
+void FileContext::Line(const std::string& text) { m_text.append(text).append(m_options.m_lineEnd); }
+
+bool FileContext::HasValueType() const {
+  for (const auto& [index, name] : m_selection.m_classNames)
+    if (ClassAt(index).m_kind == ObjectKind::kValue) return true;
+  return false;
+}
+
+const std::vector<const SelectedEntry*>& FileContext::EntriesOf(int index) const {
+  static const std::vector<const SelectedEntry*> kNone;
+  auto found = m_entriesOf.find(index);
+  return found == m_entriesOf.end() ? kNone : found->second;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,55 @@
+#ifndef TOLVANE_AS2_FILE_CONTEXT_H_
+#define TOLVANE_AS2_FILE_CONTEXT_H_
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "as2/binding_plan.h"
+#include "as2/file_options.h"
+#include "as2/selection.h"
+
+namespace tolvane {
+
+// What every section of the AngelScript 2 file reads, and the text they write to. It
+// refers to |plan|, |selection| and |options|, which must outlive it.
+class FileContext {
+ public:
+  // |functionName| is the registering function's name, as the options resolve it.
+  FileContext(const BindingPlan& plan, const Selection& selection, const As2FileOptions& options,
+              std::string functionName);
+  FileContext(const FileContext&) = delete;
+  FileContext& operator=(const FileContext&) = delete;
+
+  const BindingPlan& Plan() const { return m_plan; }
+  const Selection& Selected() const { return m_selection; }
+  const As2FileOptions& Options() const { return m_options; }
+  const std::string& FunctionName() const { return m_functionName; }
+  // The name of the generic wrapper of |entry|, which must be selected and generic.
+  const std::string& GenericName(const PlanEntry& entry) const { return m_genericNames.at(&entry); }
+
+  // Appends |text| and the line end.
+  void Line(const std::string& text = std::string());
+  // Appends |text| as it is: wrapper texts end their own lines.
+  void Append(const std::string& text) { m_text += text; }
+  const std::string& Text() const { return m_text; }
+
+  const ClassPlan& ClassAt(int index) const { return m_plan.m_classes[static_cast<size_t>(index)]; }
+  bool HasValueType() const;
+  // The selected entries that belong to class or enum |index|, in tree order.
+  const std::vector<const SelectedEntry*>& EntriesOf(int index) const;
+
+ private:
+  const BindingPlan& m_plan;
+  const Selection& m_selection;
+  const As2FileOptions& m_options;
+  std::string m_functionName;
+  std::map<const PlanEntry*, std::string> m_genericNames;
+  // The selected entries by the class or enum they belong to (PlanEntry::m_owner).
+  std::map<int, std::vector<const SelectedEntry*>> m_entriesOf;
+  std::string m_text;
+};
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_AS2_FILE_CONTEXT_H_

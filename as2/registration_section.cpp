@@ -1,0 +1,229 @@
+#include "as2/registration_section.h"
+
+#include "as2/object_kind.h"
+#include "as2/source_text.h"
+#include "as2/value_layout.h"
+#include "as2/wrapper_names.h"
+
+namespace tolvane {
+
+namespace {
+
+// Writes the registering function's body, switching the engine's default namespace
+// only when the next call needs another.
+class RegistrationWriter {
+ public:
+  explicit RegistrationWriter(FileContext& file)
+      : m_file(file), m_plan(file.Plan()), m_selection(file.Selected()) {}
+
+  void Write() {
+    WriteTypes();
+    WriteEnums();
+    for (const auto& [index, name] : m_selection.m_classNames) WriteClassMembers(index);
+    WriteGlobals();
+  }
+
+ private:
+  void Section(const std::string& title) {
+    m_file.Line();
+    m_file.Line("  // " + title);
+  }
+
+  void Call(const std::string& call) {
+    m_file.Line("  if ((r = engine->" + call + ") < 0) return r;");
+  }
+
+  void EnterNamespace(const std::string& name) {
+    if (m_namespaceSet && name == m_namespace) return;
+    Call("SetDefaultNamespace(" + CppStringLiteral(name) + ")");
+    m_namespace = name;
+    m_namespaceSet = true;
+  }
+
+  std::string GenericFunction(const PlanEntry& entry) const {
+    return "asFUNCTION(" + m_file.GenericName(entry) + "), asCALL_GENERIC)";
+  }
+
+  void WriteTypes() {
+    Section("Types");
+    for (const auto& [index, name] : m_selection.m_classNames) {
+      const ClassPlan& cls = m_file.ClassAt(index);
+      EnterNamespace(cls.m_namespace);
+      std::string flags =
+          cls.m_kind == ObjectKind::kValue ? "ValueTypeFlags<" + cls.m_cppName + ">(" +
+                                                 RegisterHintFlag(cls.m_layout.m_hint) + ")"
+          : cls.m_kind == ObjectKind::kCountedReference ? "asOBJ_REF"
+                                                        : "asOBJ_REF | asOBJ_NOCOUNT";
+      std::string size = cls.m_kind == ObjectKind::kValue ? "sizeof(" + cls.m_cppName + ")" : "0";
+      Call("RegisterObjectType(" + CppStringLiteral(name) + ", " + size + ", " + flags + ")");
+    }
+  }
+
+  void WriteEnums() {
+    if (m_selection.m_enumNames.empty()) return;
+    Section("Enums");
+    for (const SelectedEntry& selected : m_selection.m_entries) {
+      const PlanEntry& entry = *selected.m_entry;
+      if (entry.m_kind != PlanEntry::kEnum && entry.m_kind != PlanEntry::kEnumValue) continue;
+      const EnumPlan& e = m_plan.m_enums[static_cast<size_t>(entry.m_owner)];
+      const std::string& name = m_selection.m_enumNames.at(entry.m_owner);
+      EnterNamespace(e.m_namespace);
+      if (entry.m_kind == PlanEntry::kEnum)
+        Call("RegisterEnum(" + CppStringLiteral(name) + ")");
+      else
+        Call("RegisterEnumValue(" + CppStringLiteral(name) + ", " +
+             CppStringLiteral(selected.m_label) + ", static_cast<int>(" + entry.m_cppName + "))");
+    }
+  }
+
+  void WriteClassMembers(int index) {
+    const ClassPlan& cls = m_file.ClassAt(index);
+    Section(cls.m_cppName + " (" + DescribeObjectKind(cls.m_kind) + ")");
+    EnterNamespace(cls.m_namespace);
+    std::string object = CppStringLiteral(m_selection.m_classNames.at(index));
+    WriteBehaviours(cls, object);
+    bool statics = false;
+    for (const SelectedEntry* selected : m_file.EntriesOf(index)) {
+      const PlanEntry& entry = *selected->m_entry;
+      if (entry.m_kind == PlanEntry::kClass || entry.m_kind == PlanEntry::kEnum ||
+          entry.m_kind == PlanEntry::kEnumValue)
+        continue;
+      if (IsStatic(entry)) {
+        statics = true;
+        continue;
+      }
+      Call(MemberCall(*selected, cls, object));
+    }
+    if (statics) WriteStatics(index);
+  }
+
+  static bool IsStatic(const PlanEntry& entry) {
+    return entry.m_kind == PlanEntry::kStaticMethod || entry.m_kind == PlanEntry::kStaticProperty;
+  }
+
+  // What the engine calls to destroy or count the objects of |cls|.
+  void WriteBehaviours(const ClassPlan& cls, const std::string& object) {
+    if (cls.m_kind == ObjectKind::kValue)
+      Call("RegisterObjectBehaviour(" + object +
+           ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" + DestructWrapperName(cls) +
+           ", (void *), void), asCALL_CDECL_OBJLAST)");
+    if (cls.m_kind == ObjectKind::kCountedReference) {
+      Call("RegisterObjectBehaviour(" + object + ", asBEHAVE_ADDREF, \"void f()\", asMETHODPR(" +
+           cls.m_cppName + ", AddRef, " + cls.m_addRefSignature + "), asCALL_THISCALL)");
+      Call("RegisterObjectBehaviour(" + object + ", asBEHAVE_RELEASE, \"void f()\", asMETHODPR(" +
+           cls.m_cppName + ", Release, " + cls.m_releaseSignature + "), asCALL_THISCALL)");
+    }
+  }
+
+  // A class's statics are global in its namespace, so they come after its members.
+  void WriteStatics(int index) {
+    for (const SelectedEntry* selected : m_file.EntriesOf(index)) {
+      const PlanEntry& entry = *selected->m_entry;
+      if (!IsStatic(entry)) continue;
+      EnterNamespace(entry.m_scriptNamespace);
+      Call(GlobalCall(*selected));
+    }
+  }
+
+  std::string MemberCall(const SelectedEntry& selected, const ClassPlan& cls,
+                         const std::string& object) const {
+    const PlanEntry& entry = *selected.m_entry;
+    std::string declaration = DeclarationLiteral(entry, selected.m_label);
+    switch (entry.m_kind) {
+      case PlanEntry::kConstructor:
+        return ConstructorCall(selected, cls, object);
+      case PlanEntry::kProperty:
+        return "RegisterObjectProperty(" + object + ", " + declaration + ", asOFFSET(" +
+               cls.m_cppName + ", " + entry.m_cppName + "))";
+      case PlanEntry::kMethod:
+        if (entry.m_generic)
+          return "RegisterObjectMethod(" + object + ", " + declaration + ", " +
+                 GenericFunction(entry);
+        return "RegisterObjectMethod(" + object + ", " + declaration + ", asMETHODPR(" +
+               cls.m_cppName + ", " + entry.m_cppName + ", " + entry.m_cppParameters + ", " +
+               entry.m_cppReturn + "), asCALL_THISCALL)";
+      default:  // kObjectFunction
+        if (entry.m_generic)
+          return "RegisterObjectMethod(" + object + ", " + declaration + ", " +
+                 GenericFunction(entry);
+        return "RegisterObjectMethod(" + object + ", " + declaration + ", asFUNCTIONPR(" +
+               ObjectFunctionName(entry, m_plan) + ", " + entry.m_cppParameters + ", " +
+               entry.m_cppReturn + "), " +
+               (entry.m_objectFirst ? "asCALL_CDECL_OBJFIRST)" : "asCALL_CDECL_OBJLAST)");
+    }
+  }
+
+  std::string ConstructorCall(const SelectedEntry& selected, const ClassPlan& cls,
+                              const std::string& object) const {
+    const PlanEntry& entry = *selected.m_entry;
+    size_t open = selected.m_label.find('(');
+    std::string parameters = open == std::string::npos ? "()" : selected.m_label.substr(open);
+    bool value = cls.m_kind == ObjectKind::kValue;
+    std::string declaration = value
+                                  ? "void f" + parameters
+                                  : m_selection.m_classNames.at(entry.m_owner) + "@ f" + parameters;
+    std::string start = "RegisterObjectBehaviour(" + object +
+                        (value ? ", asBEHAVE_CONSTRUCT, " : ", asBEHAVE_FACTORY, ") +
+                        DeclarationLiteral(entry, declaration) + ", ";
+    if (entry.m_generic) return start + GenericFunction(entry);
+    if (value)
+      return start + "asFUNCTIONPR(" + ConstructWrapperName(cls) + ", (" +
+             ParameterTypes(ConstructWrapperParameters(entry)) + "), void), asCALL_CDECL_OBJLAST)";
+    return start + "asFUNCTIONPR(" + CreateWrapperName(cls) + ", (" +
+           ParameterTypes(entry.m_parameters) + "), " + cls.m_cppName + " *), asCALL_CDECL)";
+  }
+
+  std::string GlobalCall(const SelectedEntry& selected) const {
+    const PlanEntry& entry = *selected.m_entry;
+    std::string declaration = DeclarationLiteral(entry, selected.m_label);
+    if (entry.m_kind == PlanEntry::kStaticProperty || entry.m_kind == PlanEntry::kVariable) {
+      const std::string& variable = entry.m_cppName;
+      // The tag generator reports a constexpr member without its const; the compiler
+      // knows, and makes the declaration const so that scripts cannot write to it.
+      if (selected.m_label.compare(0, 6, "const ") != 0)
+        declaration = "std::is_const<decltype(" + variable + ")>::value ? \"const \" " +
+                      declaration + " : " + declaration;
+      return "RegisterGlobalProperty(" + declaration +
+             ", const_cast<void *>(static_cast<const void *>(&" + variable + ")))";
+    }
+    if (entry.m_generic)
+      return "RegisterGlobalFunction(" + declaration + ", " + GenericFunction(entry);
+    return "RegisterGlobalFunction(" + declaration + ", asFUNCTIONPR(" + entry.m_cppName + ", " +
+           entry.m_cppParameters + ", " + entry.m_cppReturn + "), asCALL_CDECL)";
+  }
+
+  void WriteGlobals() {
+    bool any = false;
+    for (const SelectedEntry& selected : m_selection.m_entries) {
+      const PlanEntry& entry = *selected.m_entry;
+      if (entry.m_kind != PlanEntry::kFunction && entry.m_kind != PlanEntry::kVariable) continue;
+      if (!any) Section("Functions and variables");
+      any = true;
+      EnterNamespace(entry.m_scriptNamespace);
+      Call(GlobalCall(selected));
+    }
+  }
+
+  FileContext& m_file;
+  const BindingPlan& m_plan;
+  const Selection& m_selection;
+  std::string m_namespace;
+  bool m_namespaceSet = false;
+};
+
+}  // namespace
+
+void WriteRegisterFunction(FileContext& file) {
+  if (file.Selected().m_entries.empty()) {
+    file.Line("int " + file.FunctionName() + "(asIScriptEngine *) { return 0; }");
+    return;
+  }
+  file.Line("int " + file.FunctionName() + "(asIScriptEngine *engine) {");
+  file.Line("  DefaultNamespaceGuard guard(engine);");
+  file.Line("  int r;");
+  RegistrationWriter(file).Write();
+  file.Line("  return 0;");
+  file.Line("}");
+}
+
+}  // namespace tolvane

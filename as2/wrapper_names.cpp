@@ -1,0 +1,67 @@
+#include "as2/wrapper_names.h"
+
+#include <cctype>
+
+namespace tolvane {
+
+namespace {
+
+// "Scaled" of "scaled", "OpAdd" of "opAdd".
+std::string Capitalised(std::string name) {
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+std::string GenericWrapperName(const PlanEntry& entry, const BindingPlan& plan) {
+  bool ofClass = entry.m_owner >= 0 && entry.m_kind != PlanEntry::kEnum &&
+                 entry.m_kind != PlanEntry::kEnumValue;
+  if (!ofClass) return Capitalised(entry.m_scriptName) + "Generic";
+  const ClassPlan& cls = plan.m_classes[static_cast<size_t>(entry.m_owner)];
+  if (entry.m_kind == PlanEntry::kConstructor) return ConstructWrapperName(cls) + "Generic";
+  return Capitalised(entry.m_scriptName) + cls.m_wrapperStem + "Generic";
+}
+
+}  // namespace
+
+std::string ConstructWrapperName(const ClassPlan& cls) { return "Construct" + cls.m_wrapperStem; }
+
+std::string CreateWrapperName(const ClassPlan& cls) { return "Create" + cls.m_wrapperStem; }
+
+std::string DestructWrapperName(const ClassPlan& cls) { return "Destruct" + cls.m_wrapperStem; }
+
+std::vector<PlanParameter> ConstructWrapperParameters(const PlanEntry& entry) {
+  std::vector<PlanParameter> parameters = entry.m_parameters;
+  parameters.push_back({"void *", "memory", Passing::kPrimitive, "void *"});
+  return parameters;
+}
+
+std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan) {
+  const ClassPlan& cls = plan.m_classes[static_cast<size_t>(entry.m_owner)];
+  switch (entry.m_wrapper) {
+    case PlanEntry::kNoWrapper:
+      return entry.m_cppName;
+    case PlanEntry::kPostIncrement:
+      return "PostIncrement" + cls.m_wrapperStem;
+    case PlanEntry::kPostDecrement:
+      return "PostDecrement" + cls.m_wrapperStem;
+    default:
+      return cls.m_wrapperStem + "To" +
+             plan.m_classes[static_cast<size_t>(entry.m_castClass)].m_wrapperStem;
+  }
+}
+
+std::map<const PlanEntry*, std::string> GenericWrapperNames(
+    const std::vector<SelectedEntry>& entries, const BindingPlan& plan) {
+  std::map<const PlanEntry*, std::string> names;
+  std::map<std::string, int> taken;
+  for (const SelectedEntry& selected : entries) {
+    const PlanEntry& entry = *selected.m_entry;
+    if (!entry.m_generic) continue;
+    std::string name = GenericWrapperName(entry, plan);
+    int count = ++taken[name];
+    names[&entry] = count == 1 ? name : name + std::to_string(count);
+  }
+  return names;
+}
+
+}  // namespace tolvane

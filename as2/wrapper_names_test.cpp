@@ -1,0 +1,86 @@
+#include "as2/wrapper_names.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tolvane {
+namespace {
+
+// A value class geo::Point and a counted class a::Vec, as PlanBindings leaves them.
+BindingPlan Plan() {
+  BindingPlan plan;
+  plan.m_classes.resize(2);
+  plan.m_classes[0].m_cppName = "geo::Point";
+  plan.m_classes[0].m_wrapperStem = "Point";
+  plan.m_classes[1].m_cppName = "a::Vec";
+  plan.m_classes[1].m_wrapperStem = "a_Vec";
+  plan.m_classes[1].m_kind = ObjectKind::kCountedReference;
+  return plan;
+}
+
+PlanEntry ObjectFunction(int owner, PlanEntry::Wrapper wrapper) {
+  PlanEntry entry;
+  entry.m_kind = PlanEntry::kObjectFunction;
+  entry.m_owner = owner;
+  entry.m_wrapper = wrapper;
+  return entry;
+}
+
+TEST(ObjectFunctionName, NamesPostfixWrappersAfterTheClass) {
+  EXPECT_EQ(ObjectFunctionName(ObjectFunction(1, PlanEntry::kPostDecrement), Plan()),
+            "PostDecrementa_Vec");
+}
+
+TEST(ObjectFunctionName, NamesCastsAfterBothClasses) {
+  PlanEntry cast = ObjectFunction(1, PlanEntry::kUpcast);
+  cast.m_castClass = 0;
+  EXPECT_EQ(ObjectFunctionName(cast, Plan()), "a_VecToPoint");
+}
+
+TEST(ObjectFunctionName, IsTheFreeOperatorItselfWithoutAWrapper) {
+  PlanEntry freeOperator = ObjectFunction(0, PlanEntry::kNoWrapper);
+  freeOperator.m_cppName = "geo::operator*";
+  EXPECT_EQ(ObjectFunctionName(freeOperator, Plan()), "geo::operator*");
+}
+
+TEST(ConstructWrapperParameters, PutsTheMemoryAfterTheConstructorsParameters) {
+  PlanEntry constructor;
+  constructor.m_parameters = {{"float", "x", Passing::kPrimitive, "float"}};
+  std::vector<PlanParameter> parameters = ConstructWrapperParameters(constructor);
+  ASSERT_EQ(parameters.size(), 2u);
+  EXPECT_EQ(parameters[0].m_name, "x");
+  EXPECT_EQ(parameters[1].m_cppType, "void *");
+}
+
+PlanEntry Generic(PlanEntry::Kind kind, int owner, const std::string& scriptName) {
+  PlanEntry entry;
+  entry.m_kind = kind;
+  entry.m_owner = owner;
+  entry.m_scriptName = scriptName;
+  entry.m_generic = true;
+  return entry;
+}
+
+TEST(GenericWrapperNames, NamesEachAfterWhatItWrapsNumberedWhenTaken) {
+  BindingPlan plan = Plan();
+  PlanEntry scaled = Generic(PlanEntry::kMethod, 0, "scaled");
+  PlanEntry scaledAgain = Generic(PlanEntry::kMethod, 0, "scaled");
+  PlanEntry add = Generic(PlanEntry::kObjectFunction, 1, "opAdd");
+  PlanEntry constructor = Generic(PlanEntry::kConstructor, 0, "Point");
+  PlanEntry function = Generic(PlanEntry::kFunction, -1, "Mix");
+  PlanEntry native = Generic(PlanEntry::kFunction, -1, "Plain");
+  native.m_generic = false;
+  std::vector<SelectedEntry> entries = {{&scaled, ""},      {&scaledAgain, ""}, {&add, ""},
+                                        {&constructor, ""}, {&function, ""},    {&native, ""}};
+  std::map<const PlanEntry*, std::string> names = GenericWrapperNames(entries, plan);
+  EXPECT_EQ(names[&scaled], "ScaledPointGeneric");
+  EXPECT_EQ(names[&scaledAgain], "ScaledPointGeneric2");
+  EXPECT_EQ(names[&add], "OpAdda_VecGeneric");
+  EXPECT_EQ(names[&constructor], "ConstructPointGeneric");
+  EXPECT_EQ(names[&function], "MixGeneric");
+  EXPECT_EQ(names.count(&native), 0u);
+}
+
+}  // namespace
+}  // namespace tolvane
