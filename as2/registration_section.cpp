@@ -106,7 +106,7 @@ class RegistrationWriter {
     if (cls.m_kind == ObjectKind::kValue)
       Call("RegisterObjectBehaviour(" + object +
            ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" + DestructWrapperName(cls) +
-           ", (void *), void), asCALL_CDECL_OBJLAST)");
+           ", (" + ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
     if (cls.m_kind == ObjectKind::kCountedReference) {
       Call("RegisterObjectBehaviour(" + object + ", asBEHAVE_ADDREF, \"void f()\", asMETHODPR(" +
            cls.m_cppName + ", AddRef, " + cls.m_addRefSignature + "), asCALL_THISCALL)");

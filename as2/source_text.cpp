@@ -96,6 +96,10 @@ std::string GenericWrapperText(const PlanEntry& entry, const BindingPlan& plan,
   return "void " + name + "(asIScriptGeneric *gen) { " + body + " }" + lineEnd;
 }
 
+bool IsWrapperParameterName(const std::string& name) {
+  return name == "memory" || name == "self" || name == "gen";
+}
+
 std::string CppStringLiteral(const std::string& text) {
   std::string literal = "\"";
   for (unsigned char c : text) {
@@ -189,8 +193,9 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const c
 }
 
 std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd) {
-  return "void " + DestructWrapperName(cls) + "(void *memory) { static_cast<" + cls.m_cppName +
-         " *>(memory)->" + cls.m_destructor + "(); }" + lineEnd;
+  return "void " + DestructWrapperName(cls) + "(" + ParameterList(DestructWrapperParameters()) +
+         ") { static_cast<" + cls.m_cppName + " *>(memory)->" + cls.m_destructor + "(); }" +
+         lineEnd;
 }
 
 }  // namespace tolvane

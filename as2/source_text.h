@@ -8,6 +8,10 @@
 
 namespace tolvane {
 
+// Whether the wrappers written here give a parameter of their own this name ("memory",
+// "self", "gen"): a wrapped function's parameter must not take it.
+bool IsWrapperParameterName(const std::string& name);
+
 // |text| as a C++ string literal: in double quotes, with backslashes, quotes and
 // control characters escaped.
 std::string CppStringLiteral(const std::string& text);

@@ -21,6 +21,10 @@ std::string GenericWrapperName(const PlanEntry& entry, const BindingPlan& plan) 
   return Capitalised(entry.m_scriptName) + cls.m_wrapperStem + "Generic";
 }
 
+// The memory a value type's constructor builds in and its destructor destroys; the wrapper
+// bodies name it "memory".
+PlanParameter MemoryParameter() { return {"void *", "memory", Passing::kPrimitive, "void *"}; }
+
 }  // namespace
 
 std::string ConstructWrapperName(const ClassPlan& cls) { return "Construct" + cls.m_wrapperStem; }
@@ -31,9 +35,11 @@ std::string DestructWrapperName(const ClassPlan& cls) { return "Destruct" + cls.
 
 std::vector<PlanParameter> ConstructWrapperParameters(const PlanEntry& entry) {
   std::vector<PlanParameter> parameters = entry.m_parameters;
-  parameters.push_back({"void *", "memory", Passing::kPrimitive, "void *"});
+  parameters.push_back(MemoryParameter());
   return parameters;
 }
+
+std::vector<PlanParameter> DestructWrapperParameters() { return {MemoryParameter()}; }
 
 std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan) {
   const ClassPlan& cls = plan.m_classes[static_cast<size_t>(entry.m_owner)];

@@ -26,6 +26,9 @@ std::string DestructWrapperName(const ClassPlan& cls);
 // memory to construct in, last, as asCALL_CDECL_OBJLAST passes it.
 std::vector<PlanParameter> ConstructWrapperParameters(const PlanEntry& entry);
 
+// The one parameter of a value type's destructor wrapper: the memory to destroy.
+std::vector<PlanParameter> DestructWrapperParameters();
+
 // What asFUNCTIONPR names for an entry registered as an object function: its wrapper
 // (PostIncrementStem, DogToAnimal), or the free operator itself.
 std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan);
