@@ -63,6 +63,7 @@ struct PlanEntry {
   Kind m_kind = kClass;
   int m_owner = -1;          // the ClassPlan or EnumPlan it belongs to; -1 for none
   std::string m_label;       // the script declaration the tree starts with
+  std::string m_scriptName;  // the script function's name: "Scaled", "opAdd"; empty for others
   std::string m_cppName;     // the C++ name: "Length", "operator+", "x", "geo::Free"
   std::string m_cppParameters;  // "(float, float) const" as asMETHODPR takes it
   std::string m_cppReturn;      // "float"
