@@ -344,6 +344,22 @@ TEST(PlanBindings, CallsThePostfixIncrementThroughAWrapper) {
   EXPECT_TRUE(post.m_parameters.empty());
 }
 
+TEST(PlanBindings, NamesTheScriptFunctionOfEachFunctionEntry) {
+  Planned p;
+  EXPECT_EQ(p.Entry("void Move(float, float = 0.5f, Mode = Mode::kFast)").m_scriptName, "Move");
+  EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_scriptName, "opAddAssign");
+  EXPECT_EQ(p.Entry("Vec opMul_r(float) const").m_scriptName, "opMul_r");
+  EXPECT_EQ(p.Entry("bool opEquals(const Vec &in) const").m_scriptName, "opEquals");
+  EXPECT_EQ(p.Entry("Vec opPostInc()").m_scriptName, "opPostInc");
+  EXPECT_EQ(p.Entry("geo::Vec Zero()").m_scriptName, "Zero");
+  EXPECT_EQ(p.Entry("void Log(const string &in = \"hi\")").m_scriptName, "Log");
+  EXPECT_EQ(p.Entry("Vec(float, float = 2.0f)").m_scriptName, "Vec");
+  // Types, data members and enum values are no functions.
+  EXPECT_EQ(p.Entry("Vec").m_scriptName, "");
+  EXPECT_EQ(p.Entry("float x").m_scriptName, "");
+  EXPECT_EQ(p.Entry("kFast").m_scriptName, "");
+}
+
 TEST(PlanBindings, CountedTypesGetTheirCountingAsBehavioursNotAsMethods) {
   Planned p;
   const ClassPlan& shed = p.Class("geo::Shed");

@@ -1,0 +1,32 @@
+#include "as2/calling_convention.h"
+
+#include <string>
+
+#include "as2/value_layout.h"
+
+namespace tolvane {
+
+// Native calls on x86-64 System V cannot pass by value a trivially copyable class whose
+// halves need both kinds of register, nor one over 16 bytes, nor one whose layout the
+// header does not show; a class that copies through code of its own goes by address
+// everywhere.
+bool ChooseCallingConvention(PlanningState& state, PlanEntry* entry) {
+  for (const std::string& name : entry->m_valueClasses) {
+    int index = state.ClassIndex(name);
+    if (index < 0) continue;
+    const ValueLayout& layout = state.m_plan.m_classes[static_cast<size_t>(index)].m_layout;
+    bool inMemory = layout.m_nonTrivial;  // every platform passes these by address
+    if (layout.m_hint == RegisterHint::kMixed || (!inMemory && layout.m_size > 16) ||
+        (!inMemory && layout.m_hint == RegisterHint::kUnknown))
+      entry->m_generic = true;
+  }
+  if (entry->m_generic && entry->m_autoHandles) {
+    state.LeaveOut(entry->m_description,
+                   "it passes a value type that needs the generic calling "
+                   "convention, and a counted handle, which needs the native one");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tolvane

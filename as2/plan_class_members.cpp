@@ -1,0 +1,353 @@
+#include "as2/plan_class_members.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "as2/calling_convention.h"
+#include "as2/object_kind.h"
+#include "as2/operator_table.h"
+#include "as2/plan_names.h"
+#include "as2/plan_signature.h"
+#include "as2/script_type_mapping.h"
+#include "as2/special_members.h"
+#include "cpp/cpp_declaration.h"
+
+namespace tolvane {
+
+namespace {
+
+std::string LastComponent(const std::string& qualified) {
+  size_t colons = qualified.rfind("::");
+  return colons == std::string::npos ? qualified : qualified.substr(colons + 2);
+}
+
+// "operator bool" returns what it converts to, though Universal Ctags reports no type.
+CppFunction WithConversionType(const CppFunction& function) {
+  CppFunction resolved = function;
+  if (resolved.m_returnType.empty() && function.m_name.compare(0, 9, "operator ") == 0 &&
+      !IsOperatorName(function.m_name))
+    resolved.m_returnType = function.m_name.substr(9);
+  return resolved;
+}
+
+// Tells which inherited members a derived class hides: a member name declared by a
+// class hides that name in every class it derives from, whatever the access, and
+// every class has an assignment operator of its own, declared or implicit.
+class HiddenNames {
+ public:
+  HiddenNames(const HeaderModel& model, const CppClass& cls) : m_chain(BaseChain(model, cls)) {}
+
+  bool Hides(const CppFunction& function) const {
+    return Hides(function.m_scope, function.m_name) ||
+           (function.m_name == "operator =" &&
+            function.m_scope != m_chain.front()->QualifiedName());
+  }
+  bool Hides(const CppVariable& variable) const { return Hides(variable.m_scope, variable.m_name); }
+
+ private:
+  // Whether a class in the chain before the one named |scope| declares |name|.
+  bool Hides(const std::string& scope, const std::string& name) const {
+    for (const CppClass* cls : m_chain) {
+      if (cls->QualifiedName() == scope) return false;
+      for (const CppFunction& function : cls->m_functions)
+        if (function.m_name == name) return true;
+      for (const CppVariable& variable : cls->m_variables)
+        if (variable.m_name == name) return true;
+    }
+    return false;
+  }
+
+  std::vector<const CppClass*> m_chain;
+};
+
+// Plans the members of the registered classes, each class by its index in the plan.
+class ClassMemberPlanner {
+ public:
+  explicit ClassMemberPlanner(PlanningState& state) : m_state(state) {}
+
+  void PlanClass(size_t index) {
+    ClassPlan& plan = m_state.m_plan.m_classes[index];
+    const CppClass& cls = *m_state.m_classOf[index];
+    PlanEntry entry = NewEntry(PlanEntry::kClass, static_cast<int>(index), plan.m_namespace);
+    entry.m_label = plan.m_scriptName;
+    entry.m_cppName = plan.m_cppName;
+    entry.m_description = plan.m_cppName;
+    AddMember(index, std::move(entry));
+    PlanConstructors(index, cls);
+    HiddenNames hidden(m_state.m_model, cls);
+    for (const CppVariable* variable : PublicVariables(m_state.m_model, cls))
+      if (!hidden.Hides(*variable)) PlanMemberVariable(index, *variable);
+    PlanMemberFunctions(index, cls);
+    PlanCasts(index, cls);
+  }
+
+ private:
+  // A reference type and the reference type it derives from convert as in C++: a
+  // handle to the derived class is one to its base without a cast, and a handle to a
+  // polymorphic base casts down to the derived class, null when it is another one.
+  void PlanCasts(size_t index, const CppClass& cls) {
+    const ClassPlan& derived = m_state.m_plan.m_classes[index];
+    const CppClass* base = FirstBase(m_state.m_model, cls);
+    int baseIndex = base ? m_state.ClassIndex(base->QualifiedName()) : -1;
+    if (derived.m_kind == ObjectKind::kValue || baseIndex < 0) return;
+    const ClassPlan& basePlan = m_state.m_plan.m_classes[static_cast<size_t>(baseIndex)];
+    if ((basePlan.m_kind == ObjectKind::kCountedReference) !=
+        (derived.m_kind == ObjectKind::kCountedReference))
+      return;
+    AddMember(index, CastEntry(index, baseIndex, PlanEntry::kUpcast, "opImplCast"));
+    if (IsPolymorphic(m_state.m_model, *base))
+      AddMember(static_cast<size_t>(baseIndex),
+                CastEntry(static_cast<size_t>(baseIndex), static_cast<int>(index),
+                          PlanEntry::kDowncast, "opCast"));
+  }
+
+  PlanEntry CastEntry(size_t from, int to, PlanEntry::Wrapper wrapper, const char* scriptName) {
+    const ClassPlan& source = m_state.m_plan.m_classes[from];
+    const ClassPlan& target = m_state.m_plan.m_classes[static_cast<size_t>(to)];
+    PlanEntry entry =
+        NewEntry(PlanEntry::kObjectFunction, static_cast<int>(from), source.m_namespace);
+    entry.m_label = ScriptTypeName(target.m_cppName, source.m_namespace) + "@ " + scriptName + "()";
+    entry.m_scriptName = scriptName;
+    entry.m_wrapper = wrapper;
+    entry.m_castClass = to;
+    entry.m_objectFirst = false;
+    entry.m_cppName = scriptName;
+    entry.m_cppParameters = "(" + source.m_cppName + " *)";
+    entry.m_cppReturn = target.m_cppName + " *";
+    entry.m_mentions.push_back(target.m_cppName);
+    entry.m_description = source.m_cppName + " to " + target.m_cppName;
+    return entry;
+  }
+
+  void PlanConstructors(size_t index, const CppClass& cls) {
+    ClassPlan& plan = m_state.m_plan.m_classes[index];
+    SpecialMembers special = FindSpecialMembers(cls);
+    bool abstract = std::any_of(cls.m_functions.begin(), cls.m_functions.end(),
+                                [](const CppFunction& f) { return f.m_pure; });
+    for (const CppFunction& function : cls.m_functions) {
+      if (function.m_name != cls.m_name || function.m_access != Access::kPublic) continue;
+      std::string what = DescribeFunction(function);
+      if (function.m_deleted) continue;
+      if (plan.m_kind == ObjectKind::kUncountedReference)
+        m_state.LeaveOut(what, "scripts receive " + plan.m_cppName + " from the application (" +
+                                   plan.m_kindReason + ")");
+      else if (abstract)
+        m_state.LeaveOut(what, plan.m_cppName + " is abstract");
+      else
+        PlanConstructor(index, function);
+    }
+    if (plan.m_kind == ObjectKind::kUncountedReference || abstract) return;
+    // What the compiler declares by itself; the generated file checks it exists.
+    if (!special.m_declaresConstructor) {
+      CppFunction implicitDefault;
+      implicitDefault.m_name = cls.m_name;
+      implicitDefault.m_scope = plan.m_cppName;
+      implicitDefault.m_signature = "()";
+      plan.m_implicitDefaultConstructor = plan.m_kind == ObjectKind::kValue;
+      PlanConstructor(index, implicitDefault);
+    }
+    if (plan.m_kind != ObjectKind::kValue) return;
+    if (special.UsesImplicitCopyConstructor()) {
+      CppFunction implicitCopy;
+      implicitCopy.m_name = cls.m_name;
+      implicitCopy.m_scope = plan.m_cppName;
+      implicitCopy.m_signature = "(const " + cls.m_name + " & other)";
+      PlanConstructor(index, implicitCopy);
+    }
+    if (special.UsesImplicitCopyAssignment()) {
+      CppFunction implicitAssign;
+      implicitAssign.m_name = "operator =";
+      implicitAssign.m_scope = plan.m_cppName;
+      implicitAssign.m_returnType = cls.m_name + " &";
+      implicitAssign.m_signature = "(const " + cls.m_name + " & other)";
+      PlanMethod(index, implicitAssign, "opAssign");
+    }
+  }
+
+  void PlanConstructor(size_t index, const CppFunction& function) {
+    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+    MappedSignature signature = MapSignature(m_state, function, plan.m_namespace, false, -1);
+    if (!signature.m_reason.empty())
+      return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
+    PlanEntry entry = NewEntry(PlanEntry::kConstructor, static_cast<int>(index), plan.m_namespace);
+    entry.m_label = plan.m_scriptName + "(" + JoinWithCommas(signature.m_scriptParameters) + ")";
+    entry.m_scriptName = plan.m_scriptName;
+    entry.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
+    CopySignatureToEntry(m_state, signature, function, &entry);
+    AddMember(index, std::move(entry));
+  }
+
+  void PlanMemberVariable(size_t index, const CppVariable& variable) {
+    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+    std::string what = QualifiedName(variable.m_scope, variable.m_name);
+    if (variable.m_type.find(':') != std::string::npos &&
+        variable.m_type.find("::") == std::string::npos)
+      return m_state.LeaveOut(what, "a bit-field has no address");
+    bool isStatic = variable.m_static;
+    std::string ns = isStatic ? plan.m_cppName : plan.m_namespace;
+    MappedType type =
+        m_state.m_types.Map(variable.m_type, variable.m_scope, TypeUse::kProperty, ns);
+    if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
+    if (IsReservedInScripts(variable.m_name))
+      return m_state.LeaveOut(what, "'" + variable.m_name + "' is a reserved word in scripts");
+    PlanEntry entry = NewEntry(isStatic ? PlanEntry::kStaticProperty : PlanEntry::kProperty,
+                               static_cast<int>(index), ns);
+    entry.m_label = type.m_script + " " + variable.m_name;
+    entry.m_cppName = isStatic ? what : variable.m_name;
+    entry.m_description = what;
+    CopyTypeNeedsToEntry(m_state, type, &entry);
+    AddMember(index, std::move(entry));
+  }
+
+  void PlanMemberFunctions(size_t index, const CppClass& cls) {
+    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+    HiddenNames hidden(m_state.m_model, cls);
+    for (const CppFunction* function : PublicFunctions(m_state.m_model, cls)) {
+      bool inherited = function->m_scope != plan.m_cppName;
+      if (hidden.Hides(*function)) continue;
+      std::string owner = LastComponent(function->m_scope);
+      if (function->m_name == owner || function->m_name == "~" + owner) continue;
+      if (IsCountingBehaviour(plan, *function)) {
+        RecordCountingBehaviour(index, *function);
+        continue;
+      }
+      if (!inherited && function->m_name == "operator =" && plan.m_kind == ObjectKind::kValue &&
+          IsCopyAssignment(*function, cls))
+        PlanMethod(index, *function, "opAssign");
+      else
+        PlanMemberFunction(index, *function);
+    }
+  }
+
+  // AddRef and Release of a counted type, taking nothing, are its behaviours, not methods.
+  bool IsCountingBehaviour(const ClassPlan& plan, const CppFunction& function) {
+    if (plan.m_kind != ObjectKind::kCountedReference) return false;
+    bool addRef = function.m_name == "AddRef", release = function.m_name == "Release";
+    const CppSignature& signature = m_state.m_signatures.Parse(function.m_signature);
+    return (addRef || release) && signature.m_parameters.empty();
+  }
+
+  // Records AddRef or Release as the behaviour of class |index|, as asMETHODPR names
+  // it; the first found (the most derived) is the one called.
+  void RecordCountingBehaviour(size_t index, const CppFunction& function) {
+    ClassPlan& plan = m_state.m_plan.m_classes[index];
+    std::string& slot =
+        function.m_name == "AddRef" ? plan.m_addRefSignature : plan.m_releaseSignature;
+    if (!slot.empty()) return;
+    const CppSignature& signature = m_state.m_signatures.Parse(function.m_signature);
+    MappedType type =
+        m_state.m_types.Map(function.m_returnType, function.m_scope, TypeUse::kReturn, "");
+    std::string cppReturn = type.m_cpp.empty() ? function.m_returnType : type.m_cpp;
+    slot = std::string(signature.m_const ? "() const, " : "(), ") + cppReturn;
+  }
+
+  static bool IsCopyAssignment(const CppFunction& function, const CppClass& cls) {
+    return ClassifyMember(function, cls) == SpecialMember::kCopyAssignment;
+  }
+
+  void PlanMemberFunction(size_t index, const CppFunction& function) {
+    std::string what = DescribeFunction(function);
+    if (function.m_deleted) return m_state.LeaveOut(what, "deleted");
+    if (function.m_template) return m_state.LeaveOut(what, "a member function template");
+    const CppSignature& signature = m_state.m_signatures.Parse(function.m_signature);
+    if (signature.m_refQualified) return m_state.LeaveOut(what, "a ref-qualified member function");
+    if (function.m_static) {
+      if (IsOperatorName(function.m_name)) return m_state.LeaveOut(what, "a static operator");
+      return PlanStatic(index, function);
+    }
+    if (IsOperatorName(function.m_name)) {
+      const OperatorRow* row =
+          FindOperator(function.m_name, static_cast<int>(signature.m_parameters.size()));
+      if (!row || !row->m_script)
+        return m_state.LeaveOut(what, row ? row->m_reason : "scripts have no such operator");
+      std::string script = row->m_script;
+      if (script == "opPostInc" || script == "opPostDec")
+        return PlanPostfix(index, function, script);
+      return PlanMethod(index, function, script);
+    }
+    if (function.m_name.compare(0, 9, "operator ") == 0)
+      return PlanMethod(index, function, function.m_explicit ? "opConv" : "opImplConv");
+    if (IsReservedInScripts(function.m_name))
+      return m_state.LeaveOut(what, "'" + function.m_name + "' is a reserved word in scripts");
+    PlanMethod(index, function, function.m_name);
+  }
+
+  void PlanMethod(size_t index, const CppFunction& function, const std::string& scriptName) {
+    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+    CppFunction resolved = WithConversionType(function);
+    MappedSignature signature = MapSignature(m_state, resolved, plan.m_namespace, true, -1);
+    if (!signature.m_reason.empty())
+      return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
+    PlanEntry entry = NewEntry(PlanEntry::kMethod, static_cast<int>(index), plan.m_namespace);
+    DeclareScriptFunction(&entry, signature, scriptName);
+    entry.m_cppName = CppFunctionName(function.m_name);
+    entry.m_cppParameters =
+        "(" + JoinWithCommas(signature.m_cppTypes) + ")" + (signature.m_const ? " const" : "");
+    entry.m_cppReturn = signature.m_types.front().m_cpp;
+    CopySignatureToEntry(m_state, signature, function, &entry);
+    AddMember(index, std::move(entry));
+  }
+
+  // C++'s postfix form takes an int that only tells it apart; scripts call it with none,
+  // so a wrapper takes the object and calls it.
+  void PlanPostfix(size_t index, const CppFunction& function, const std::string& scriptName) {
+    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+    CppFunction withoutTag = function;
+    withoutTag.m_signature = "()";
+    MappedSignature signature = MapSignature(m_state, withoutTag, plan.m_namespace, true, -1);
+    if (!signature.m_reason.empty())
+      return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
+    PlanEntry entry =
+        NewEntry(PlanEntry::kObjectFunction, static_cast<int>(index), plan.m_namespace);
+    DeclareScriptFunction(&entry, signature, scriptName);
+    entry.m_cppName = CppFunctionName(function.m_name);
+    entry.m_wrapper =
+        scriptName == "opPostInc" ? PlanEntry::kPostIncrement : PlanEntry::kPostDecrement;
+    entry.m_cppReturn = signature.m_types.front().m_cpp;
+    entry.m_cppParameters = "(" + plan.m_cppName + " &)";
+    CopySignatureToEntry(m_state, signature, function, &entry);
+    AddMember(index, std::move(entry));
+  }
+
+  void PlanStatic(size_t index, const CppFunction& function) {
+    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+    if (IsReservedInScripts(function.m_name))
+      return m_state.LeaveOut(DescribeFunction(function),
+                              "'" + function.m_name + "' is a reserved word in scripts");
+    MappedSignature signature = MapSignature(m_state, function, plan.m_cppName, true, -1);
+    if (!signature.m_reason.empty())
+      return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
+    PlanEntry entry = NewEntry(PlanEntry::kStaticMethod, static_cast<int>(index), plan.m_cppName);
+    DeclareScriptFunction(&entry, signature, function.m_name);
+    entry.m_cppName = QualifiedName(function.m_scope, function.m_name);
+    entry.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
+    entry.m_cppReturn = signature.m_types.front().m_cpp;
+    CopySignatureToEntry(m_state, signature, function, &entry);
+    AddMember(index, std::move(entry));
+  }
+
+  // Adds |entry| to class |index|'s entries, unless no calling convention can call it.
+  void AddMember(size_t index, PlanEntry entry) {
+    if (ChooseCallingConvention(m_state, &entry))
+      m_state.m_classEntries[index].push_back(std::move(entry));
+  }
+
+  PlanningState& m_state;
+};
+
+}  // namespace
+
+void PlanClassMembers(PlanningState& state) {
+  ClassMemberPlanner planner(state);
+  for (size_t i = 0; i < state.m_plan.m_classes.size(); ++i) {
+    // Room for the class, its members and the few behaviours made for it, so that its
+    // large entries are not moved as the list grows.
+    const CppClass& cls = *state.m_classOf[i];
+    state.m_classEntries[i].reserve(cls.m_variables.size() + cls.m_functions.size() + 4);
+    planner.PlanClass(i);
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,137 @@
+#include "as2/plan_free_functions.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "as2/calling_convention.h"
+#include "as2/operator_table.h"
+#include "as2/plan_names.h"
+#include "as2/plan_signature.h"
+#include "as2/script_type_mapping.h"
+#include "cpp/cpp_declaration.h"
+
+namespace tolvane {
+
+namespace {
+
+// The reversed forms scripts call when the object is the right-hand operand.
+std::string ReversedOperator(const std::string& script) {
+  if (script == "opEquals") return script;
+  static const char* const kReversible[] = {"opAdd", "opSub", "opMul", "opDiv", "opMod",
+                                            "opAnd", "opOr",  "opXor", "opShl", "opShr"};
+  for (const char* name : kReversible)
+    if (script == name) return script + "_r";
+  return {};
+}
+
+std::string JoinWithObject(std::vector<std::string> items, const std::string& object, bool first) {
+  items.insert(first ? items.begin() : items.end(), object);
+  return JoinWithCommas(items);
+}
+
+// Plans what the header declares outside classes.
+class FreeDeclarationPlanner {
+ public:
+  explicit FreeDeclarationPlanner(PlanningState& state) : m_state(state) {}
+
+  void PlanFreeFunction(const CppFunction& function) {
+    std::string what = DescribeFunction(function);
+    if (function.m_deleted) return m_state.LeaveOut(what, "deleted");
+    if (function.m_template) return m_state.LeaveOut(what, "a function template");
+    if (const CppClass* owner = DefinedInside(function))
+      return m_state.LeaveOut(what, "a friend defined inside " + owner->QualifiedName() +
+                                        ", which C++ finds only through its arguments: no name "
+                                        "reaches it to register");
+    if (IsOperatorName(function.m_name)) return PlanFreeOperator(function);
+    if (IsReservedInScripts(function.m_name))
+      return m_state.LeaveOut(what, "'" + function.m_name + "' is a reserved word in scripts");
+    if (m_state.m_signatures.Parse(function.m_signature).m_variadic)
+      return m_state.LeaveOut(what, "variadic");
+    MappedSignature signature = MapSignature(m_state, function, function.m_scope, true, -1);
+    if (!signature.m_reason.empty()) return m_state.LeaveOut(what, signature.m_reason);
+    PlanEntry entry = NewEntry(PlanEntry::kFunction, -1, function.m_scope);
+    DeclareScriptFunction(&entry, signature, function.m_name);
+    entry.m_cppName = QualifiedName(function.m_scope, function.m_name);
+    entry.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
+    entry.m_cppReturn = signature.m_types.front().m_cpp;
+    CopySignatureToEntry(m_state, signature, function, &entry);
+    if (ChooseCallingConvention(m_state, &entry)) m_state.m_freeEntries.push_back(std::move(entry));
+  }
+
+  void PlanVariable(const CppVariable& variable) {
+    std::string what = QualifiedName(variable.m_scope, variable.m_name);
+    MappedType type = m_state.m_types.Map(variable.m_type, variable.m_scope, TypeUse::kProperty,
+                                          variable.m_scope);
+    if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
+    if (IsReservedInScripts(variable.m_name))
+      return m_state.LeaveOut(what, "'" + variable.m_name + "' is a reserved word in scripts");
+    PlanEntry entry = NewEntry(PlanEntry::kVariable, -1, variable.m_scope);
+    entry.m_label = type.m_script + " " + variable.m_name;
+    entry.m_cppName = what;
+    entry.m_description = what;
+    CopyTypeNeedsToEntry(m_state, type, &entry);
+    m_state.m_freeEntries.push_back(std::move(entry));
+  }
+
+ private:
+  // The class whose body holds a function the tag generator reports outside classes: a
+  // friend defined in place.
+  const CppClass* DefinedInside(const CppFunction& function) const {
+    for (const CppClass& cls : m_state.m_model.m_classes)
+      if (cls.m_end != 0 && function.m_line > cls.m_line && function.m_line < cls.m_end)
+        return &cls;
+    return nullptr;
+  }
+
+  // A free operator whose first (or last) parameter is a registered class by reference
+  // becomes that class's operator method, the engine passing the object as that
+  // parameter.
+  void PlanFreeOperator(const CppFunction& function) {
+    std::string what = DescribeFunction(function);
+    const CppSignature& signature = m_state.m_signatures.Parse(function.m_signature);
+    size_t count = signature.m_parameters.size();
+    for (int side = 0; side < 2 && count > 0; ++side) {
+      size_t position = side == 0 ? 0 : count - 1;
+      if (side == 1 && count < 2) break;
+      CppType type = ParseCppType(signature.m_parameters[position].m_type);
+      std::string owner = m_state.m_types.Resolve(type.m_name, function.m_scope);
+      int index = m_state.ClassIndex(owner);
+      if (index < 0 || type.m_pointer || type.m_reference != CppType::kLValue) continue;
+      const OperatorRow* row = FindOperator(function.m_name, static_cast<int>(count) - 1);
+      if (!row || !row->m_script)
+        return m_state.LeaveOut(what, row ? row->m_reason : "scripts have no such operator");
+      std::string script = side == 0 ? row->m_script : ReversedOperator(row->m_script);
+      if (script.empty()) continue;
+      const ClassPlan& plan = m_state.m_plan.m_classes[static_cast<size_t>(index)];
+      MappedSignature mapped =
+          MapSignature(m_state, function, function.m_scope, true, static_cast<int>(position));
+      if (!mapped.m_reason.empty()) return m_state.LeaveOut(what, mapped.m_reason);
+      mapped.m_const = type.m_const;
+      PlanEntry entry = NewEntry(PlanEntry::kObjectFunction, index, plan.m_namespace);
+      DeclareScriptFunction(&entry, mapped, script);
+      entry.m_cppName = QualifiedName(function.m_scope, CppFunctionName(function.m_name));
+      entry.m_objectFirst = side == 0;
+      entry.m_cppParameters =
+          "(" + JoinWithObject(mapped.m_cppTypes, SpellCppType(type, owner), side == 0) + ")";
+      entry.m_cppReturn = mapped.m_types.front().m_cpp;
+      CopySignatureToEntry(m_state, mapped, function, &entry);
+      if (ChooseCallingConvention(m_state, &entry))
+        m_state.m_classEntries[static_cast<size_t>(index)].push_back(std::move(entry));
+      return;
+    }
+    m_state.LeaveOut(what, "neither operand is a registered class taken by reference");
+  }
+
+  PlanningState& m_state;
+};
+
+}  // namespace
+
+void PlanFreeFunctionsAndVariables(PlanningState& state) {
+  FreeDeclarationPlanner planner(state);
+  for (const CppFunction& function : state.m_model.m_functions) planner.PlanFreeFunction(function);
+  for (const CppVariable& variable : state.m_model.m_variables) planner.PlanVariable(variable);
+}
+
+}  // namespace tolvane

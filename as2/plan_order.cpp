@@ -1,0 +1,36 @@
+#include "as2/plan_order.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tolvane {
+
+void FlattenInTreeOrder(PlanningState& state) {
+  BindingPlan& plan = state.m_plan;
+  // A large header plans hundreds of thousands of entries: moved once, not at every
+  // growth.
+  size_t count = state.m_freeEntries.size();
+  for (const std::vector<PlanEntry>& entries : state.m_classEntries) count += entries.size();
+  for (const CppEnum* e : state.m_enumOf) count += 1 + e->m_enumerators.size();
+  plan.m_entries.reserve(count);
+  for (std::vector<PlanEntry>& entries : state.m_classEntries)
+    for (PlanEntry& entry : entries) plan.m_entries.push_back(std::move(entry));
+  for (size_t i = 0; i < plan.m_enums.size(); ++i) {
+    const EnumPlan& registered = plan.m_enums[i];
+    PlanEntry entry = NewEntry(PlanEntry::kEnum, static_cast<int>(i), registered.m_namespace);
+    entry.m_label = registered.m_scriptName;
+    entry.m_cppName = entry.m_description = registered.m_cppName;
+    plan.m_entries.push_back(entry);
+    for (const std::string& enumerator : state.m_enumOf[i]->m_enumerators) {
+      PlanEntry value =
+          NewEntry(PlanEntry::kEnumValue, static_cast<int>(i), registered.m_namespace);
+      value.m_label = enumerator;
+      value.m_cppName = value.m_description = registered.m_cppName + "::" + enumerator;
+      plan.m_entries.push_back(std::move(value));
+    }
+  }
+  for (PlanEntry& entry : state.m_freeEntries) plan.m_entries.push_back(std::move(entry));
+}
+
+}  // namespace tolvane

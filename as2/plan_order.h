@@ -1,0 +1,15 @@
+#ifndef TOLVANE_AS2_PLAN_ORDER_H_
+#define TOLVANE_AS2_PLAN_ORDER_H_
+
+#include "as2/plan_state.h"
+
+namespace tolvane {
+
+// Puts the planned entries into state.m_plan.m_entries in tree order: each class with
+// its members, then each enum with its values, then the functions and variables outside
+// classes.
+void FlattenInTreeOrder(PlanningState& state);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_AS2_PLAN_ORDER_H_

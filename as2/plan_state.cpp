@@ -1,0 +1,35 @@
+#include "as2/plan_state.h"
+
+#include <utility>
+
+namespace tolvane {
+
+PlanningState::PlanningState(const HeaderModel& model, BindingPlan& plan, RegisteredTypes types)
+    : m_model(model),
+      m_plan(plan),
+      m_classOf(std::move(types.m_classes)),
+      m_enumOf(std::move(types.m_enums)),
+      m_types(model, std::move(types.m_byName)),
+      m_classEntries(plan.m_classes.size()) {
+  for (size_t i = 0; i < m_plan.m_classes.size(); ++i)
+    m_classIndex.emplace(m_plan.m_classes[i].m_cppName, static_cast<int>(i));
+}
+
+int PlanningState::ClassIndex(const std::string& cppName) const {
+  auto found = m_classIndex.find(cppName);
+  return found == m_classIndex.end() ? -1 : found->second;
+}
+
+void PlanningState::LeaveOut(const std::string& what, const std::string& reason) {
+  m_plan.m_leftOut.push_back(LeftOutEntry{what, reason});
+}
+
+PlanEntry NewEntry(PlanEntry::Kind kind, int owner, const std::string& scriptNamespace) {
+  PlanEntry entry;
+  entry.m_kind = kind;
+  entry.m_owner = owner;
+  entry.m_scriptNamespace = scriptNamespace;
+  return entry;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,92 @@
+#include "as2/plan_types.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "as2/object_kind.h"
+#include "as2/script_type_table.h"
+#include "as2/value_layout.h"
+#include "cpp/cpp_declaration.h"
+
+namespace tolvane {
+
+namespace {
+
+// Whether an enum of this underlying type (none named: int) is as wide as the engine's.
+bool IsIntSized(const std::string& underlying) {
+  if (underlying.empty()) return true;
+  const ScriptTypeRow* row = FindScriptType(ParseCppType(underlying).m_name);
+  return row && row->m_size == 4 && row->m_register == RegisterClass::kInteger;
+}
+
+void LeaveOut(BindingPlan* plan, const std::string& what, const std::string& reason) {
+  plan->m_leftOut.push_back(LeftOutEntry{what, reason});
+}
+
+void DecideClasses(const HeaderModel& model, BindingPlan* plan, RegisteredTypes* types) {
+  std::map<std::string, int> simpleNames;
+  for (const CppClass& cls : model.m_classes) {
+    ObjectKindDecision decision = DecideObjectKind(model, cls);
+    if (decision.m_registered && cls.m_scopeIsClass && !types->m_byName.count(cls.m_scope))
+      decision = {false, ObjectKind::kValue, "inside " + cls.m_scope + ", which is left out"};
+    if (!decision.m_registered) {
+      if (cls.m_access == Access::kPublic) LeaveOut(plan, cls.QualifiedName(), decision.m_reason);
+      continue;
+    }
+    ClassPlan registered;
+    registered.m_cppName = cls.QualifiedName();
+    registered.m_scriptName = cls.m_name;
+    registered.m_namespace = cls.m_scope;
+    registered.m_destructor = "~" + cls.m_name;
+    registered.m_kind = decision.m_kind;
+    registered.m_kindReason = decision.m_reason;
+    ++simpleNames[cls.m_name];
+    types->m_byName[registered.m_cppName] = RegisteredType{false, registered.m_kind, false};
+    types->m_classes.push_back(&cls);
+    plan->m_classes.push_back(std::move(registered));
+  }
+  for (ClassPlan& registered : plan->m_classes) {
+    registered.m_wrapperStem = registered.m_scriptName;
+    if (simpleNames[registered.m_scriptName] > 1) {
+      // One underscore for "::": names holding two are reserved to the implementation.
+      registered.m_wrapperStem.clear();
+      for (size_t i = 0; i < registered.m_cppName.size(); ++i) {
+        bool scope = registered.m_cppName.compare(i, 2, "::") == 0;
+        registered.m_wrapperStem += scope ? '_' : registered.m_cppName[i];
+        if (scope) ++i;
+      }
+    }
+  }
+}
+
+void DecideEnum(const HeaderModel& model, const CppEnum& e, BindingPlan* plan,
+                RegisteredTypes* types) {
+  std::string name = e.QualifiedName();
+  const CppClass* owner = model.FindClass(e.m_scope);
+  if (e.m_access != Access::kPublic) return;
+  if (owner && !types->m_byName.count(e.m_scope)) {
+    LeaveOut(plan, name, "inside " + e.m_scope + ", which is left out");
+    return;
+  }
+  types->m_byName[name] = RegisteredType{true, ObjectKind::kValue, !IsIntSized(e.m_underlyingType)};
+  plan->m_enums.push_back(EnumPlan{name, e.m_name, e.m_scope, e.m_underlyingType.empty()});
+  types->m_enums.push_back(&e);
+}
+
+}  // namespace
+
+RegisteredTypes DecideTypes(const HeaderModel& model, BindingPlan* plan) {
+  RegisteredTypes types;
+  DecideClasses(model, plan, &types);
+  for (const CppEnum& e : model.m_enums) DecideEnum(model, e, plan, &types);
+  return types;
+}
+
+void ComputeValueLayouts(PlanningState& state) {
+  for (size_t i = 0; i < state.m_plan.m_classes.size(); ++i)
+    if (state.m_plan.m_classes[i].m_kind == ObjectKind::kValue)
+      state.m_plan.m_classes[i].m_layout = ComputeValueLayout(state.m_types, *state.m_classOf[i]);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,20 @@
+#ifndef TOLVANE_AS2_PLAN_TYPES_H_
+#define TOLVANE_AS2_PLAN_TYPES_H_
+
+#include "as2/binding_plan.h"
+#include "as2/plan_state.h"
+#include "cpp/header_model.h"
+
+namespace tolvane {
+
+// Decides which of |model|'s classes and enums are registered: adds a ClassPlan (with
+// its kind and wrapper stem) or an EnumPlan to |plan| for each, and reports the public
+// ones left out in |plan|'s left-out list.
+RegisteredTypes DecideTypes(const HeaderModel& model, BindingPlan* plan);
+
+// Measures each registered value type's layout, which tells how native calls pass it.
+void ComputeValueLayouts(PlanningState& state);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_AS2_PLAN_TYPES_H_
