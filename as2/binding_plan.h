@@ -12,6 +12,27 @@
 
 namespace tolvane {
 
+// A class's place in BindingPlan::m_classes, and an enum's in m_enums: each a type of its
+// own, so that neither can be taken for the other.
+template <typename Tag>
+struct PlanId {
+  int m_index = -1;  // none: -1
+
+  bool Valid() const { return m_index >= 0; }
+  size_t Index() const { return static_cast<size_t>(m_index); }
+  bool operator==(PlanId other) const { return m_index == other.m_index; }
+  bool operator!=(PlanId other) const { return m_index != other.m_index; }
+  bool operator<(PlanId other) const { return m_index < other.m_index; }
+};
+using ClassId = PlanId<struct ClassTag>;
+using EnumId = PlanId<struct EnumTag>;
+
+// A counted type's AddRef or Release, as asMETHODPR names it.
+struct CountingMethod {
+  std::string m_parameters;  // "()" or "() const"
+  std::string m_return;      // "void", "int"
+};
+
 // A class the AngelScript 2 target registers.
 struct ClassPlan {
   std::string m_cppName;    // qualified C++ name: "geo::Point"
@@ -23,10 +44,10 @@ struct ClassPlan {
   std::string m_kindReason;
   ValueLayout m_layout;      // value types only
   bool m_implicitDefaultConstructor = false;  // value types whose header declares none
-  // Counted types: their AddRef and Release as asMETHODPR names them, e.g. "(), void"
-  // or "() const, int".
-  std::string m_addRefSignature;
-  std::string m_releaseSignature;
+  // Counted types: the AddRef and Release the engine calls; the first found (the most
+  // derived) counts.
+  CountingMethod m_addRef;
+  CountingMethod m_release;
 };
 
 struct EnumPlan {
@@ -44,11 +65,36 @@ struct PlanParameter {
   std::string m_bareCpp;  // "geo::Point"
 };
 
-// One node of the tree and what its registration needs of C++.
+// What registering a function needs of C++: constructors, methods, object functions,
+// static methods and free functions.
+struct PlanCall {
+  std::string m_scriptName;     // the script function's name: "Scaled", "opAdd"
+  std::string m_cppParameters;  // "(float, float) const" as asMETHODPR takes it
+  std::string m_cppReturn;      // "float"
+  std::vector<PlanParameter> m_parameters;  // for wrappers that forward them
+  Passing m_returnPassing = Passing::kVoid;
+  std::string m_returnBare;     // the return type without const or reference
+  bool m_autoHandles = false;   // a counted handle ("@+") among its types
+  // It passes or returns by value a value type whose registers the engine's native
+  // calls cannot be told of: it is registered through a generic-convention wrapper.
+  bool m_generic = false;
+};
+
+// How an object function reaches its object: a wrapper that takes it, or a free
+// operator that has it as its first or last parameter.
+struct PlanObjectFunction {
+  enum Wrapper { kNoWrapper, kPostIncrement, kPostDecrement, kUpcast, kDowncast };
+  Wrapper m_wrapper = kNoWrapper;  // none: a free operator
+  ClassId m_castClass;             // kUpcast, kDowncast: the class cast to
+  bool m_objectFirst = true;       // the object is the first parameter
+};
+
+// One node of the tree and what its registration needs of C++: what every entry has,
+// then the parts of the kinds that need them.
 struct PlanEntry {
   enum Kind {
-    kClass,          // RegisterObjectType; m_owner is its ClassPlan
-    kEnum,           // RegisterEnum; m_owner is its EnumPlan
+    kClass,          // RegisterObjectType
+    kEnum,           // RegisterEnum
     kEnumValue,      // RegisterEnumValue
     kConstructor,    // asBEHAVE_CONSTRUCT (value types) or asBEHAVE_FACTORY (counted)
     kProperty,       // RegisterObjectProperty
@@ -61,29 +107,18 @@ struct PlanEntry {
   };
 
   Kind m_kind = kClass;
-  int m_owner = -1;          // the ClassPlan or EnumPlan it belongs to; -1 for none
+  ClassId m_class;           // the class it is or belongs to; none outside classes
+  EnumId m_enum;             // kEnum, kEnumValue: the enum it is or belongs to
   std::string m_label;       // the script declaration the tree starts with
-  std::string m_scriptName;  // the script function's name: "Scaled", "opAdd"; empty for others
   std::string m_cppName;     // the C++ name: "Length", "operator+", "x", "geo::Free"
-  std::string m_cppParameters;  // "(float, float) const" as asMETHODPR takes it
-  std::string m_cppReturn;      // "float"
-  std::vector<PlanParameter> m_parameters;  // for wrappers that forward them
-  Passing m_returnPassing = Passing::kVoid;
-  std::string m_returnBare;     // the return type without const or reference
-  bool m_autoHandles = false;   // a counted handle ("@+") among its types
-  // It passes or returns by value a value type whose registers the engine's native
-  // calls cannot be told of: it is registered through a generic-convention wrapper.
-  bool m_generic = false;
   std::string m_scriptNamespace;  // the engine namespace it is registered in
-  // kObjectFunction: the wrapper that makes the call, none for a free operator.
-  enum Wrapper { kNoWrapper, kPostIncrement, kPostDecrement, kUpcast, kDowncast };
-  Wrapper m_wrapper = kNoWrapper;
-  int m_castClass = -1;           // kUpcast, kDowncast: the ClassPlan cast to
-  bool m_objectFirst = true;      // kObjectFunction: the object is the first parameter
   std::vector<std::string> m_mentions;   // header types that must be registered first
   std::vector<std::string> m_valueClasses;  // header value types passed by value
   std::vector<PlatformType> m_platformTypes;  // for each int64/uint64 of the label, in order
   std::string m_description;  // the C++ declaration, for the report
+
+  PlanCall m_call;              // the function kinds
+  PlanObjectFunction m_object;  // kObjectFunction
 };
 
 // Something public of the header that is not registered, and why.
@@ -93,6 +128,10 @@ struct LeftOutEntry {
 };
 
 struct BindingPlan {
+  const ClassPlan& ClassOf(ClassId id) const { return m_classes[id.Index()]; }
+  ClassPlan& ClassOf(ClassId id) { return m_classes[id.Index()]; }
+  const EnumPlan& EnumOf(EnumId id) const { return m_enums[id.Index()]; }
+
   std::string m_headerName;  // the header's file name: "garden.h"
   std::vector<ClassPlan> m_classes;
   std::vector<EnumPlan> m_enums;

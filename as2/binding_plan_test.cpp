@@ -160,24 +160,22 @@ class Planned {
 
   const BindingPlan& plan() const { return m_plan; }
 
-  int ClassIndex(const std::string& cppName) const {
+  ClassId FindClass(const std::string& cppName) const {
     for (size_t i = 0; i < m_plan.m_classes.size(); ++i)
-      if (m_plan.m_classes[i].m_cppName == cppName) return static_cast<int>(i);
+      if (m_plan.m_classes[i].m_cppName == cppName) return ClassId{static_cast<int>(i)};
     ADD_FAILURE() << cppName << " is not registered";
-    return -1;
+    return ClassId();
   }
   const ClassPlan& Class(const std::string& cppName) const {
-    return m_plan.m_classes.at(static_cast<size_t>(ClassIndex(cppName)));
+    return m_plan.m_classes.at(FindClass(cppName).Index());
   }
 
   // The labels of the members of class |cppName|, in tree order.
   std::vector<std::string> Members(const std::string& cppName) const {
-    int index = ClassIndex(cppName);
+    ClassId id = FindClass(cppName);
     std::vector<std::string> labels;
     for (const PlanEntry& entry : m_plan.m_entries)
-      if (entry.m_owner == index && entry.m_kind != PlanEntry::kClass &&
-          entry.m_kind != PlanEntry::kEnum && entry.m_kind != PlanEntry::kEnumValue)
-        labels.push_back(entry.m_label);
+      if (entry.m_class == id && entry.m_kind != PlanEntry::kClass) labels.push_back(entry.m_label);
     return labels;
   }
 
@@ -298,27 +296,27 @@ TEST(PlanBindings, TurnsFreeOperatorsIntoOperatorMethodsOfTheirClass) {
   Planned p;
   const PlanEntry& mul = p.Entry("Vec opMul_r(float) const");
   EXPECT_EQ(mul.m_kind, PlanEntry::kObjectFunction);
-  EXPECT_EQ(mul.m_owner, p.ClassIndex("geo::Vec"));
-  EXPECT_FALSE(mul.m_objectFirst);
+  EXPECT_EQ(mul.m_class, p.FindClass("geo::Vec"));
+  EXPECT_FALSE(mul.m_object.m_objectFirst);
   EXPECT_EQ(mul.m_cppName, "geo::operator*");
-  EXPECT_EQ(mul.m_cppParameters, "(float, const geo::Vec &)");
-  EXPECT_EQ(mul.m_cppReturn, "geo::Vec");
+  EXPECT_EQ(mul.m_call.m_cppParameters, "(float, const geo::Vec &)");
+  EXPECT_EQ(mul.m_call.m_cppReturn, "geo::Vec");
   const PlanEntry& equals = p.Entry("bool opEquals(const Vec &in) const");
   EXPECT_EQ(equals.m_kind, PlanEntry::kObjectFunction);
-  EXPECT_TRUE(equals.m_objectFirst);
+  EXPECT_TRUE(equals.m_object.m_objectFirst);
   EXPECT_EQ(equals.m_cppName, "geo::operator==");
-  EXPECT_EQ(equals.m_cppParameters, "(const geo::Vec &, const geo::Vec &)");
+  EXPECT_EQ(equals.m_call.m_cppParameters, "(const geo::Vec &, const geo::Vec &)");
 }
 
 TEST(PlanBindings, TurnsMemberOperatorsAndConversionsIntoOperatorMethods) {
   Planned p;
   EXPECT_EQ(p.Entry("Vec opNeg() const").m_cppName, "operator-");
   EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_cppName, "operator+=");
-  EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_cppParameters, "(const geo::Vec &)");
+  EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_call.m_cppParameters, "(const geo::Vec &)");
   EXPECT_EQ(p.Entry("Vec &opPreInc()").m_kind, PlanEntry::kMethod);
   EXPECT_EQ(p.Entry("bool opConv() const").m_cppName, "operator bool");
-  EXPECT_EQ(p.Entry("bool opConv() const").m_cppReturn, "bool");
-  EXPECT_EQ(p.Entry("double opImplConv() const").m_cppParameters, "() const");
+  EXPECT_EQ(p.Entry("bool opConv() const").m_call.m_cppReturn, "bool");
+  EXPECT_EQ(p.Entry("double opImplConv() const").m_call.m_cppParameters, "() const");
 }
 
 TEST(PlanBindings, ReportsOperatorsWithoutAScriptEquivalent) {
@@ -338,37 +336,39 @@ TEST(PlanBindings, CallsThePostfixIncrementThroughAWrapper) {
   Planned p;
   const PlanEntry& post = p.Entry("Vec opPostInc()");
   EXPECT_EQ(post.m_kind, PlanEntry::kObjectFunction);
-  EXPECT_EQ(post.m_wrapper, PlanEntry::kPostIncrement);
-  EXPECT_EQ(post.m_cppParameters, "(geo::Vec &)");
-  EXPECT_EQ(post.m_cppReturn, "geo::Vec");
-  EXPECT_TRUE(post.m_parameters.empty());
+  EXPECT_EQ(post.m_object.m_wrapper, PlanObjectFunction::kPostIncrement);
+  EXPECT_EQ(post.m_call.m_cppParameters, "(geo::Vec &)");
+  EXPECT_EQ(post.m_call.m_cppReturn, "geo::Vec");
+  EXPECT_TRUE(post.m_call.m_parameters.empty());
 }
 
 TEST(PlanBindings, NamesTheScriptFunctionOfEachFunctionEntry) {
   Planned p;
-  EXPECT_EQ(p.Entry("void Move(float, float = 0.5f, Mode = Mode::kFast)").m_scriptName, "Move");
-  EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_scriptName, "opAddAssign");
-  EXPECT_EQ(p.Entry("Vec opMul_r(float) const").m_scriptName, "opMul_r");
-  EXPECT_EQ(p.Entry("bool opEquals(const Vec &in) const").m_scriptName, "opEquals");
-  EXPECT_EQ(p.Entry("Vec opPostInc()").m_scriptName, "opPostInc");
-  EXPECT_EQ(p.Entry("geo::Vec Zero()").m_scriptName, "Zero");
-  EXPECT_EQ(p.Entry("void Log(const string &in = \"hi\")").m_scriptName, "Log");
-  EXPECT_EQ(p.Entry("Vec(float, float = 2.0f)").m_scriptName, "Vec");
+  EXPECT_EQ(p.Entry("void Move(float, float = 0.5f, Mode = Mode::kFast)").m_call.m_scriptName, "Move");
+  EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_call.m_scriptName, "opAddAssign");
+  EXPECT_EQ(p.Entry("Vec opMul_r(float) const").m_call.m_scriptName, "opMul_r");
+  EXPECT_EQ(p.Entry("bool opEquals(const Vec &in) const").m_call.m_scriptName, "opEquals");
+  EXPECT_EQ(p.Entry("Vec opPostInc()").m_call.m_scriptName, "opPostInc");
+  EXPECT_EQ(p.Entry("geo::Vec Zero()").m_call.m_scriptName, "Zero");
+  EXPECT_EQ(p.Entry("void Log(const string &in = \"hi\")").m_call.m_scriptName, "Log");
+  EXPECT_EQ(p.Entry("Vec(float, float = 2.0f)").m_call.m_scriptName, "Vec");
   // Types, data members and enum values are no functions.
-  EXPECT_EQ(p.Entry("Vec").m_scriptName, "");
-  EXPECT_EQ(p.Entry("float x").m_scriptName, "");
-  EXPECT_EQ(p.Entry("kFast").m_scriptName, "");
+  EXPECT_EQ(p.Entry("Vec").m_call.m_scriptName, "");
+  EXPECT_EQ(p.Entry("float x").m_call.m_scriptName, "");
+  EXPECT_EQ(p.Entry("kFast").m_call.m_scriptName, "");
 }
 
 TEST(PlanBindings, CountedTypesGetTheirCountingAsBehavioursNotAsMethods) {
   Planned p;
   const ClassPlan& shed = p.Class("geo::Shed");
   EXPECT_EQ(shed.m_kind, ObjectKind::kCountedReference);
-  EXPECT_EQ(shed.m_addRefSignature, "(), void");
-  EXPECT_EQ(shed.m_releaseSignature, "() const, int");
+  EXPECT_EQ(shed.m_addRef.m_parameters, "()");
+  EXPECT_EQ(shed.m_addRef.m_return, "void");
+  EXPECT_EQ(shed.m_release.m_parameters, "() const");
+  EXPECT_EQ(shed.m_release.m_return, "int");
   EXPECT_EQ(p.Members("geo::Shed"), (Labels{"Shed()", "Shed(int)", "int Tools() const"}));
   EXPECT_EQ(p.Entry("Shed(int)").m_kind, PlanEntry::kConstructor);
-  EXPECT_EQ(p.Entry("Shed(int)").m_cppParameters, "(int)");
+  EXPECT_EQ(p.Entry("Shed(int)").m_call.m_cppParameters, "(int)");
 }
 
 TEST(PlanBindings, LeavesOutTheConstructorsOfUncountedTypesWithTheReason) {
@@ -386,7 +386,7 @@ TEST(PlanBindings, RegistersStaticMembersGloballyInTheClassesNamespace) {
   EXPECT_EQ(zero.m_kind, PlanEntry::kStaticMethod);
   EXPECT_EQ(zero.m_scriptNamespace, "geo::Vec");
   EXPECT_EQ(zero.m_cppName, "geo::Vec::Zero");
-  EXPECT_EQ(zero.m_cppReturn, "geo::Vec");
+  EXPECT_EQ(zero.m_call.m_cppReturn, "geo::Vec");
   const PlanEntry& count = p.Entry("int count");
   EXPECT_EQ(count.m_kind, PlanEntry::kStaticProperty);
   EXPECT_EQ(count.m_scriptNamespace, "geo::Vec");
@@ -449,8 +449,8 @@ const char kMixed[] =
 TEST(PlanBindings, PassesValueTypesOfMixedRegistersThroughTheGenericConvention) {
   Planned p(kMixed);
   EXPECT_EQ(p.Class("Mix").m_layout.m_hint, RegisterHint::kMixed);
-  EXPECT_TRUE(p.Entry("Mix Make(int)").m_generic);
-  EXPECT_FALSE(p.Entry("int Look(const Mix &in)").m_generic);
+  EXPECT_TRUE(p.Entry("Mix Make(int)").m_call.m_generic);
+  EXPECT_FALSE(p.Entry("int Look(const Mix &in)").m_call.m_generic);
   EXPECT_FALSE(p.Has("void Keep(Mix, Shed@+)"));
   EXPECT_EQ(p.LeftOut("Keep"),
             Labels{"Keep(Mix m,Shed * s): it passes a value type that needs the generic calling "
@@ -466,8 +466,8 @@ TEST(PlanBindings, PassesValueTypesOverSixteenBytesThroughTheGenericConvention) 
             Tag("Make", "kind:prototype\ttyperef:typename:Big\tsignature:()"));
   EXPECT_EQ(p.Class("Big").m_layout.m_hint, RegisterHint::kNone);
   EXPECT_EQ(p.Class("Big").m_layout.m_size, 24u);
-  EXPECT_TRUE(p.Entry("double Sum(Big)").m_generic);
-  EXPECT_TRUE(p.Entry("Big Make()").m_generic);
+  EXPECT_TRUE(p.Entry("double Sum(Big)").m_call.m_generic);
+  EXPECT_TRUE(p.Entry("Big Make()").m_call.m_generic);
 }
 
 TEST(PlanBindings, LeavesOutTheConstructorsOfAnAbstractCountedType) {
@@ -490,19 +490,19 @@ TEST(PlanBindings, LeavesOutTheConstructorsOfAnAbstractCountedType) {
 TEST(PlanBindings, KeepsParameterNamesForWrappersAndNumbersTheRest) {
   Planned p;
   const PlanEntry& constructor = p.Entry("Vec(float, float = 2.0f)");
-  ASSERT_EQ(constructor.m_parameters.size(), 2u);
-  EXPECT_EQ(constructor.m_parameters[0].m_name, "x");
-  EXPECT_EQ(constructor.m_parameters[0].m_cppType, "float");
-  EXPECT_EQ(constructor.m_parameters[1].m_name, "y");
+  ASSERT_EQ(constructor.m_call.m_parameters.size(), 2u);
+  EXPECT_EQ(constructor.m_call.m_parameters[0].m_name, "x");
+  EXPECT_EQ(constructor.m_call.m_parameters[0].m_cppType, "float");
+  EXPECT_EQ(constructor.m_call.m_parameters[1].m_name, "y");
   const PlanEntry& mul = p.Entry("Vec opMul_r(float) const");
-  ASSERT_EQ(mul.m_parameters.size(), 1u);
-  EXPECT_EQ(mul.m_parameters[0].m_name, "s");
+  ASSERT_EQ(mul.m_call.m_parameters.size(), 1u);
+  EXPECT_EQ(mul.m_call.m_parameters[0].m_name, "s");
   Planned unnamed(Tag("F", "kind:prototype\ttyperef:typename:void\tsignature:(int,int memory)"));
   const PlanEntry& f = unnamed.Entry("void F(int, int)");
-  ASSERT_EQ(f.m_parameters.size(), 2u);
+  ASSERT_EQ(f.m_call.m_parameters.size(), 2u);
   // "memory" would clash with what constructor wrappers name their own parameter.
-  EXPECT_EQ(f.m_parameters[0].m_name, "a1");
-  EXPECT_EQ(f.m_parameters[1].m_name, "a2");
+  EXPECT_EQ(f.m_call.m_parameters[0].m_name, "a1");
+  EXPECT_EQ(f.m_call.m_parameters[1].m_name, "a2");
 }
 
 }  // namespace

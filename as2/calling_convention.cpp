@@ -12,15 +12,15 @@ namespace tolvane {
 // everywhere.
 bool ChooseCallingConvention(PlanningState& state, PlanEntry* entry) {
   for (const std::string& name : entry->m_valueClasses) {
-    int index = state.ClassIndex(name);
-    if (index < 0) continue;
-    const ValueLayout& layout = state.m_plan.m_classes[static_cast<size_t>(index)].m_layout;
+    ClassId id = state.FindClass(name);
+    if (!id.Valid()) continue;
+    const ValueLayout& layout = state.m_plan.ClassOf(id).m_layout;
     bool inMemory = layout.m_nonTrivial;  // every platform passes these by address
     if (layout.m_hint == RegisterHint::kMixed || (!inMemory && layout.m_size > 16) ||
         (!inMemory && layout.m_hint == RegisterHint::kUnknown))
-      entry->m_generic = true;
+      entry->m_call.m_generic = true;
   }
-  if (entry->m_generic && entry->m_autoHandles) {
+  if (entry->m_call.m_generic && entry->m_call.m_autoHandles) {
     state.LeaveOut(entry->m_description,
                    "it passes a value type that needs the generic calling "
                    "convention, and a counted handle, which needs the native one");

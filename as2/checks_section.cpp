@@ -17,17 +17,17 @@ std::set<std::string> ValueClassesPassedByValue(const FileContext& file) {
   return classes;
 }
 
-bool HasImplicitDefaultConstructor(const FileContext& file, int index) {
-  if (!file.ClassAt(index).m_implicitDefaultConstructor) return false;
-  for (const SelectedEntry* selected : file.EntriesOf(index))
+bool HasImplicitDefaultConstructor(const FileContext& file, ClassId id) {
+  if (!file.Plan().ClassOf(id).m_implicitDefaultConstructor) return false;
+  for (const SelectedEntry* selected : file.EntriesOf(id))
     if (selected->m_entry->m_kind == PlanEntry::kConstructor &&
-        selected->m_entry->m_parameters.empty())
+        selected->m_entry->m_call.m_parameters.empty())
       return true;
   return false;
 }
 
-void AddValueTypeChecks(const FileContext& file, int index, Checks* checks) {
-  const ClassPlan& cls = file.ClassAt(index);
+void AddValueTypeChecks(const FileContext& file, ClassId id, Checks* checks) {
+  const ClassPlan& cls = file.Plan().ClassOf(id);
   const std::string& t = cls.m_cppName;
   checks->push_back("static_assert(std::is_copy_constructible<" + t +
                     ">::value && std::is_copy_assignable<" + t + ">::value &&");
@@ -37,7 +37,7 @@ void AddValueTypeChecks(const FileContext& file, int index, Checks* checks) {
                     " is registered as a value type, which scripts copy and "
                     "destroy: it must be copyable and destructible, without virtual functions; "
                     "untick it, or give it AddRef and Release to make it a reference type\");");
-  if (HasImplicitDefaultConstructor(file, index)) {
+  if (HasImplicitDefaultConstructor(file, id)) {
     checks->push_back("static_assert(std::is_default_constructible<" + t + ">::value,");
     checks->push_back("              \"" + t +
                       " has no default constructor: untick its constructor " + cls.m_scriptName +
@@ -87,14 +87,14 @@ void WriteRegisterChecks(FileContext& file, const Checks& registerChecks) {
 void WriteChecks(FileContext& file) {
   Checks checks, registerChecks;
   std::set<std::string> byValue = ValueClassesPassedByValue(file);
-  for (const auto& [index, name] : file.Selected().m_classNames) {
-    const ClassPlan& cls = file.ClassAt(index);
+  for (const auto& [id, name] : file.Selected().m_classNames) {
+    const ClassPlan& cls = file.Plan().ClassOf(id);
     if (cls.m_kind != ObjectKind::kValue) continue;
-    AddValueTypeChecks(file, index, &checks);
+    AddValueTypeChecks(file, id, &checks);
     if (byValue.count(cls.m_cppName)) AddRegisterCheck(cls, &registerChecks);
   }
-  for (const auto& [index, name] : file.Selected().m_enumNames)
-    AddEnumCheck(file.Plan().m_enums[static_cast<size_t>(index)], &checks);
+  for (const auto& [id, name] : file.Selected().m_enumNames)
+    AddEnumCheck(file.Plan().EnumOf(id), &checks);
   if (checks.empty() && registerChecks.empty()) return;
   file.Line(
       "// What the registration assumes of the header's types. A wrong guess stops the build");

@@ -14,20 +14,21 @@ FileContext::FileContext(const BindingPlan& plan, const Selection& selection,
       m_functionName(std::move(functionName)),
       m_genericNames(GenericWrapperNames(selection.m_entries, plan)) {
   for (const SelectedEntry& selected : m_selection.m_entries)
-    if (selected.m_entry->m_owner >= 0) m_entriesOf[selected.m_entry->m_owner].push_back(&selected);
+    if (selected.m_entry->m_class.Valid())
+      m_entriesOf[selected.m_entry->m_class].push_back(&selected);
 }
 
 void FileContext::Line(const std::string& text) { m_text.append(text).append(m_options.m_lineEnd); }
 
 bool FileContext::HasValueType() const {
-  for (const auto& [index, name] : m_selection.m_classNames)
-    if (ClassAt(index).m_kind == ObjectKind::kValue) return true;
+  for (const auto& [id, name] : m_selection.m_classNames)
+    if (m_plan.ClassOf(id).m_kind == ObjectKind::kValue) return true;
   return false;
 }
 
-const std::vector<const SelectedEntry*>& FileContext::EntriesOf(int index) const {
+const std::vector<const SelectedEntry*>& FileContext::EntriesOf(ClassId id) const {
   static const std::vector<const SelectedEntry*> kNone;
-  auto found = m_entriesOf.find(index);
+  auto found = m_entriesOf.find(id);
   return found == m_entriesOf.end() ? kNone : found->second;
 }
 

@@ -34,10 +34,9 @@ class FileContext {
   void Append(const std::string& text) { m_text += text; }
   const std::string& Text() const { return m_text; }
 
-  const ClassPlan& ClassAt(int index) const { return m_plan.m_classes[static_cast<size_t>(index)]; }
   bool HasValueType() const;
-  // The selected entries that belong to class or enum |index|, in tree order.
-  const std::vector<const SelectedEntry*>& EntriesOf(int index) const;
+  // The selected entries of class |id|, itself first, in tree order.
+  const std::vector<const SelectedEntry*>& EntriesOf(ClassId id) const;
 
  private:
   const BindingPlan& m_plan;
@@ -45,8 +44,8 @@ class FileContext {
   const As2FileOptions& m_options;
   std::string m_functionName;
   std::map<const PlanEntry*, std::string> m_genericNames;
-  // The selected entries by the class or enum they belong to (PlanEntry::m_owner).
-  std::map<int, std::vector<const SelectedEntry*>> m_entriesOf;
+  // The selected entries by the class they belong to.
+  std::map<ClassId, std::vector<const SelectedEntry*>> m_entriesOf;
   std::string m_text;
 };
 

@@ -62,67 +62,65 @@ class HiddenNames {
   std::vector<const CppClass*> m_chain;
 };
 
-// Plans the members of the registered classes, each class by its index in the plan.
+// Plans the members of the registered classes.
 class ClassMemberPlanner {
  public:
   explicit ClassMemberPlanner(PlanningState& state) : m_state(state) {}
 
-  void PlanClass(size_t index) {
-    ClassPlan& plan = m_state.m_plan.m_classes[index];
-    const CppClass& cls = *m_state.m_classOf[index];
-    PlanEntry entry = NewEntry(PlanEntry::kClass, static_cast<int>(index), plan.m_namespace);
+  void PlanClass(ClassId id) {
+    ClassPlan& plan = m_state.m_plan.ClassOf(id);
+    const CppClass& cls = *m_state.m_classOf[id.Index()];
+    PlanEntry entry = NewClassEntry(PlanEntry::kClass, id, plan.m_namespace);
     entry.m_label = plan.m_scriptName;
     entry.m_cppName = plan.m_cppName;
     entry.m_description = plan.m_cppName;
-    AddMember(index, std::move(entry));
-    PlanConstructors(index, cls);
+    AddMember(id, std::move(entry));
+    PlanConstructors(id, cls);
     HiddenNames hidden(m_state.m_model, cls);
     for (const CppVariable* variable : PublicVariables(m_state.m_model, cls))
-      if (!hidden.Hides(*variable)) PlanMemberVariable(index, *variable);
-    PlanMemberFunctions(index, cls);
-    PlanCasts(index, cls);
+      if (!hidden.Hides(*variable)) PlanMemberVariable(id, *variable);
+    PlanMemberFunctions(id, cls);
+    PlanCasts(id, cls);
   }
 
  private:
   // A reference type and the reference type it derives from convert as in C++: a
   // handle to the derived class is one to its base without a cast, and a handle to a
   // polymorphic base casts down to the derived class, null when it is another one.
-  void PlanCasts(size_t index, const CppClass& cls) {
-    const ClassPlan& derived = m_state.m_plan.m_classes[index];
+  void PlanCasts(ClassId id, const CppClass& cls) {
+    const ClassPlan& derived = m_state.m_plan.ClassOf(id);
     const CppClass* base = FirstBase(m_state.m_model, cls);
-    int baseIndex = base ? m_state.ClassIndex(base->QualifiedName()) : -1;
-    if (derived.m_kind == ObjectKind::kValue || baseIndex < 0) return;
-    const ClassPlan& basePlan = m_state.m_plan.m_classes[static_cast<size_t>(baseIndex)];
+    ClassId baseId = base ? m_state.FindClass(base->QualifiedName()) : ClassId();
+    if (derived.m_kind == ObjectKind::kValue || !baseId.Valid()) return;
+    const ClassPlan& basePlan = m_state.m_plan.ClassOf(baseId);
     if ((basePlan.m_kind == ObjectKind::kCountedReference) !=
         (derived.m_kind == ObjectKind::kCountedReference))
       return;
-    AddMember(index, CastEntry(index, baseIndex, PlanEntry::kUpcast, "opImplCast"));
+    AddMember(id, CastEntry(id, baseId, PlanObjectFunction::kUpcast, "opImplCast"));
     if (IsPolymorphic(m_state.m_model, *base))
-      AddMember(static_cast<size_t>(baseIndex),
-                CastEntry(static_cast<size_t>(baseIndex), static_cast<int>(index),
-                          PlanEntry::kDowncast, "opCast"));
+      AddMember(baseId, CastEntry(baseId, id, PlanObjectFunction::kDowncast, "opCast"));
   }
 
-  PlanEntry CastEntry(size_t from, int to, PlanEntry::Wrapper wrapper, const char* scriptName) {
-    const ClassPlan& source = m_state.m_plan.m_classes[from];
-    const ClassPlan& target = m_state.m_plan.m_classes[static_cast<size_t>(to)];
-    PlanEntry entry =
-        NewEntry(PlanEntry::kObjectFunction, static_cast<int>(from), source.m_namespace);
+  PlanEntry CastEntry(ClassId from, ClassId to, PlanObjectFunction::Wrapper wrapper,
+                      const char* scriptName) {
+    const ClassPlan& source = m_state.m_plan.ClassOf(from);
+    const ClassPlan& target = m_state.m_plan.ClassOf(to);
+    PlanEntry entry = NewClassEntry(PlanEntry::kObjectFunction, from, source.m_namespace);
     entry.m_label = ScriptTypeName(target.m_cppName, source.m_namespace) + "@ " + scriptName + "()";
-    entry.m_scriptName = scriptName;
-    entry.m_wrapper = wrapper;
-    entry.m_castClass = to;
-    entry.m_objectFirst = false;
+    entry.m_call.m_scriptName = scriptName;
+    entry.m_object.m_wrapper = wrapper;
+    entry.m_object.m_castClass = to;
+    entry.m_object.m_objectFirst = false;
     entry.m_cppName = scriptName;
-    entry.m_cppParameters = "(" + source.m_cppName + " *)";
-    entry.m_cppReturn = target.m_cppName + " *";
+    entry.m_call.m_cppParameters = "(" + source.m_cppName + " *)";
+    entry.m_call.m_cppReturn = target.m_cppName + " *";
     entry.m_mentions.push_back(target.m_cppName);
     entry.m_description = source.m_cppName + " to " + target.m_cppName;
     return entry;
   }
 
-  void PlanConstructors(size_t index, const CppClass& cls) {
-    ClassPlan& plan = m_state.m_plan.m_classes[index];
+  void PlanConstructors(ClassId id, const CppClass& cls) {
+    ClassPlan& plan = m_state.m_plan.ClassOf(id);
     SpecialMembers special = FindSpecialMembers(cls);
     bool abstract = std::any_of(cls.m_functions.begin(), cls.m_functions.end(),
                                 [](const CppFunction& f) { return f.m_pure; });
@@ -136,7 +134,7 @@ class ClassMemberPlanner {
       else if (abstract)
         m_state.LeaveOut(what, plan.m_cppName + " is abstract");
       else
-        PlanConstructor(index, function);
+        PlanConstructor(id, function);
     }
     if (plan.m_kind == ObjectKind::kUncountedReference || abstract) return;
     // What the compiler declares by itself; the generated file checks it exists.
@@ -146,7 +144,7 @@ class ClassMemberPlanner {
       implicitDefault.m_scope = plan.m_cppName;
       implicitDefault.m_signature = "()";
       plan.m_implicitDefaultConstructor = plan.m_kind == ObjectKind::kValue;
-      PlanConstructor(index, implicitDefault);
+      PlanConstructor(id, implicitDefault);
     }
     if (plan.m_kind != ObjectKind::kValue) return;
     if (special.UsesImplicitCopyConstructor()) {
@@ -154,7 +152,7 @@ class ClassMemberPlanner {
       implicitCopy.m_name = cls.m_name;
       implicitCopy.m_scope = plan.m_cppName;
       implicitCopy.m_signature = "(const " + cls.m_name + " & other)";
-      PlanConstructor(index, implicitCopy);
+      PlanConstructor(id, implicitCopy);
     }
     if (special.UsesImplicitCopyAssignment()) {
       CppFunction implicitAssign;
@@ -162,25 +160,25 @@ class ClassMemberPlanner {
       implicitAssign.m_scope = plan.m_cppName;
       implicitAssign.m_returnType = cls.m_name + " &";
       implicitAssign.m_signature = "(const " + cls.m_name + " & other)";
-      PlanMethod(index, implicitAssign, "opAssign");
+      PlanMethod(id, implicitAssign, "opAssign");
     }
   }
 
-  void PlanConstructor(size_t index, const CppFunction& function) {
-    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+  void PlanConstructor(ClassId id, const CppFunction& function) {
+    const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     MappedSignature signature = MapSignature(m_state, function, plan.m_namespace, false, -1);
     if (!signature.m_reason.empty())
       return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
-    PlanEntry entry = NewEntry(PlanEntry::kConstructor, static_cast<int>(index), plan.m_namespace);
+    PlanEntry entry = NewClassEntry(PlanEntry::kConstructor, id, plan.m_namespace);
     entry.m_label = plan.m_scriptName + "(" + JoinWithCommas(signature.m_scriptParameters) + ")";
-    entry.m_scriptName = plan.m_scriptName;
-    entry.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
+    entry.m_call.m_scriptName = plan.m_scriptName;
+    entry.m_call.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
     CopySignatureToEntry(m_state, signature, function, &entry);
-    AddMember(index, std::move(entry));
+    AddMember(id, std::move(entry));
   }
 
-  void PlanMemberVariable(size_t index, const CppVariable& variable) {
-    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+  void PlanMemberVariable(ClassId id, const CppVariable& variable) {
+    const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     std::string what = QualifiedName(variable.m_scope, variable.m_name);
     if (variable.m_type.find(':') != std::string::npos &&
         variable.m_type.find("::") == std::string::npos)
@@ -192,17 +190,17 @@ class ClassMemberPlanner {
     if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return m_state.LeaveOut(what, "'" + variable.m_name + "' is a reserved word in scripts");
-    PlanEntry entry = NewEntry(isStatic ? PlanEntry::kStaticProperty : PlanEntry::kProperty,
-                               static_cast<int>(index), ns);
+    PlanEntry entry =
+        NewClassEntry(isStatic ? PlanEntry::kStaticProperty : PlanEntry::kProperty, id, ns);
     entry.m_label = type.m_script + " " + variable.m_name;
     entry.m_cppName = isStatic ? what : variable.m_name;
     entry.m_description = what;
     CopyTypeNeedsToEntry(m_state, type, &entry);
-    AddMember(index, std::move(entry));
+    AddMember(id, std::move(entry));
   }
 
-  void PlanMemberFunctions(size_t index, const CppClass& cls) {
-    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+  void PlanMemberFunctions(ClassId id, const CppClass& cls) {
+    const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     HiddenNames hidden(m_state.m_model, cls);
     for (const CppFunction* function : PublicFunctions(m_state.m_model, cls)) {
       bool inherited = function->m_scope != plan.m_cppName;
@@ -210,14 +208,14 @@ class ClassMemberPlanner {
       std::string owner = LastComponent(function->m_scope);
       if (function->m_name == owner || function->m_name == "~" + owner) continue;
       if (IsCountingBehaviour(plan, *function)) {
-        RecordCountingBehaviour(index, *function);
+        RecordCountingBehaviour(id, *function);
         continue;
       }
       if (!inherited && function->m_name == "operator =" && plan.m_kind == ObjectKind::kValue &&
           IsCopyAssignment(*function, cls))
-        PlanMethod(index, *function, "opAssign");
+        PlanMethod(id, *function, "opAssign");
       else
-        PlanMemberFunction(index, *function);
+        PlanMemberFunction(id, *function);
     }
   }
 
@@ -229,25 +227,24 @@ class ClassMemberPlanner {
     return (addRef || release) && signature.m_parameters.empty();
   }
 
-  // Records AddRef or Release as the behaviour of class |index|, as asMETHODPR names
-  // it; the first found (the most derived) is the one called.
-  void RecordCountingBehaviour(size_t index, const CppFunction& function) {
-    ClassPlan& plan = m_state.m_plan.m_classes[index];
-    std::string& slot =
-        function.m_name == "AddRef" ? plan.m_addRefSignature : plan.m_releaseSignature;
-    if (!slot.empty()) return;
+  // Records AddRef or Release as the behaviour of class |id|, as asMETHODPR names it;
+  // the first found (the most derived) is the one called.
+  void RecordCountingBehaviour(ClassId id, const CppFunction& function) {
+    ClassPlan& plan = m_state.m_plan.ClassOf(id);
+    CountingMethod& slot = function.m_name == "AddRef" ? plan.m_addRef : plan.m_release;
+    if (!slot.m_parameters.empty()) return;
     const CppSignature& signature = m_state.m_signatures.Parse(function.m_signature);
     MappedType type =
         m_state.m_types.Map(function.m_returnType, function.m_scope, TypeUse::kReturn, "");
-    std::string cppReturn = type.m_cpp.empty() ? function.m_returnType : type.m_cpp;
-    slot = std::string(signature.m_const ? "() const, " : "(), ") + cppReturn;
+    slot.m_parameters = signature.m_const ? "() const" : "()";
+    slot.m_return = type.m_cpp.empty() ? function.m_returnType : type.m_cpp;
   }
 
   static bool IsCopyAssignment(const CppFunction& function, const CppClass& cls) {
     return ClassifyMember(function, cls) == SpecialMember::kCopyAssignment;
   }
 
-  void PlanMemberFunction(size_t index, const CppFunction& function) {
+  void PlanMemberFunction(ClassId id, const CppFunction& function) {
     std::string what = DescribeFunction(function);
     if (function.m_deleted) return m_state.LeaveOut(what, "deleted");
     if (function.m_template) return m_state.LeaveOut(what, "a member function template");
@@ -255,7 +252,7 @@ class ClassMemberPlanner {
     if (signature.m_refQualified) return m_state.LeaveOut(what, "a ref-qualified member function");
     if (function.m_static) {
       if (IsOperatorName(function.m_name)) return m_state.LeaveOut(what, "a static operator");
-      return PlanStatic(index, function);
+      return PlanStatic(id, function);
     }
     if (IsOperatorName(function.m_name)) {
       const OperatorRow* row =
@@ -263,75 +260,73 @@ class ClassMemberPlanner {
       if (!row || !row->m_script)
         return m_state.LeaveOut(what, row ? row->m_reason : "scripts have no such operator");
       std::string script = row->m_script;
-      if (script == "opPostInc" || script == "opPostDec")
-        return PlanPostfix(index, function, script);
-      return PlanMethod(index, function, script);
+      if (script == "opPostInc" || script == "opPostDec") return PlanPostfix(id, function, script);
+      return PlanMethod(id, function, script);
     }
     if (function.m_name.compare(0, 9, "operator ") == 0)
-      return PlanMethod(index, function, function.m_explicit ? "opConv" : "opImplConv");
+      return PlanMethod(id, function, function.m_explicit ? "opConv" : "opImplConv");
     if (IsReservedInScripts(function.m_name))
       return m_state.LeaveOut(what, "'" + function.m_name + "' is a reserved word in scripts");
-    PlanMethod(index, function, function.m_name);
+    PlanMethod(id, function, function.m_name);
   }
 
-  void PlanMethod(size_t index, const CppFunction& function, const std::string& scriptName) {
-    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+  void PlanMethod(ClassId id, const CppFunction& function, const std::string& scriptName) {
+    const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     CppFunction resolved = WithConversionType(function);
     MappedSignature signature = MapSignature(m_state, resolved, plan.m_namespace, true, -1);
     if (!signature.m_reason.empty())
       return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
-    PlanEntry entry = NewEntry(PlanEntry::kMethod, static_cast<int>(index), plan.m_namespace);
+    PlanEntry entry = NewClassEntry(PlanEntry::kMethod, id, plan.m_namespace);
     DeclareScriptFunction(&entry, signature, scriptName);
     entry.m_cppName = CppFunctionName(function.m_name);
-    entry.m_cppParameters =
+    entry.m_call.m_cppParameters =
         "(" + JoinWithCommas(signature.m_cppTypes) + ")" + (signature.m_const ? " const" : "");
-    entry.m_cppReturn = signature.m_types.front().m_cpp;
+    entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
     CopySignatureToEntry(m_state, signature, function, &entry);
-    AddMember(index, std::move(entry));
+    AddMember(id, std::move(entry));
   }
 
   // C++'s postfix form takes an int that only tells it apart; scripts call it with none,
   // so a wrapper takes the object and calls it.
-  void PlanPostfix(size_t index, const CppFunction& function, const std::string& scriptName) {
-    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+  void PlanPostfix(ClassId id, const CppFunction& function, const std::string& scriptName) {
+    const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     CppFunction withoutTag = function;
     withoutTag.m_signature = "()";
     MappedSignature signature = MapSignature(m_state, withoutTag, plan.m_namespace, true, -1);
     if (!signature.m_reason.empty())
       return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
-    PlanEntry entry =
-        NewEntry(PlanEntry::kObjectFunction, static_cast<int>(index), plan.m_namespace);
+    PlanEntry entry = NewClassEntry(PlanEntry::kObjectFunction, id, plan.m_namespace);
     DeclareScriptFunction(&entry, signature, scriptName);
     entry.m_cppName = CppFunctionName(function.m_name);
-    entry.m_wrapper =
-        scriptName == "opPostInc" ? PlanEntry::kPostIncrement : PlanEntry::kPostDecrement;
-    entry.m_cppReturn = signature.m_types.front().m_cpp;
-    entry.m_cppParameters = "(" + plan.m_cppName + " &)";
+    entry.m_object.m_wrapper = scriptName == "opPostInc" ? PlanObjectFunction::kPostIncrement
+                                                         : PlanObjectFunction::kPostDecrement;
+    entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
+    entry.m_call.m_cppParameters = "(" + plan.m_cppName + " &)";
     CopySignatureToEntry(m_state, signature, function, &entry);
-    AddMember(index, std::move(entry));
+    AddMember(id, std::move(entry));
   }
 
-  void PlanStatic(size_t index, const CppFunction& function) {
-    const ClassPlan& plan = m_state.m_plan.m_classes[index];
+  void PlanStatic(ClassId id, const CppFunction& function) {
+    const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     if (IsReservedInScripts(function.m_name))
       return m_state.LeaveOut(DescribeFunction(function),
                               "'" + function.m_name + "' is a reserved word in scripts");
     MappedSignature signature = MapSignature(m_state, function, plan.m_cppName, true, -1);
     if (!signature.m_reason.empty())
       return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
-    PlanEntry entry = NewEntry(PlanEntry::kStaticMethod, static_cast<int>(index), plan.m_cppName);
+    PlanEntry entry = NewClassEntry(PlanEntry::kStaticMethod, id, plan.m_cppName);
     DeclareScriptFunction(&entry, signature, function.m_name);
     entry.m_cppName = QualifiedName(function.m_scope, function.m_name);
-    entry.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
-    entry.m_cppReturn = signature.m_types.front().m_cpp;
+    entry.m_call.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
+    entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
     CopySignatureToEntry(m_state, signature, function, &entry);
-    AddMember(index, std::move(entry));
+    AddMember(id, std::move(entry));
   }
 
-  // Adds |entry| to class |index|'s entries, unless no calling convention can call it.
-  void AddMember(size_t index, PlanEntry entry) {
+  // Adds |entry| to class |id|'s entries, unless no calling convention can call it.
+  void AddMember(ClassId id, PlanEntry entry) {
     if (ChooseCallingConvention(m_state, &entry))
-      m_state.m_classEntries[index].push_back(std::move(entry));
+      m_state.m_classEntries[id.Index()].push_back(std::move(entry));
   }
 
   PlanningState& m_state;
@@ -346,7 +341,7 @@ void PlanClassMembers(PlanningState& state) {
     // large entries are not moved as the list grows.
     const CppClass& cls = *state.m_classOf[i];
     state.m_classEntries[i].reserve(cls.m_variables.size() + cls.m_functions.size() + 4);
-    planner.PlanClass(i);
+    planner.PlanClass(ClassId{static_cast<int>(i)});
   }
 }
 

@@ -50,11 +50,11 @@ class FreeDeclarationPlanner {
       return m_state.LeaveOut(what, "variadic");
     MappedSignature signature = MapSignature(m_state, function, function.m_scope, true, -1);
     if (!signature.m_reason.empty()) return m_state.LeaveOut(what, signature.m_reason);
-    PlanEntry entry = NewEntry(PlanEntry::kFunction, -1, function.m_scope);
+    PlanEntry entry = NewEntry(PlanEntry::kFunction, function.m_scope);
     DeclareScriptFunction(&entry, signature, function.m_name);
     entry.m_cppName = QualifiedName(function.m_scope, function.m_name);
-    entry.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
-    entry.m_cppReturn = signature.m_types.front().m_cpp;
+    entry.m_call.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
+    entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
     CopySignatureToEntry(m_state, signature, function, &entry);
     if (ChooseCallingConvention(m_state, &entry)) m_state.m_freeEntries.push_back(std::move(entry));
   }
@@ -66,7 +66,7 @@ class FreeDeclarationPlanner {
     if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return m_state.LeaveOut(what, "'" + variable.m_name + "' is a reserved word in scripts");
-    PlanEntry entry = NewEntry(PlanEntry::kVariable, -1, variable.m_scope);
+    PlanEntry entry = NewEntry(PlanEntry::kVariable, variable.m_scope);
     entry.m_label = type.m_script + " " + variable.m_name;
     entry.m_cppName = what;
     entry.m_description = what;
@@ -96,28 +96,28 @@ class FreeDeclarationPlanner {
       if (side == 1 && count < 2) break;
       CppType type = ParseCppType(signature.m_parameters[position].m_type);
       std::string owner = m_state.m_types.Resolve(type.m_name, function.m_scope);
-      int index = m_state.ClassIndex(owner);
-      if (index < 0 || type.m_pointer || type.m_reference != CppType::kLValue) continue;
+      ClassId id = m_state.FindClass(owner);
+      if (!id.Valid() || type.m_pointer || type.m_reference != CppType::kLValue) continue;
       const OperatorRow* row = FindOperator(function.m_name, static_cast<int>(count) - 1);
       if (!row || !row->m_script)
         return m_state.LeaveOut(what, row ? row->m_reason : "scripts have no such operator");
       std::string script = side == 0 ? row->m_script : ReversedOperator(row->m_script);
       if (script.empty()) continue;
-      const ClassPlan& plan = m_state.m_plan.m_classes[static_cast<size_t>(index)];
+      const ClassPlan& plan = m_state.m_plan.ClassOf(id);
       MappedSignature mapped =
           MapSignature(m_state, function, function.m_scope, true, static_cast<int>(position));
       if (!mapped.m_reason.empty()) return m_state.LeaveOut(what, mapped.m_reason);
       mapped.m_const = type.m_const;
-      PlanEntry entry = NewEntry(PlanEntry::kObjectFunction, index, plan.m_namespace);
+      PlanEntry entry = NewClassEntry(PlanEntry::kObjectFunction, id, plan.m_namespace);
       DeclareScriptFunction(&entry, mapped, script);
       entry.m_cppName = QualifiedName(function.m_scope, CppFunctionName(function.m_name));
-      entry.m_objectFirst = side == 0;
-      entry.m_cppParameters =
+      entry.m_object.m_objectFirst = side == 0;
+      entry.m_call.m_cppParameters =
           "(" + JoinWithObject(mapped.m_cppTypes, SpellCppType(type, owner), side == 0) + ")";
-      entry.m_cppReturn = mapped.m_types.front().m_cpp;
+      entry.m_call.m_cppReturn = mapped.m_types.front().m_cpp;
       CopySignatureToEntry(m_state, mapped, function, &entry);
       if (ChooseCallingConvention(m_state, &entry))
-        m_state.m_classEntries[static_cast<size_t>(index)].push_back(std::move(entry));
+        m_state.m_classEntries[id.Index()].push_back(std::move(entry));
       return;
     }
     m_state.LeaveOut(what, "neither operand is a registered class taken by reference");

@@ -18,13 +18,13 @@ void FlattenInTreeOrder(PlanningState& state) {
     for (PlanEntry& entry : entries) plan.m_entries.push_back(std::move(entry));
   for (size_t i = 0; i < plan.m_enums.size(); ++i) {
     const EnumPlan& registered = plan.m_enums[i];
-    PlanEntry entry = NewEntry(PlanEntry::kEnum, static_cast<int>(i), registered.m_namespace);
+    EnumId id{static_cast<int>(i)};
+    PlanEntry entry = NewEnumEntry(PlanEntry::kEnum, id, registered.m_namespace);
     entry.m_label = registered.m_scriptName;
     entry.m_cppName = entry.m_description = registered.m_cppName;
     plan.m_entries.push_back(entry);
     for (const std::string& enumerator : state.m_enumOf[i]->m_enumerators) {
-      PlanEntry value =
-          NewEntry(PlanEntry::kEnumValue, static_cast<int>(i), registered.m_namespace);
+      PlanEntry value = NewEnumEntry(PlanEntry::kEnumValue, id, registered.m_namespace);
       value.m_label = enumerator;
       value.m_cppName = value.m_description = registered.m_cppName + "::" + enumerator;
       plan.m_entries.push_back(std::move(value));

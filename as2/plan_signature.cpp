@@ -6,6 +6,7 @@
 
 #include "as2/script_default_value.h"
 #include "as2/script_type_table.h"
+#include "as2/source_text.h"
 #include "cpp/cpp_declaration.h"
 
 namespace tolvane {
@@ -77,7 +78,7 @@ MappedSignature MapSignature(PlanningState& state, const CppFunction& function,
 void DeclareScriptFunction(PlanEntry* entry, const MappedSignature& signature,
                            const std::string& scriptName) {
   entry->m_label = Declaration(signature, scriptName);
-  entry->m_scriptName = scriptName;
+  entry->m_call.m_scriptName = scriptName;
 }
 
 void CopySignatureToEntry(PlanningState& state, const MappedSignature& signature,
@@ -86,18 +87,18 @@ void CopySignatureToEntry(PlanningState& state, const MappedSignature& signature
   for (const MappedType& type : signature.m_types) CopyTypeNeedsToEntry(state, type, entry);
   size_t first = signature.m_types.size() - signature.m_cppTypes.size();
   if (first == 1) {
-    entry->m_returnPassing = signature.m_types.front().m_passing;
-    entry->m_returnBare = signature.m_types.front().m_bareCpp;
+    entry->m_call.m_returnPassing = signature.m_types.front().m_passing;
+    entry->m_call.m_returnBare = signature.m_types.front().m_bareCpp;
   }
   for (size_t i = 0; i < signature.m_cppTypes.size(); ++i) {
     std::string name = signature.m_names[i];
-    bool taken = name.empty() || name == "memory" || name == "self" || name == "gen" ||
-                 std::any_of(entry->m_parameters.begin(), entry->m_parameters.end(),
+    bool taken = name.empty() || IsWrapperParameterName(name) ||
+                 std::any_of(entry->m_call.m_parameters.begin(), entry->m_call.m_parameters.end(),
                              [&name](const PlanParameter& p) { return p.m_name == name; });
     const MappedType& type = signature.m_types[first + i];
-    entry->m_parameters.push_back({signature.m_cppTypes[i],
-                                   taken ? "a" + std::to_string(i + 1) : name, type.m_passing,
-                                   type.m_bareCpp});
+    entry->m_call.m_parameters.push_back({signature.m_cppTypes[i],
+                                          taken ? "a" + std::to_string(i + 1) : name,
+                                          type.m_passing, type.m_bareCpp});
   }
   for (const std::string& note : signature.m_droppedDefaults)
     state.LeaveOut(entry->m_description, note);
@@ -107,7 +108,7 @@ void CopyTypeNeedsToEntry(PlanningState& state, const MappedType& type, PlanEntr
   for (const std::string& mention : type.m_mentions) entry->m_mentions.push_back(mention);
   if (!type.m_valueClass.empty()) entry->m_valueClasses.push_back(type.m_valueClass);
   if (!WideIntegerWords(type.m_script).empty()) entry->m_platformTypes.push_back(type.m_platform);
-  if (type.m_autoHandle) entry->m_autoHandles = true;
+  if (type.m_autoHandle) entry->m_call.m_autoHandles = true;
   if (type.m_needsString) state.m_plan.m_needsString = true;
 }
 

@@ -15,20 +15,31 @@ PlanningState::PlanningState(const HeaderModel& model, BindingPlan& plan, Regist
     m_classIndex.emplace(m_plan.m_classes[i].m_cppName, static_cast<int>(i));
 }
 
-int PlanningState::ClassIndex(const std::string& cppName) const {
+ClassId PlanningState::FindClass(const std::string& cppName) const {
   auto found = m_classIndex.find(cppName);
-  return found == m_classIndex.end() ? -1 : found->second;
+  return found == m_classIndex.end() ? ClassId() : ClassId{found->second};
 }
 
 void PlanningState::LeaveOut(const std::string& what, const std::string& reason) {
   m_plan.m_leftOut.push_back(LeftOutEntry{what, reason});
 }
 
-PlanEntry NewEntry(PlanEntry::Kind kind, int owner, const std::string& scriptNamespace) {
+PlanEntry NewEntry(PlanEntry::Kind kind, const std::string& scriptNamespace) {
   PlanEntry entry;
   entry.m_kind = kind;
-  entry.m_owner = owner;
   entry.m_scriptNamespace = scriptNamespace;
+  return entry;
+}
+
+PlanEntry NewClassEntry(PlanEntry::Kind kind, ClassId owner, const std::string& scriptNamespace) {
+  PlanEntry entry = NewEntry(kind, scriptNamespace);
+  entry.m_class = owner;
+  return entry;
+}
+
+PlanEntry NewEnumEntry(PlanEntry::Kind kind, EnumId owner, const std::string& scriptNamespace) {
+  PlanEntry entry = NewEntry(kind, scriptNamespace);
+  entry.m_enum = owner;
   return entry;
 }
 

@@ -27,9 +27,8 @@ struct PlanningState {
   PlanningState(const PlanningState&) = delete;
   PlanningState& operator=(const PlanningState&) = delete;
 
-  // The index in m_plan.m_classes of the class |cppName| (qualified); -1 when the plan
-  // does not register it.
-  int ClassIndex(const std::string& cppName) const;
+  // The plan's class |cppName| (qualified); none when the plan does not register it.
+  ClassId FindClass(const std::string& cppName) const;
 
   // Reports |what| as left out of the registration because of |reason|.
   void LeaveOut(const std::string& what, const std::string& reason);
@@ -48,9 +47,11 @@ struct PlanningState {
   std::unordered_map<std::string, int> m_classIndex;  // m_plan.m_classes by C++ name
 };
 
-// An entry of |kind| belonging to the ClassPlan or EnumPlan |owner| (-1 for none),
-// registered while the engine's default namespace is |scriptNamespace|.
-PlanEntry NewEntry(PlanEntry::Kind kind, int owner, const std::string& scriptNamespace);
+// An entry of |kind| registered while the engine's default namespace is
+// |scriptNamespace|: outside classes, of class |owner|, or of enum |owner|.
+PlanEntry NewEntry(PlanEntry::Kind kind, const std::string& scriptNamespace);
+PlanEntry NewClassEntry(PlanEntry::Kind kind, ClassId owner, const std::string& scriptNamespace);
+PlanEntry NewEnumEntry(PlanEntry::Kind kind, EnumId owner, const std::string& scriptNamespace);
 
 }  // namespace tolvane
 

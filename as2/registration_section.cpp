@@ -19,7 +19,7 @@ class RegistrationWriter {
   void Write() {
     WriteTypes();
     WriteEnums();
-    for (const auto& [index, name] : m_selection.m_classNames) WriteClassMembers(index);
+    for (const auto& [id, name] : m_selection.m_classNames) WriteClassMembers(id);
     WriteGlobals();
   }
 
@@ -46,8 +46,8 @@ class RegistrationWriter {
 
   void WriteTypes() {
     Section("Types");
-    for (const auto& [index, name] : m_selection.m_classNames) {
-      const ClassPlan& cls = m_file.ClassAt(index);
+    for (const auto& [id, name] : m_selection.m_classNames) {
+      const ClassPlan& cls = m_file.Plan().ClassOf(id);
       EnterNamespace(cls.m_namespace);
       std::string flags =
           cls.m_kind == ObjectKind::kValue ? "ValueTypeFlags<" + cls.m_cppName + ">(" +
@@ -65,8 +65,8 @@ class RegistrationWriter {
     for (const SelectedEntry& selected : m_selection.m_entries) {
       const PlanEntry& entry = *selected.m_entry;
       if (entry.m_kind != PlanEntry::kEnum && entry.m_kind != PlanEntry::kEnumValue) continue;
-      const EnumPlan& e = m_plan.m_enums[static_cast<size_t>(entry.m_owner)];
-      const std::string& name = m_selection.m_enumNames.at(entry.m_owner);
+      const EnumPlan& e = m_plan.EnumOf(entry.m_enum);
+      const std::string& name = m_selection.m_enumNames.at(entry.m_enum);
       EnterNamespace(e.m_namespace);
       if (entry.m_kind == PlanEntry::kEnum)
         Call("RegisterEnum(" + CppStringLiteral(name) + ")");
@@ -76,25 +76,23 @@ class RegistrationWriter {
     }
   }
 
-  void WriteClassMembers(int index) {
-    const ClassPlan& cls = m_file.ClassAt(index);
+  void WriteClassMembers(ClassId id) {
+    const ClassPlan& cls = m_file.Plan().ClassOf(id);
     Section(cls.m_cppName + " (" + DescribeObjectKind(cls.m_kind) + ")");
     EnterNamespace(cls.m_namespace);
-    std::string object = CppStringLiteral(m_selection.m_classNames.at(index));
+    std::string object = CppStringLiteral(m_selection.m_classNames.at(id));
     WriteBehaviours(cls, object);
     bool statics = false;
-    for (const SelectedEntry* selected : m_file.EntriesOf(index)) {
+    for (const SelectedEntry* selected : m_file.EntriesOf(id)) {
       const PlanEntry& entry = *selected->m_entry;
-      if (entry.m_kind == PlanEntry::kClass || entry.m_kind == PlanEntry::kEnum ||
-          entry.m_kind == PlanEntry::kEnumValue)
-        continue;
+      if (entry.m_kind == PlanEntry::kClass) continue;
       if (IsStatic(entry)) {
         statics = true;
         continue;
       }
       Call(MemberCall(*selected, cls, object));
     }
-    if (statics) WriteStatics(index);
+    if (statics) WriteStatics(id);
   }
 
   static bool IsStatic(const PlanEntry& entry) {
@@ -105,19 +103,25 @@ class RegistrationWriter {
   void WriteBehaviours(const ClassPlan& cls, const std::string& object) {
     if (cls.m_kind == ObjectKind::kValue)
       Call("RegisterObjectBehaviour(" + object +
-           ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" + DestructWrapperName(cls) +
-           ", (" + ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
+           ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" + DestructWrapperName(cls) + ", (" +
+           ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
     if (cls.m_kind == ObjectKind::kCountedReference) {
-      Call("RegisterObjectBehaviour(" + object + ", asBEHAVE_ADDREF, \"void f()\", asMETHODPR(" +
-           cls.m_cppName + ", AddRef, " + cls.m_addRefSignature + "), asCALL_THISCALL)");
-      Call("RegisterObjectBehaviour(" + object + ", asBEHAVE_RELEASE, \"void f()\", asMETHODPR(" +
-           cls.m_cppName + ", Release, " + cls.m_releaseSignature + "), asCALL_THISCALL)");
+      Call(CountingCall(object, "asBEHAVE_ADDREF", cls, "AddRef", cls.m_addRef));
+      Call(CountingCall(object, "asBEHAVE_RELEASE", cls, "Release", cls.m_release));
     }
   }
 
+  static std::string CountingCall(const std::string& object, const char* behaviour,
+                                  const ClassPlan& cls, const char* name,
+                                  const CountingMethod& method) {
+    return "RegisterObjectBehaviour(" + object + ", " + behaviour + ", \"void f()\", asMETHODPR(" +
+           cls.m_cppName + ", " + name + ", " + method.m_parameters + ", " + method.m_return +
+           "), asCALL_THISCALL)";
+  }
+
   // A class's statics are global in its namespace, so they come after its members.
-  void WriteStatics(int index) {
-    for (const SelectedEntry* selected : m_file.EntriesOf(index)) {
+  void WriteStatics(ClassId id) {
+    for (const SelectedEntry* selected : m_file.EntriesOf(id)) {
       const PlanEntry& entry = *selected->m_entry;
       if (!IsStatic(entry)) continue;
       EnterNamespace(entry.m_scriptNamespace);
@@ -136,20 +140,20 @@ class RegistrationWriter {
         return "RegisterObjectProperty(" + object + ", " + declaration + ", asOFFSET(" +
                cls.m_cppName + ", " + entry.m_cppName + "))";
       case PlanEntry::kMethod:
-        if (entry.m_generic)
+        if (entry.m_call.m_generic)
           return "RegisterObjectMethod(" + object + ", " + declaration + ", " +
                  GenericFunction(entry);
         return "RegisterObjectMethod(" + object + ", " + declaration + ", asMETHODPR(" +
-               cls.m_cppName + ", " + entry.m_cppName + ", " + entry.m_cppParameters + ", " +
-               entry.m_cppReturn + "), asCALL_THISCALL)";
+               cls.m_cppName + ", " + entry.m_cppName + ", " + entry.m_call.m_cppParameters + ", " +
+               entry.m_call.m_cppReturn + "), asCALL_THISCALL)";
       default:  // kObjectFunction
-        if (entry.m_generic)
+        if (entry.m_call.m_generic)
           return "RegisterObjectMethod(" + object + ", " + declaration + ", " +
                  GenericFunction(entry);
         return "RegisterObjectMethod(" + object + ", " + declaration + ", asFUNCTIONPR(" +
-               ObjectFunctionName(entry, m_plan) + ", " + entry.m_cppParameters + ", " +
-               entry.m_cppReturn + "), " +
-               (entry.m_objectFirst ? "asCALL_CDECL_OBJFIRST)" : "asCALL_CDECL_OBJLAST)");
+               ObjectFunctionName(entry, m_plan) + ", " + entry.m_call.m_cppParameters + ", " +
+               entry.m_call.m_cppReturn + "), " +
+               (entry.m_object.m_objectFirst ? "asCALL_CDECL_OBJFIRST)" : "asCALL_CDECL_OBJLAST)");
     }
   }
 
@@ -161,16 +165,16 @@ class RegistrationWriter {
     bool value = cls.m_kind == ObjectKind::kValue;
     std::string declaration = value
                                   ? "void f" + parameters
-                                  : m_selection.m_classNames.at(entry.m_owner) + "@ f" + parameters;
+                                  : m_selection.m_classNames.at(entry.m_class) + "@ f" + parameters;
     std::string start = "RegisterObjectBehaviour(" + object +
                         (value ? ", asBEHAVE_CONSTRUCT, " : ", asBEHAVE_FACTORY, ") +
                         DeclarationLiteral(entry, declaration) + ", ";
-    if (entry.m_generic) return start + GenericFunction(entry);
+    if (entry.m_call.m_generic) return start + GenericFunction(entry);
     if (value)
       return start + "asFUNCTIONPR(" + ConstructWrapperName(cls) + ", (" +
              ParameterTypes(ConstructWrapperParameters(entry)) + "), void), asCALL_CDECL_OBJLAST)";
     return start + "asFUNCTIONPR(" + CreateWrapperName(cls) + ", (" +
-           ParameterTypes(entry.m_parameters) + "), " + cls.m_cppName + " *), asCALL_CDECL)";
+           ParameterTypes(entry.m_call.m_parameters) + "), " + cls.m_cppName + " *), asCALL_CDECL)";
   }
 
   std::string GlobalCall(const SelectedEntry& selected) const {
@@ -186,10 +190,10 @@ class RegistrationWriter {
       return "RegisterGlobalProperty(" + declaration +
              ", const_cast<void *>(static_cast<const void *>(&" + variable + ")))";
     }
-    if (entry.m_generic)
+    if (entry.m_call.m_generic)
       return "RegisterGlobalFunction(" + declaration + ", " + GenericFunction(entry);
     return "RegisterGlobalFunction(" + declaration + ", asFUNCTIONPR(" + entry.m_cppName + ", " +
-           entry.m_cppParameters + ", " + entry.m_cppReturn + "), asCALL_CDECL)";
+           entry.m_call.m_cppParameters + ", " + entry.m_call.m_cppReturn + "), asCALL_CDECL)";
   }
 
   void WriteGlobals() {

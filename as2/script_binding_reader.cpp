@@ -18,7 +18,7 @@ std::string FileName(const std::string& path) {
 std::string MemberName(const PlanEntry& entry, const BindingPlan& plan) {
   switch (entry.m_kind) {
     case PlanEntry::kConstructor:
-      return plan.m_classes[static_cast<size_t>(entry.m_owner)].m_scriptName;
+      return plan.ClassOf(entry.m_class).m_scriptName;
     case PlanEntry::kEnumValue:
       return entry.m_label;
     default: {
@@ -30,14 +30,14 @@ std::string MemberName(const PlanEntry& entry, const BindingPlan& plan) {
 
 std::string OwnerName(const PlanEntry& entry, const BindingPlan& plan) {
   if (entry.m_kind == PlanEntry::kEnum || entry.m_kind == PlanEntry::kEnumValue)
-    return plan.m_enums[static_cast<size_t>(entry.m_owner)].m_cppName;
-  if (entry.m_owner >= 0) return plan.m_classes[static_cast<size_t>(entry.m_owner)].m_cppName;
+    return plan.EnumOf(entry.m_enum).m_cppName;
+  if (entry.m_class.Valid()) return plan.ClassOf(entry.m_class).m_cppName;
   return entry.m_cppName;
 }
 
 std::string Note(const PlanEntry& entry, const BindingPlan& plan) {
   if (entry.m_kind == PlanEntry::kClass)
-    return DescribeObjectKind(plan.m_classes[static_cast<size_t>(entry.m_owner)].m_kind);
+    return DescribeObjectKind(plan.ClassOf(entry.m_class).m_kind);
   if (entry.m_kind == PlanEntry::kEnum) return "enum";
   if (entry.m_kind == PlanEntry::kStaticMethod || entry.m_kind == PlanEntry::kStaticProperty)
     return "static";
@@ -61,14 +61,12 @@ void FillBindingTree(BindingTree& tree, const BindingPlan& plan) {
   for (size_t i = 0; i < plan.m_entries.size(); ++i) {
     const PlanEntry& entry = plan.m_entries[i];
     auto item = std::make_unique<BindingItem>();
-    item->m_kind = entry.m_kind == PlanEntry::kClass || entry.m_kind == PlanEntry::kEnum
-                       ? BindingItem::kClass
-                   : entry.m_kind == PlanEntry::kProperty ||
-                           entry.m_kind == PlanEntry::kStaticProperty ||
-                           entry.m_kind == PlanEntry::kEnumValue ||
-                           entry.m_kind == PlanEntry::kVariable
-                       ? BindingItem::kProperty
-                       : BindingItem::kMethod;
+    item->m_kind =
+        entry.m_kind == PlanEntry::kClass || entry.m_kind == PlanEntry::kEnum ? BindingItem::kClass
+        : entry.m_kind == PlanEntry::kProperty || entry.m_kind == PlanEntry::kStaticProperty ||
+                entry.m_kind == PlanEntry::kEnumValue || entry.m_kind == PlanEntry::kVariable
+            ? BindingItem::kProperty
+            : BindingItem::kMethod;
     item->m_name = MemberName(entry, plan);
     item->m_className = OwnerName(entry, plan);
     item->m_label = entry.m_label;

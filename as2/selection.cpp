@@ -56,8 +56,8 @@ Selection Select(const BindingTree& tree, const BindingPlan& plan) {
       continue;
     }
     if (entry.m_kind == PlanEntry::kClass)
-      selection.m_classNames[entry.m_owner] = candidate.m_label;
-    if (entry.m_kind == PlanEntry::kEnum) selection.m_enumNames[entry.m_owner] = candidate.m_label;
+      selection.m_classNames[entry.m_class] = candidate.m_label;
+    if (entry.m_kind == PlanEntry::kEnum) selection.m_enumNames[entry.m_enum] = candidate.m_label;
     selection.m_entries.push_back(std::move(candidate));
   }
   return selection;

@@ -18,9 +18,9 @@ struct SelectedEntry {
 
 // What the tree's ticks select of the plan.
 struct Selection {
-  std::vector<SelectedEntry> m_entries;     // tree order
-  std::map<int, std::string> m_classNames;  // ClassPlan index: script name (its label)
-  std::map<int, std::string> m_enumNames;
+  std::vector<SelectedEntry> m_entries;         // tree order
+  std::map<ClassId, std::string> m_classNames;  // each selected class's script name (its label)
+  std::map<EnumId, std::string> m_enumNames;
   std::vector<LeftOutEntry> m_leftOut;  // unticked, or needing an unticked type
 };
 

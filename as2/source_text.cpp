@@ -13,15 +13,15 @@ std::string ParameterList(const std::vector<PlanParameter>& parameters) {
   std::string list;
   for (const PlanParameter& parameter : parameters) {
     const std::string& type = parameter.m_cppType;
-    list += (list.empty() ? "" : ", ") + type + (type.back() == '*' || type.back() == '&' ? "" : " ") +
-            parameter.m_name;
+    list += (list.empty() ? "" : ", ") + type +
+            (type.back() == '*' || type.back() == '&' ? "" : " ") + parameter.m_name;
   }
   return list;
 }
 
 std::string ArgumentList(const PlanEntry& entry) {
   std::string list;
-  for (const PlanParameter& parameter : entry.m_parameters)
+  for (const PlanParameter& parameter : entry.m_call.m_parameters)
     list += (list.empty() ? "" : ", ") + parameter.m_name;
   return list;
 }
@@ -30,17 +30,21 @@ std::string GenericArgument(const PlanParameter& parameter, size_t index) {
   std::string i = std::to_string(index);
   const std::string& type = parameter.m_bareCpp;
   switch (parameter.m_passing) {
-    case Passing::kObject: return "*static_cast<" + type + " *>(gen->GetArgObject(" + i + "))";
-    case Passing::kReference: return "*static_cast<" + type + " *>(gen->GetArgAddress(" + i + "))";
-    case Passing::kHandle: return "static_cast<" + type + " *>(gen->GetArgObject(" + i + "))";
-    default: return "*static_cast<" + type + " *>(gen->GetAddressOfArg(" + i + "))";
+    case Passing::kObject:
+      return "*static_cast<" + type + " *>(gen->GetArgObject(" + i + "))";
+    case Passing::kReference:
+      return "*static_cast<" + type + " *>(gen->GetArgAddress(" + i + "))";
+    case Passing::kHandle:
+      return "static_cast<" + type + " *>(gen->GetArgObject(" + i + "))";
+    default:
+      return "*static_cast<" + type + " *>(gen->GetAddressOfArg(" + i + "))";
   }
 }
 
 std::string GenericArguments(const PlanEntry& entry) {
   std::string list;
-  for (size_t i = 0; i < entry.m_parameters.size(); ++i)
-    list += (i == 0 ? "" : ", ") + GenericArgument(entry.m_parameters[i], i);
+  for (size_t i = 0; i < entry.m_call.m_parameters.size(); ++i)
+    list += (i == 0 ? "" : ", ") + GenericArgument(entry.m_call.m_parameters[i], i);
   return list;
 }
 
@@ -52,9 +56,10 @@ std::string GenericCall(const PlanEntry& entry, const ClassPlan* cls) {
     case PlanEntry::kMethod:
       return self + "->" + entry.m_cppName + "(" + arguments + ")";
     case PlanEntry::kObjectFunction:
-      if (entry.m_wrapper != PlanEntry::kNoWrapper)
-        return "(*" + self + ")" + (entry.m_wrapper == PlanEntry::kPostIncrement ? "++" : "--");
-      if (entry.m_objectFirst)
+      if (entry.m_object.m_wrapper != PlanObjectFunction::kNoWrapper)
+        return "(*" + self + ")" +
+               (entry.m_object.m_wrapper == PlanObjectFunction::kPostIncrement ? "++" : "--");
+      if (entry.m_object.m_objectFirst)
         return entry.m_cppName + "(*" + self + (arguments.empty() ? "" : ", ") + arguments + ")";
       return entry.m_cppName + "(" + arguments + (arguments.empty() ? "" : ", ") + "*" + self + ")";
     default:
@@ -64,14 +69,18 @@ std::string GenericCall(const PlanEntry& entry, const ClassPlan* cls) {
 
 // The statement that stores what |call| gives where the engine looks for it.
 std::string GenericReturn(const PlanEntry& entry, const std::string& call) {
-  const std::string& type = entry.m_returnBare;
-  switch (entry.m_returnPassing) {
-    case Passing::kVoid: return call + ";";
+  const std::string& type = entry.m_call.m_returnBare;
+  switch (entry.m_call.m_returnPassing) {
+    case Passing::kVoid:
+      return call + ";";
     case Passing::kPrimitive:
       return "*static_cast<" + type + " *>(gen->GetAddressOfReturnLocation()) = " + call + ";";
-    case Passing::kObject: return "new (gen->GetAddressOfReturnLocation()) " + type + "(" + call + ");";
-    case Passing::kReference: return "gen->SetReturnAddress(const_cast<" + type + " *>(&" + call + "));";
-    case Passing::kHandle: return "gen->SetReturnObject(const_cast<" + type + " *>(" + call + "));";
+    case Passing::kObject:
+      return "new (gen->GetAddressOfReturnLocation()) " + type + "(" + call + ");";
+    case Passing::kReference:
+      return "gen->SetReturnAddress(const_cast<" + type + " *>(&" + call + "));";
+    case Passing::kHandle:
+      return "gen->SetReturnObject(const_cast<" + type + " *>(" + call + "));";
   }
   return call + ";";
 }
@@ -80,8 +89,7 @@ std::string GenericReturn(const PlanEntry& entry, const std::string& call) {
 
 std::string GenericWrapperText(const PlanEntry& entry, const BindingPlan& plan,
                                const std::string& name, const char* lineEnd) {
-  const ClassPlan* cls =
-      entry.m_owner >= 0 ? &plan.m_classes[static_cast<size_t>(entry.m_owner)] : nullptr;
+  const ClassPlan* cls = entry.m_class.Valid() ? &plan.ClassOf(entry.m_class) : nullptr;
   std::string body;
   if (entry.m_kind == PlanEntry::kConstructor && cls->m_kind == ObjectKind::kValue)
     body = "new (gen->GetObject()) " + cls->m_cppName + "(" + GenericArguments(entry) + ");";
@@ -89,10 +97,11 @@ std::string GenericWrapperText(const PlanEntry& entry, const BindingPlan& plan,
     body = "*static_cast<" + cls->m_cppName + " **>(gen->GetAddressOfReturnLocation()) = new " +
            cls->m_cppName + "(" + GenericArguments(entry) + ");";
   else
-    body = GenericReturn(entry, GenericCall(entry, entry.m_kind == PlanEntry::kMethod ||
-                                                           entry.m_kind == PlanEntry::kObjectFunction
-                                                       ? cls
-                                                       : nullptr));
+    body =
+        GenericReturn(entry, GenericCall(entry, entry.m_kind == PlanEntry::kMethod ||
+                                                        entry.m_kind == PlanEntry::kObjectFunction
+                                                    ? cls
+                                                    : nullptr));
   return "void " + name + "(asIScriptGeneric *gen) { " + body + " }" + lineEnd;
 }
 
@@ -161,9 +170,8 @@ std::string ParameterTypes(const std::vector<PlanParameter>& parameters) {
 }
 
 std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const char* lineEnd) {
-  if (entry.m_owner < 0 || entry.m_kind == PlanEntry::kEnum || entry.m_kind == PlanEntry::kEnumValue)
-    return {};
-  const ClassPlan& cls = plan.m_classes[static_cast<size_t>(entry.m_owner)];
+  if (!entry.m_class.Valid()) return {};
+  const ClassPlan& cls = plan.ClassOf(entry.m_class);
   if (entry.m_kind == PlanEntry::kConstructor && cls.m_kind == ObjectKind::kValue) {
     std::vector<PlanParameter> parameters = ConstructWrapperParameters(entry);
     return "void " + ConstructWrapperName(cls) + "(" + ParameterList(parameters) + ") { new (" +
@@ -171,21 +179,24 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const c
            lineEnd;
   }
   if (entry.m_kind == PlanEntry::kConstructor)
-    return cls.m_cppName + " *" + CreateWrapperName(cls) + "(" + ParameterList(entry.m_parameters) +
-           ") { return new " + cls.m_cppName + "(" + ArgumentList(entry) + "); }" + lineEnd;
-  if (entry.m_kind != PlanEntry::kObjectFunction || entry.m_wrapper == PlanEntry::kNoWrapper)
+    return cls.m_cppName + " *" + CreateWrapperName(cls) + "(" +
+           ParameterList(entry.m_call.m_parameters) + ") { return new " + cls.m_cppName + "(" +
+           ArgumentList(entry) + "); }" + lineEnd;
+  if (entry.m_kind != PlanEntry::kObjectFunction ||
+      entry.m_object.m_wrapper == PlanObjectFunction::kNoWrapper)
     return {};
   std::string name = ObjectFunctionName(entry, plan);
-  if (entry.m_wrapper == PlanEntry::kPostIncrement || entry.m_wrapper == PlanEntry::kPostDecrement) {
-    const char* op = entry.m_wrapper == PlanEntry::kPostIncrement ? "++" : "--";
-    return entry.m_cppReturn + " " + name + "(" + cls.m_cppName + " &self) { return self" + op +
-           "; }" + lineEnd;
+  if (entry.m_object.m_wrapper == PlanObjectFunction::kPostIncrement ||
+      entry.m_object.m_wrapper == PlanObjectFunction::kPostDecrement) {
+    const char* op = entry.m_object.m_wrapper == PlanObjectFunction::kPostIncrement ? "++" : "--";
+    return entry.m_call.m_cppReturn + " " + name + "(" + cls.m_cppName + " &self) { return self" +
+           op + "; }" + lineEnd;
   }
   // A cast gives the engine a handle, which for a counted type must hold a reference.
-  const ClassPlan& target = plan.m_classes[static_cast<size_t>(entry.m_castClass)];
+  const ClassPlan& target = plan.ClassOf(entry.m_object.m_castClass);
   bool counted = target.m_kind == ObjectKind::kCountedReference;
   std::string signature = target.m_cppName + " *" + name + "(" + cls.m_cppName + " *self) {";
-  if (entry.m_wrapper == PlanEntry::kUpcast)
+  if (entry.m_object.m_wrapper == PlanObjectFunction::kUpcast)
     return signature + (counted ? " self->AddRef();" : "") + " return self; }" + lineEnd;
   return signature + " " + target.m_cppName + " *derived = dynamic_cast<" + target.m_cppName +
          " *>(self);" + (counted ? " if (derived) derived->AddRef();" : "") + " return derived; }" +

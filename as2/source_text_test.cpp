@@ -106,8 +106,8 @@ BindingPlan Plan() {
 PlanEntry Constructor(int owner, std::vector<PlanParameter> parameters) {
   PlanEntry entry;
   entry.m_kind = PlanEntry::kConstructor;
-  entry.m_owner = owner;
-  entry.m_parameters = std::move(parameters);
+  entry.m_class = ClassId{owner};
+  entry.m_call.m_parameters = std::move(parameters);
   return entry;
 }
 
@@ -133,9 +133,9 @@ TEST(WrapperText, CallsPostfixOperatorsOnTheObject) {
   BindingPlan plan = Plan();
   PlanEntry entry;
   entry.m_kind = PlanEntry::kObjectFunction;
-  entry.m_owner = 2;
-  entry.m_wrapper = PlanEntry::kPostDecrement;
-  entry.m_cppReturn = "a::Vec";
+  entry.m_class = ClassId{2};
+  entry.m_object.m_wrapper = PlanObjectFunction::kPostDecrement;
+  entry.m_call.m_cppReturn = "a::Vec";
   EXPECT_EQ(WrapperText(entry, plan, "\n"),
             "a::Vec PostDecrementa_Vec(a::Vec &self) { return self--; }\n");
 }
@@ -144,14 +144,14 @@ TEST(WrapperText, IsEmptyForWhatTheEngineCallsDirectly) {
   BindingPlan plan = Plan();
   PlanEntry method;
   method.m_kind = PlanEntry::kMethod;
-  method.m_owner = 0;
+  method.m_class = ClassId{0};
   EXPECT_EQ(WrapperText(method, plan, "\n"), "");
   PlanEntry function;
   function.m_kind = PlanEntry::kFunction;
   EXPECT_EQ(WrapperText(function, plan, "\n"), "");
   PlanEntry freeOperator;
   freeOperator.m_kind = PlanEntry::kObjectFunction;
-  freeOperator.m_owner = 0;
+  freeOperator.m_class = ClassId{0};
   freeOperator.m_cppName = "geo::operator*";
   EXPECT_EQ(WrapperText(freeOperator, plan, "\n"), "");
 }
@@ -165,22 +165,22 @@ TEST(ParameterTypes, JoinsTheCppTypes) {
   PlanEntry entry =
       Constructor(0, {{"float", "x", Passing::kPrimitive, "float"},
                       {"const geo::Point &", "p", Passing::kReference, "geo::Point"}});
-  EXPECT_EQ(ParameterTypes(entry.m_parameters), "float, const geo::Point &");
-  EXPECT_EQ(ParameterTypes(Constructor(0, {}).m_parameters), "");
+  EXPECT_EQ(ParameterTypes(entry.m_call.m_parameters), "float, const geo::Point &");
+  EXPECT_EQ(ParameterTypes(Constructor(0, {}).m_call.m_parameters), "");
 }
 
 TEST(GenericWrapperText, TakesArgumentsFromTheGenericInterfaceByHowTheyArePassed) {
   BindingPlan plan = Plan();
   PlanEntry entry;
   entry.m_kind = PlanEntry::kMethod;
-  entry.m_owner = 0;
+  entry.m_class = ClassId{0};
   entry.m_cppName = "Mix";
-  entry.m_parameters = {{"geo::Point", "p", Passing::kObject, "geo::Point"},
-                        {"const geo::Point &", "q", Passing::kReference, "geo::Point"},
-                        {"geo::Shed *", "s", Passing::kHandle, "geo::Shed"},
-                        {"int", "n", Passing::kPrimitive, "int"}};
-  entry.m_returnPassing = Passing::kObject;
-  entry.m_returnBare = "geo::Point";
+  entry.m_call.m_parameters = {{"geo::Point", "p", Passing::kObject, "geo::Point"},
+                               {"const geo::Point &", "q", Passing::kReference, "geo::Point"},
+                               {"geo::Shed *", "s", Passing::kHandle, "geo::Shed"},
+                               {"int", "n", Passing::kPrimitive, "int"}};
+  entry.m_call.m_returnPassing = Passing::kObject;
+  entry.m_call.m_returnBare = "geo::Point";
   EXPECT_EQ(GenericWrapperText(entry, plan, "MixPointGeneric", "\n"),
             "void MixPointGeneric(asIScriptGeneric *gen) { new (gen->GetAddressOfReturnLocation()) "
             "geo::Point(static_cast<geo::Point *>(gen->GetObject())->Mix("
@@ -195,22 +195,22 @@ TEST(GenericWrapperText, StoresEachKindOfResult) {
   PlanEntry entry;
   entry.m_kind = PlanEntry::kFunction;
   entry.m_cppName = "geo::Pick";
-  entry.m_returnPassing = Passing::kPrimitive;
-  entry.m_returnBare = "float";
+  entry.m_call.m_returnPassing = Passing::kPrimitive;
+  entry.m_call.m_returnBare = "float";
   EXPECT_EQ(GenericWrapperText(entry, plan, "PickGeneric", "\n"),
             "void PickGeneric(asIScriptGeneric *gen) { "
             "*static_cast<float *>(gen->GetAddressOfReturnLocation()) = geo::Pick(); }\n");
-  entry.m_returnPassing = Passing::kReference;
-  entry.m_returnBare = "geo::Point";
+  entry.m_call.m_returnPassing = Passing::kReference;
+  entry.m_call.m_returnBare = "geo::Point";
   EXPECT_EQ(GenericWrapperText(entry, plan, "PickGeneric", "\n"),
             "void PickGeneric(asIScriptGeneric *gen) { "
             "gen->SetReturnAddress(const_cast<geo::Point *>(&geo::Pick())); }\n");
-  entry.m_returnPassing = Passing::kHandle;
-  entry.m_returnBare = "geo::Shed";
+  entry.m_call.m_returnPassing = Passing::kHandle;
+  entry.m_call.m_returnBare = "geo::Shed";
   EXPECT_EQ(GenericWrapperText(entry, plan, "PickGeneric", "\n"),
             "void PickGeneric(asIScriptGeneric *gen) { "
             "gen->SetReturnObject(const_cast<geo::Shed *>(geo::Pick())); }\n");
-  entry.m_returnPassing = Passing::kVoid;
+  entry.m_call.m_returnPassing = Passing::kVoid;
   EXPECT_EQ(GenericWrapperText(entry, plan, "PickGeneric", "\n"),
             "void PickGeneric(asIScriptGeneric *gen) { geo::Pick(); }\n");
 }
@@ -219,12 +219,12 @@ TEST(GenericWrapperText, PassesTheObjectOfAFreeOperatorOnItsSide) {
   BindingPlan plan = Plan();
   PlanEntry entry;
   entry.m_kind = PlanEntry::kObjectFunction;
-  entry.m_owner = 0;
+  entry.m_class = ClassId{0};
   entry.m_cppName = "geo::operator*";
-  entry.m_objectFirst = false;
-  entry.m_parameters = {{"float", "s", Passing::kPrimitive, "float"}};
-  entry.m_returnPassing = Passing::kObject;
-  entry.m_returnBare = "geo::Point";
+  entry.m_object.m_objectFirst = false;
+  entry.m_call.m_parameters = {{"float", "s", Passing::kPrimitive, "float"}};
+  entry.m_call.m_returnPassing = Passing::kObject;
+  entry.m_call.m_returnBare = "geo::Point";
   EXPECT_EQ(GenericWrapperText(entry, plan, "OpMul_rPointGeneric", "\n"),
             "void OpMul_rPointGeneric(asIScriptGeneric *gen) { new "
             "(gen->GetAddressOfReturnLocation()) geo::Point(geo::operator*("

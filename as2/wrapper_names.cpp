@@ -13,12 +13,10 @@ std::string Capitalised(std::string name) {
 }
 
 std::string GenericWrapperName(const PlanEntry& entry, const BindingPlan& plan) {
-  bool ofClass = entry.m_owner >= 0 && entry.m_kind != PlanEntry::kEnum &&
-                 entry.m_kind != PlanEntry::kEnumValue;
-  if (!ofClass) return Capitalised(entry.m_scriptName) + "Generic";
-  const ClassPlan& cls = plan.m_classes[static_cast<size_t>(entry.m_owner)];
+  if (!entry.m_class.Valid()) return Capitalised(entry.m_call.m_scriptName) + "Generic";
+  const ClassPlan& cls = plan.ClassOf(entry.m_class);
   if (entry.m_kind == PlanEntry::kConstructor) return ConstructWrapperName(cls) + "Generic";
-  return Capitalised(entry.m_scriptName) + cls.m_wrapperStem + "Generic";
+  return Capitalised(entry.m_call.m_scriptName) + cls.m_wrapperStem + "Generic";
 }
 
 // The memory a value type's constructor builds in and its destructor destroys; the wrapper
@@ -34,7 +32,7 @@ std::string CreateWrapperName(const ClassPlan& cls) { return "Create" + cls.m_wr
 std::string DestructWrapperName(const ClassPlan& cls) { return "Destruct" + cls.m_wrapperStem; }
 
 std::vector<PlanParameter> ConstructWrapperParameters(const PlanEntry& entry) {
-  std::vector<PlanParameter> parameters = entry.m_parameters;
+  std::vector<PlanParameter> parameters = entry.m_call.m_parameters;
   parameters.push_back(MemoryParameter());
   return parameters;
 }
@@ -42,17 +40,16 @@ std::vector<PlanParameter> ConstructWrapperParameters(const PlanEntry& entry) {
 std::vector<PlanParameter> DestructWrapperParameters() { return {MemoryParameter()}; }
 
 std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan) {
-  const ClassPlan& cls = plan.m_classes[static_cast<size_t>(entry.m_owner)];
-  switch (entry.m_wrapper) {
-    case PlanEntry::kNoWrapper:
+  const ClassPlan& cls = plan.ClassOf(entry.m_class);
+  switch (entry.m_object.m_wrapper) {
+    case PlanObjectFunction::kNoWrapper:
       return entry.m_cppName;
-    case PlanEntry::kPostIncrement:
+    case PlanObjectFunction::kPostIncrement:
       return "PostIncrement" + cls.m_wrapperStem;
-    case PlanEntry::kPostDecrement:
+    case PlanObjectFunction::kPostDecrement:
       return "PostDecrement" + cls.m_wrapperStem;
     default:
-      return cls.m_wrapperStem + "To" +
-             plan.m_classes[static_cast<size_t>(entry.m_castClass)].m_wrapperStem;
+      return cls.m_wrapperStem + "To" + plan.ClassOf(entry.m_object.m_castClass).m_wrapperStem;
   }
 }
 
@@ -62,7 +59,7 @@ std::map<const PlanEntry*, std::string> GenericWrapperNames(
   std::map<std::string, int> taken;
   for (const SelectedEntry& selected : entries) {
     const PlanEntry& entry = *selected.m_entry;
-    if (!entry.m_generic) continue;
+    if (!entry.m_call.m_generic) continue;
     std::string name = GenericWrapperName(entry, plan);
     int count = ++taken[name];
     names[&entry] = count == 1 ? name : name + std::to_string(count);

@@ -19,34 +19,34 @@ BindingPlan Plan() {
   return plan;
 }
 
-PlanEntry ObjectFunction(int owner, PlanEntry::Wrapper wrapper) {
+PlanEntry ObjectFunction(int owner, PlanObjectFunction::Wrapper wrapper) {
   PlanEntry entry;
   entry.m_kind = PlanEntry::kObjectFunction;
-  entry.m_owner = owner;
-  entry.m_wrapper = wrapper;
+  entry.m_class = ClassId{owner};
+  entry.m_object.m_wrapper = wrapper;
   return entry;
 }
 
 TEST(ObjectFunctionName, NamesPostfixWrappersAfterTheClass) {
-  EXPECT_EQ(ObjectFunctionName(ObjectFunction(1, PlanEntry::kPostDecrement), Plan()),
+  EXPECT_EQ(ObjectFunctionName(ObjectFunction(1, PlanObjectFunction::kPostDecrement), Plan()),
             "PostDecrementa_Vec");
 }
 
 TEST(ObjectFunctionName, NamesCastsAfterBothClasses) {
-  PlanEntry cast = ObjectFunction(1, PlanEntry::kUpcast);
-  cast.m_castClass = 0;
+  PlanEntry cast = ObjectFunction(1, PlanObjectFunction::kUpcast);
+  cast.m_object.m_castClass = ClassId{0};
   EXPECT_EQ(ObjectFunctionName(cast, Plan()), "a_VecToPoint");
 }
 
 TEST(ObjectFunctionName, IsTheFreeOperatorItselfWithoutAWrapper) {
-  PlanEntry freeOperator = ObjectFunction(0, PlanEntry::kNoWrapper);
+  PlanEntry freeOperator = ObjectFunction(0, PlanObjectFunction::kNoWrapper);
   freeOperator.m_cppName = "geo::operator*";
   EXPECT_EQ(ObjectFunctionName(freeOperator, Plan()), "geo::operator*");
 }
 
 TEST(ConstructWrapperParameters, PutsTheMemoryAfterTheConstructorsParameters) {
   PlanEntry constructor;
-  constructor.m_parameters = {{"float", "x", Passing::kPrimitive, "float"}};
+  constructor.m_call.m_parameters = {{"float", "x", Passing::kPrimitive, "float"}};
   std::vector<PlanParameter> parameters = ConstructWrapperParameters(constructor);
   ASSERT_EQ(parameters.size(), 2u);
   EXPECT_EQ(parameters[0].m_name, "x");
@@ -56,9 +56,9 @@ TEST(ConstructWrapperParameters, PutsTheMemoryAfterTheConstructorsParameters) {
 PlanEntry Generic(PlanEntry::Kind kind, int owner, const std::string& scriptName) {
   PlanEntry entry;
   entry.m_kind = kind;
-  entry.m_owner = owner;
-  entry.m_scriptName = scriptName;
-  entry.m_generic = true;
+  entry.m_class = ClassId{owner};
+  entry.m_call.m_scriptName = scriptName;
+  entry.m_call.m_generic = true;
   return entry;
 }
 
@@ -70,7 +70,7 @@ TEST(GenericWrapperNames, NamesEachAfterWhatItWrapsNumberedWhenTaken) {
   PlanEntry constructor = Generic(PlanEntry::kConstructor, 0, "Point");
   PlanEntry function = Generic(PlanEntry::kFunction, -1, "Mix");
   PlanEntry native = Generic(PlanEntry::kFunction, -1, "Plain");
-  native.m_generic = false;
+  native.m_call.m_generic = false;
   std::vector<SelectedEntry> entries = {{&scaled, ""},      {&scaledAgain, ""}, {&add, ""},
                                         {&constructor, ""}, {&function, ""},    {&native, ""}};
   std::map<const PlanEntry*, std::string> names = GenericWrapperNames(entries, plan);

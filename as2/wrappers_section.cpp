@@ -8,13 +8,13 @@ void WriteWrappers(FileContext& file) {
   const char* lineEnd = file.Options().m_lineEnd;
   for (const SelectedEntry& selected : file.Selected().m_entries) {
     const PlanEntry& entry = *selected.m_entry;
-    if (entry.m_generic)
+    if (entry.m_call.m_generic)
       file.Append(GenericWrapperText(entry, file.Plan(), file.GenericName(entry), lineEnd));
     else
       file.Append(WrapperText(entry, file.Plan(), lineEnd));
   }
-  for (const auto& [index, name] : file.Selected().m_classNames) {
-    const ClassPlan& cls = file.ClassAt(index);
+  for (const auto& [id, name] : file.Selected().m_classNames) {
+    const ClassPlan& cls = file.Plan().ClassOf(id);
     if (cls.m_kind == ObjectKind::kValue) file.Append(DestructorWrapperText(cls, lineEnd));
   }
 }

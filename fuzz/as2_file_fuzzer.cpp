@@ -42,16 +42,21 @@ void CheckTree(const tolvane::MemoryTree& tree, const BindingPlan& plan) {
       const tolvane::BindingItem* member = tree.GetItem(child);
       Check(member && member->m_entry >= 0 && static_cast<size_t>(member->m_entry) == next++);
       const PlanEntry& entry = plan.m_entries[static_cast<size_t>(member->m_entry)];
-      Check(!IsTopLevel(entry.m_kind) && entry.m_owner == owner.m_owner);
+      Check(!IsTopLevel(entry.m_kind) && entry.m_class == owner.m_class &&
+            entry.m_enum == owner.m_enum);
       Check((entry.m_kind == PlanEntry::kEnumValue) == (owner.m_kind == PlanEntry::kEnum));
       Check(tree.GetFirstChild(child) == nullptr);
     }
   }
   Check(next == plan.m_entries.size());
+  // An enum's entries name their enum, a class's their class, and nothing else.
   for (const PlanEntry& entry : plan.m_entries) {
     bool enumPart = entry.m_kind == PlanEntry::kEnum || entry.m_kind == PlanEntry::kEnumValue;
-    size_t owners = enumPart ? plan.m_enums.size() : plan.m_classes.size();
-    Check(entry.m_owner < 0 ? !enumPart : static_cast<size_t>(entry.m_owner) < owners);
+    Check(entry.m_enum.Valid() == enumPart);
+    Check(!enumPart || entry.m_enum.Index() < plan.m_enums.size());
+    Check(!enumPart || !entry.m_class.Valid());
+    Check(entry.m_kind != PlanEntry::kClass || entry.m_class.Valid());
+    Check(!entry.m_class.Valid() || entry.m_class.Index() < plan.m_classes.size());
   }
 }
 
