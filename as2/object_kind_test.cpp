@@ -10,12 +10,7 @@
 namespace tolvane {
 namespace {
 
-// Tags of member functions of |cls| as Universal Ctags writes them for a class.
-std::string Method(const std::string& cls, const std::string& name, const std::string& signature,
-                   const std::string& more = "") {
-  return Tag(name,
-             "kind:prototype\tclass:" + cls + "\taccess:public\tsignature:" + signature + more);
-}
+// The tags that make |cls| count its own references.
 std::string Counting(const std::string& cls) {
   return Method(cls, "AddRef", "()", "\ttyperef:typename:void") +
          Method(cls, "Release", "()", "\ttyperef:typename:void");

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "as2/test_plan.h"
+
 namespace tolvane {
 namespace {
 
@@ -87,22 +89,6 @@ TEST(DeclarationLiteral, LeavesALabelAloneWhoseWideTypesTheUserChanged) {
             std::vector<PlatformType>{PlatformType::kSize});
 }
 
-// A plan with one value class geo::Point, one counted class geo::Shed and one value
-// class Vec, as PlanBindings leaves them.
-BindingPlan Plan() {
-  BindingPlan plan;
-  plan.m_classes.resize(3);
-  plan.m_classes[0].m_cppName = "geo::Point";
-  plan.m_classes[0].m_wrapperStem = "Point";
-  plan.m_classes[0].m_destructor = "~Point";
-  plan.m_classes[1].m_cppName = "geo::Shed";
-  plan.m_classes[1].m_wrapperStem = "Shed";
-  plan.m_classes[1].m_kind = ObjectKind::kCountedReference;
-  plan.m_classes[2].m_cppName = "a::Vec";
-  plan.m_classes[2].m_wrapperStem = "a_Vec";
-  return plan;
-}
-
 PlanEntry Constructor(int owner, std::vector<PlanParameter> parameters) {
   PlanEntry entry;
   entry.m_kind = PlanEntry::kConstructor;
@@ -112,7 +98,7 @@ PlanEntry Constructor(int owner, std::vector<PlanParameter> parameters) {
 }
 
 TEST(WrapperText, ConstructsValueTypesInTheEnginesMemory) {
-  BindingPlan plan = Plan();
+  BindingPlan plan = SmallPlan();
   PlanEntry entry =
       Constructor(0, {{"float", "x", Passing::kPrimitive, "float"},
                       {"const geo::Point &", "other", Passing::kReference, "geo::Point"}});
@@ -124,13 +110,13 @@ TEST(WrapperText, ConstructsValueTypesInTheEnginesMemory) {
 }
 
 TEST(WrapperText, CreatesCountedTypesOnTheHeap) {
-  BindingPlan plan = Plan();
+  BindingPlan plan = SmallPlan();
   EXPECT_EQ(WrapperText(Constructor(1, {{"int", "tools", Passing::kPrimitive, "int"}}), plan, "\n"),
             "geo::Shed *CreateShed(int tools) { return new geo::Shed(tools); }\n");
 }
 
 TEST(WrapperText, CallsPostfixOperatorsOnTheObject) {
-  BindingPlan plan = Plan();
+  BindingPlan plan = SmallPlan();
   PlanEntry entry;
   entry.m_kind = PlanEntry::kObjectFunction;
   entry.m_class = ClassId{2};
@@ -141,7 +127,7 @@ TEST(WrapperText, CallsPostfixOperatorsOnTheObject) {
 }
 
 TEST(WrapperText, IsEmptyForWhatTheEngineCallsDirectly) {
-  BindingPlan plan = Plan();
+  BindingPlan plan = SmallPlan();
   PlanEntry method;
   method.m_kind = PlanEntry::kMethod;
   method.m_class = ClassId{0};
@@ -157,7 +143,7 @@ TEST(WrapperText, IsEmptyForWhatTheEngineCallsDirectly) {
 }
 
 TEST(DestructorWrapperText, CallsTheDestructorByItsOwnName) {
-  EXPECT_EQ(DestructorWrapperText(Plan().m_classes[0], "\n"),
+  EXPECT_EQ(DestructorWrapperText(SmallPlan().m_classes[0], "\n"),
             "void DestructPoint(void *memory) { static_cast<geo::Point *>(memory)->~Point(); }\n");
 }
 
@@ -170,7 +156,7 @@ TEST(ParameterTypes, JoinsTheCppTypes) {
 }
 
 TEST(GenericWrapperText, TakesArgumentsFromTheGenericInterfaceByHowTheyArePassed) {
-  BindingPlan plan = Plan();
+  BindingPlan plan = SmallPlan();
   PlanEntry entry;
   entry.m_kind = PlanEntry::kMethod;
   entry.m_class = ClassId{0};
@@ -191,7 +177,7 @@ TEST(GenericWrapperText, TakesArgumentsFromTheGenericInterfaceByHowTheyArePassed
 }
 
 TEST(GenericWrapperText, StoresEachKindOfResult) {
-  BindingPlan plan = Plan();
+  BindingPlan plan = SmallPlan();
   PlanEntry entry;
   entry.m_kind = PlanEntry::kFunction;
   entry.m_cppName = "geo::Pick";
@@ -216,7 +202,7 @@ TEST(GenericWrapperText, StoresEachKindOfResult) {
 }
 
 TEST(GenericWrapperText, PassesTheObjectOfAFreeOperatorOnItsSide) {
-  BindingPlan plan = Plan();
+  BindingPlan plan = SmallPlan();
   PlanEntry entry;
   entry.m_kind = PlanEntry::kObjectFunction;
   entry.m_class = ClassId{0};
@@ -233,7 +219,7 @@ TEST(GenericWrapperText, PassesTheObjectOfAFreeOperatorOnItsSide) {
 }
 
 TEST(GenericWrapperText, ConstructsValueTypesAndCreatesCountedOnes) {
-  BindingPlan plan = Plan();
+  BindingPlan plan = SmallPlan();
   EXPECT_EQ(GenericWrapperText(Constructor(0, {{"float", "x", Passing::kPrimitive, "float"}}), plan,
                                "ConstructPointGeneric", "\n"),
             "void ConstructPointGeneric(asIScriptGeneric *gen) { new (gen->GetObject()) "

@@ -9,13 +9,6 @@
 namespace tolvane {
 namespace {
 
-// Tags of member functions of |cls| as Universal Ctags writes them for a class.
-std::string Method(const std::string& cls, const std::string& name, const std::string& signature,
-                   const std::string& more = "") {
-  return Tag(name,
-             "kind:prototype\tclass:" + cls + "\taccess:public\tsignature:" + signature + more);
-}
-
 struct MemberCase {
   const char* name;
   const char* signature;

@@ -4,20 +4,10 @@
 
 #include <string>
 
+#include "as2/test_plan.h"
+
 namespace tolvane {
 namespace {
-
-// A value class geo::Point and a counted class a::Vec, as PlanBindings leaves them.
-BindingPlan Plan() {
-  BindingPlan plan;
-  plan.m_classes.resize(2);
-  plan.m_classes[0].m_cppName = "geo::Point";
-  plan.m_classes[0].m_wrapperStem = "Point";
-  plan.m_classes[1].m_cppName = "a::Vec";
-  plan.m_classes[1].m_wrapperStem = "a_Vec";
-  plan.m_classes[1].m_kind = ObjectKind::kCountedReference;
-  return plan;
-}
 
 PlanEntry ObjectFunction(int owner, PlanObjectFunction::Wrapper wrapper) {
   PlanEntry entry;
@@ -28,20 +18,20 @@ PlanEntry ObjectFunction(int owner, PlanObjectFunction::Wrapper wrapper) {
 }
 
 TEST(ObjectFunctionName, NamesPostfixWrappersAfterTheClass) {
-  EXPECT_EQ(ObjectFunctionName(ObjectFunction(1, PlanObjectFunction::kPostDecrement), Plan()),
+  EXPECT_EQ(ObjectFunctionName(ObjectFunction(2, PlanObjectFunction::kPostDecrement), SmallPlan()),
             "PostDecrementa_Vec");
 }
 
 TEST(ObjectFunctionName, NamesCastsAfterBothClasses) {
-  PlanEntry cast = ObjectFunction(1, PlanObjectFunction::kUpcast);
+  PlanEntry cast = ObjectFunction(2, PlanObjectFunction::kUpcast);
   cast.m_object.m_castClass = ClassId{0};
-  EXPECT_EQ(ObjectFunctionName(cast, Plan()), "a_VecToPoint");
+  EXPECT_EQ(ObjectFunctionName(cast, SmallPlan()), "a_VecToPoint");
 }
 
 TEST(ObjectFunctionName, IsTheFreeOperatorItselfWithoutAWrapper) {
   PlanEntry freeOperator = ObjectFunction(0, PlanObjectFunction::kNoWrapper);
   freeOperator.m_cppName = "geo::operator*";
-  EXPECT_EQ(ObjectFunctionName(freeOperator, Plan()), "geo::operator*");
+  EXPECT_EQ(ObjectFunctionName(freeOperator, SmallPlan()), "geo::operator*");
 }
 
 TEST(ConstructWrapperParameters, PutsTheMemoryAfterTheConstructorsParameters) {
@@ -63,10 +53,10 @@ PlanEntry Generic(PlanEntry::Kind kind, int owner, const std::string& scriptName
 }
 
 TEST(GenericWrapperNames, NamesEachAfterWhatItWrapsNumberedWhenTaken) {
-  BindingPlan plan = Plan();
+  BindingPlan plan = SmallPlan();
   PlanEntry scaled = Generic(PlanEntry::kMethod, 0, "scaled");
   PlanEntry scaledAgain = Generic(PlanEntry::kMethod, 0, "scaled");
-  PlanEntry add = Generic(PlanEntry::kObjectFunction, 1, "opAdd");
+  PlanEntry add = Generic(PlanEntry::kObjectFunction, 2, "opAdd");
   PlanEntry constructor = Generic(PlanEntry::kConstructor, 0, "Point");
   PlanEntry function = Generic(PlanEntry::kFunction, -1, "Mix");
   PlanEntry native = Generic(PlanEntry::kFunction, -1, "Plain");

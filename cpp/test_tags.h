@@ -12,6 +12,13 @@ inline std::string Tag(const std::string& name, const std::string& fields) {
   return name + "\tt.h\t1;\"\t" + fields + "\n";
 }
 
+// The tag of a public member function of |cls|, |more| fields after its signature.
+inline std::string Method(const std::string& cls, const std::string& name,
+                          const std::string& signature, const std::string& more = "") {
+  return Tag(name,
+             "kind:prototype\tclass:" + cls + "\taccess:public\tsignature:" + signature + more);
+}
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_CPP_TEST_TAGS_H_
