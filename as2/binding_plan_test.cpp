@@ -410,6 +410,24 @@ TEST(PlanBindings, OrdersClassesWithTheirMembersThenEnumsThenFunctions) {
   EXPECT_EQ(p.plan().m_headerName, "plan.h");
 }
 
+TEST(PlanBindings, PutsEachEntryUnderItsOwnClassWhateverTheOrderOfDeclaration) {
+  // The tags report the derived class before its base: the base's cast down to it
+  // still follows the base's own entry, so that the tree shows it there.
+  Planned p(Tag("Dog", "kind:class\tinherits:Animal") + Tag("Animal", "kind:class") +
+            Tag("Speak",
+                "kind:prototype\tclass:Animal\ttyperef:typename:void\taccess:public\t"
+                "signature:()\tproperties:virtual"));
+  ClassId current;
+  for (const PlanEntry& entry : p.plan().m_entries) {
+    if (entry.m_kind == PlanEntry::kClass)
+      current = entry.m_class;
+    else
+      EXPECT_TRUE(entry.m_class == current) << entry.m_label;
+  }
+  EXPECT_EQ(p.Members("Animal"), (Labels{"Dog@ opCast()", "void Speak()"}));
+  EXPECT_EQ(p.Members("Dog"), (Labels{"void Speak()", "Animal@ opImplCast()"}));
+}
+
 TEST(PlanBindings, LeavesOutWhatIsInsideALeftOutClass) {
   Planned p(Tag("Box", "kind:class\ttemplate:<typename T>") +
             Tag("Kind", "kind:enum\tclass:Box\taccess:public") +

@@ -67,14 +67,18 @@ class ClassMemberPlanner {
  public:
   explicit ClassMemberPlanner(PlanningState& state) : m_state(state) {}
 
+  // The class's own entry, which heads its list: the tree puts what follows under it.
   void PlanClass(ClassId id) {
-    ClassPlan& plan = m_state.m_plan.ClassOf(id);
-    const CppClass& cls = *m_state.m_classOf[id.Index()];
+    const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     PlanEntry entry = NewClassEntry(PlanEntry::kClass, id, plan.m_namespace);
     entry.m_label = plan.m_scriptName;
     entry.m_cppName = plan.m_cppName;
     entry.m_description = plan.m_cppName;
     AddMember(id, std::move(entry));
+  }
+
+  void PlanMembers(ClassId id) {
+    const CppClass& cls = *m_state.m_classOf[id.Index()];
     PlanConstructors(id, cls);
     HiddenNames hidden(m_state.m_model, cls);
     for (const CppVariable* variable : PublicVariables(m_state.m_model, cls))
@@ -336,13 +340,17 @@ class ClassMemberPlanner {
 
 void PlanClassMembers(PlanningState& state) {
   ClassMemberPlanner planner(state);
-  for (size_t i = 0; i < state.m_plan.m_classes.size(); ++i) {
+  size_t count = state.m_plan.m_classes.size();
+  for (size_t i = 0; i < count; ++i) {
     // Room for the class, its members and the few behaviours made for it, so that its
     // large entries are not moved as the list grows.
     const CppClass& cls = *state.m_classOf[i];
     state.m_classEntries[i].reserve(cls.m_variables.size() + cls.m_functions.size() + 4);
     planner.PlanClass(ClassId{static_cast<int>(i)});
   }
+  // Every class is headed by its own entry before any is planned: a class's cast down
+  // to a derived class declared before it joins its list from the derived class.
+  for (size_t i = 0; i < count; ++i) planner.PlanMembers(ClassId{static_cast<int>(i)});
 }
 
 }  // namespace tolvane
