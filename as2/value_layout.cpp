@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "as2/script_type_mapping.h"
@@ -15,18 +18,32 @@ namespace {
 
 enum class ByteClass : unsigned char { kPadding, kInteger, kFloat };
 
+// Whether |cls| is among |open|, the classes being laid out or searched around it.
+bool IsOpen(const std::vector<const CppClass*>& open, const CppClass& cls) {
+  return std::find(open.begin(), open.end(), &cls) != open.end();
+}
+
 // Lays out fields one after another with their alignment, as the compiler does for a
 // class without bases or bit-fields.
 class LayoutBuilder {
  public:
-  explicit LayoutBuilder(const TypeMapper& types) : m_types(types) {}
+  // |open| holds the classes whose layout the builders around this one are making.
+  LayoutBuilder(const TypeMapper& types, std::vector<const CppClass*>& open)
+      : m_types(types), m_open(open) {}
 
+  // A class that holds itself, as a misread header may say, has no layout: it fails at
+  // once instead of after every path down to the depth limit.
   bool AddClass(const CppClass& cls, int depth) {
-    if (depth > 8 || !cls.m_bases.empty()) return false;
+    if (depth > 8 || !cls.m_bases.empty() || IsOpen(m_open, cls)) return false;
+    m_open.push_back(&cls);
+    bool laidOut = true;
     for (const CppVariable& variable : cls.m_variables)
-      if (!variable.m_static && !AddField(variable.m_type, cls.QualifiedName(), depth))
-        return false;
-    return true;
+      if (!variable.m_static && !AddField(variable.m_type, cls.QualifiedName(), depth)) {
+        laidOut = false;
+        break;
+      }
+    m_open.pop_back();
+    return laidOut;
   }
 
   ValueLayout Finish() const {
@@ -94,7 +111,7 @@ class LayoutBuilder {
       return AddRepeated(underlying, e->m_scope, count, depth + 1);
     }
     if (const CppClass* cls = qualified.empty() ? nullptr : m_types.model().FindClass(qualified)) {
-      LayoutBuilder inner(m_types);
+      LayoutBuilder inner(m_types, m_open);
       if (!inner.AddClass(*cls, depth + 1)) return false;
       size_t size = AlignUp(inner.m_offset, inner.m_align);
       for (size_t i = 0; i < count; ++i) {
@@ -120,6 +137,7 @@ class LayoutBuilder {
   }
 
   const TypeMapper& m_types;
+  std::vector<const CppClass*>& m_open;
   std::vector<ByteClass> m_bytes;
   size_t m_offset = 0;
   size_t m_align = 1;
@@ -135,28 +153,54 @@ bool IsNonTrivialLibraryType(const std::string& name) {
   return std::find(std::begin(kTypes), std::end(kTypes), bare) != std::end(kTypes);
 }
 
-bool KnownNonTrivial(const TypeMapper& types, const CppClass& cls, int depth) {
-  if (depth > 8) return false;
-  SpecialMembers special = FindSpecialMembers(cls);
-  if (special.m_copyUserProvided || special.m_destructorUserProvided) return true;
-  for (const CppVariable& variable : cls.m_variables) {
-    if (variable.m_static) continue;
-    CppType type = ParseCppType(variable.m_type.substr(0, variable.m_type.find('[')));
-    if (type.m_pointer || type.m_reference != CppType::kNoReference) continue;
-    if (IsNonTrivialLibraryType(type.m_name)) return true;
-    std::string qualified = types.Resolve(type.m_name, cls.QualifiedName());
-    const CppClass* member = qualified.empty() ? nullptr : types.model().FindClass(qualified);
-    if (member && KnownNonTrivial(types, *member, depth + 1)) return true;
+// Whether a class copies or destroys through code of its own, or holds by value a
+// member that does, down to the depth limit. A class is searched once for each depth it
+// is met at, and not again inside itself: a class of many members of one class, or one
+// that a misread header nests in itself, would otherwise be searched once per path.
+class NonTrivialSearch {
+ public:
+  explicit NonTrivialSearch(const TypeMapper& types) : m_types(types) {}
+
+  bool Find(const CppClass& cls, int depth) {
+    if (depth > 8 || IsOpen(m_open, cls)) return false;
+    auto key = std::make_pair(&cls, depth);
+    auto known = m_answers.find(key);
+    if (known != m_answers.end()) return known->second;
+    m_open.push_back(&cls);
+    bool found = Search(cls, depth);
+    m_open.pop_back();
+    if (depth > 0) m_answers.emplace(key, found);
+    return found;
   }
-  return false;
-}
+
+ private:
+  bool Search(const CppClass& cls, int depth) {
+    SpecialMembers special = FindSpecialMembers(cls);
+    if (special.m_copyUserProvided || special.m_destructorUserProvided) return true;
+    for (const CppVariable& variable : cls.m_variables) {
+      if (variable.m_static) continue;
+      CppType type = ParseCppType(variable.m_type.substr(0, variable.m_type.find('[')));
+      if (type.m_pointer || type.m_reference != CppType::kNoReference) continue;
+      if (IsNonTrivialLibraryType(type.m_name)) return true;
+      std::string qualified = m_types.Resolve(type.m_name, cls.QualifiedName());
+      const CppClass* member = qualified.empty() ? nullptr : m_types.model().FindClass(qualified);
+      if (member && Find(*member, depth + 1)) return true;
+    }
+    return false;
+  }
+
+  const TypeMapper& m_types;
+  std::vector<const CppClass*> m_open;  // the classes searched around the current one
+  std::map<std::pair<const CppClass*, int>, bool> m_answers;
+};
 
 }  // namespace
 
 ValueLayout ComputeValueLayout(const TypeMapper& types, const CppClass& cls) {
-  LayoutBuilder builder(types);
+  std::vector<const CppClass*> open;
+  LayoutBuilder builder(types, open);
   ValueLayout layout = builder.AddClass(cls, 0) ? builder.Finish() : ValueLayout{};
-  layout.m_nonTrivial = KnownNonTrivial(types, cls, 0);
+  layout.m_nonTrivial = NonTrivialSearch(types).Find(cls, 0);
   return layout;
 }
 

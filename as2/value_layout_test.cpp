@@ -133,6 +133,29 @@ TEST(ComputeValueLayout, KnowsNothingOfAClassWithBases) {
   EXPECT_EQ(layout.m_size, 0u);
 }
 
+// A misread header may nest classes in each other: A holds a B, B holds an A and a
+// string. No layout is known, and the string is found through the loop however it
+// is entered.
+TEST(ComputeValueLayout, FindsWhatClassesThatHoldEachOtherCopyThroughCode) {
+  auto member = [](const char* name, const char* owner, const char* type) {
+    return Tag(name, std::string("kind:member\tstruct:") + owner + "\ttyperef:typename:" + type +
+                         "\taccess:public");
+  };
+  HeaderModel model = ReadHeaderModel(
+      Tag("A", "kind:struct") + member("b1", "A", "B") + member("b2", "A", "B") +
+      Tag("B", "kind:struct") + member("a1", "B", "A") + member("a2", "B", "A") +
+      member("s", "B", "std::string") + Tag("C", "kind:struct") + member("c", "C", "C"));
+  TypeMapper mapper(model, {});
+  for (const char* name : {"A", "B"}) {
+    ValueLayout layout = ComputeValueLayout(mapper, *model.FindClass(name));
+    EXPECT_EQ(layout.m_hint, kUnknown) << name;
+    EXPECT_TRUE(layout.m_nonTrivial) << name;
+  }
+  ValueLayout self = ComputeValueLayout(mapper, *model.FindClass("C"));
+  EXPECT_EQ(self.m_hint, kUnknown);
+  EXPECT_FALSE(self.m_nonTrivial);
+}
+
 TEST(RegisterHintFlag, NamesTheEnginesFlagOrNone) {
   EXPECT_STREQ(RegisterHintFlag(kInts), "asOBJ_APP_CLASS_ALLINTS");
   EXPECT_STREQ(RegisterHintFlag(kFloats), "asOBJ_APP_CLASS_ALLFLOATS");
