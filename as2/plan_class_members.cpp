@@ -18,11 +18,6 @@ namespace tolvane {
 
 namespace {
 
-std::string LastComponent(const std::string& qualified) {
-  size_t colons = qualified.rfind("::");
-  return colons == std::string::npos ? qualified : qualified.substr(colons + 2);
-}
-
 // "operator bool" returns what it converts to, though Universal Ctags reports no type.
 CppFunction WithConversionType(const CppFunction& function) {
   CppFunction resolved = function;
@@ -83,7 +78,7 @@ class ClassMemberPlanner {
     HiddenNames hidden(m_state.m_model, cls);
     for (const CppVariable* variable : PublicVariables(m_state.m_model, cls))
       if (!hidden.Hides(*variable)) PlanMemberVariable(id, *variable);
-    PlanMemberFunctions(id, cls);
+    PlanMemberFunctions(id, cls, hidden);
     PlanCasts(id, cls);
   }
 
@@ -203,13 +198,12 @@ class ClassMemberPlanner {
     AddMember(id, std::move(entry));
   }
 
-  void PlanMemberFunctions(ClassId id, const CppClass& cls) {
+  void PlanMemberFunctions(ClassId id, const CppClass& cls, const HiddenNames& hidden) {
     const ClassPlan& plan = m_state.m_plan.ClassOf(id);
-    HiddenNames hidden(m_state.m_model, cls);
     for (const CppFunction* function : PublicFunctions(m_state.m_model, cls)) {
       bool inherited = function->m_scope != plan.m_cppName;
       if (hidden.Hides(*function)) continue;
-      std::string owner = LastComponent(function->m_scope);
+      std::string owner = UnqualifiedName(function->m_scope);
       if (function->m_name == owner || function->m_name == "~" + owner) continue;
       if (IsCountingBehaviour(plan, *function)) {
         RecordCountingBehaviour(id, *function);

@@ -47,7 +47,7 @@ class RegistrationWriter {
   void WriteTypes() {
     Section("Types");
     for (const auto& [id, name] : m_selection.m_classNames) {
-      const ClassPlan& cls = m_file.Plan().ClassOf(id);
+      const ClassPlan& cls = m_plan.ClassOf(id);
       EnterNamespace(cls.m_namespace);
       std::string flags =
           cls.m_kind == ObjectKind::kValue ? "ValueTypeFlags<" + cls.m_cppName + ">(" +
@@ -77,7 +77,7 @@ class RegistrationWriter {
   }
 
   void WriteClassMembers(ClassId id) {
-    const ClassPlan& cls = m_file.Plan().ClassOf(id);
+    const ClassPlan& cls = m_plan.ClassOf(id);
     Section(cls.m_cppName + " (" + DescribeObjectKind(cls.m_kind) + ")");
     EnterNamespace(cls.m_namespace);
     std::string object = CppStringLiteral(m_selection.m_classNames.at(id));

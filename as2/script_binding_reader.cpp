@@ -21,10 +21,8 @@ std::string MemberName(const PlanEntry& entry, const BindingPlan& plan) {
       return plan.ClassOf(entry.m_class).m_scriptName;
     case PlanEntry::kEnumValue:
       return entry.m_label;
-    default: {
-      size_t colons = entry.m_cppName.rfind("::");
-      return colons == std::string::npos ? entry.m_cppName : entry.m_cppName.substr(colons + 2);
-    }
+    default:
+      return UnqualifiedName(entry.m_cppName);
   }
 }
 

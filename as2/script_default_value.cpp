@@ -85,9 +85,8 @@ std::optional<std::string> Enumerator(const std::string& value, const std::strin
                                       const std::string& scriptNamespace) {
   const CppEnum* e = model.FindEnum(enumName);
   if (!e) return std::nullopt;
-  size_t colons = value.rfind("::");
-  std::string name = colons == std::string::npos ? value : value.substr(colons + 2);
-  std::string prefix = colons == std::string::npos ? "" : value.substr(0, colons);
+  std::string name = UnqualifiedName(value);
+  std::string prefix = ScopeOf(value);
   // "Kind::X" or "geo::Kind::X" must end in this enum's name; a plain "X" is the
   // unscoped way to name it.
   bool prefixFits = prefix.empty()

@@ -186,6 +186,11 @@ std::string ScopeOf(const std::string& qualifiedName) {
   return colons == std::string::npos ? std::string() : qualifiedName.substr(0, colons);
 }
 
+std::string UnqualifiedName(const std::string& qualifiedName) {
+  size_t colons = qualifiedName.rfind("::");
+  return colons == std::string::npos ? qualifiedName : qualifiedName.substr(colons + 2);
+}
+
 std::string CppEnum::QualifiedName() const { return tolvane::QualifiedName(m_scope, m_name); }
 std::string CppClass::QualifiedName() const { return tolvane::QualifiedName(m_scope, m_name); }
 std::string CppTypedef::QualifiedName() const { return tolvane::QualifiedName(m_scope, m_name); }

@@ -115,6 +115,9 @@ std::string QualifiedName(const std::string& scope, const std::string& name);
 // The scope part of a qualified name: "geo" of "geo::Point"; empty for none.
 std::string ScopeOf(const std::string& qualifiedName);
 
+// The name without its scope: "Point" of "geo::Point".
+std::string UnqualifiedName(const std::string& qualifiedName);
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_CPP_HEADER_MODEL_H_

@@ -281,6 +281,12 @@ TEST(ScopeOf, IsTheQualifiedNameWithoutItsLastPart) {
   EXPECT_EQ(ScopeOf("Point"), "");
 }
 
+TEST(UnqualifiedName, IsTheQualifiedNamesLastPart) {
+  EXPECT_EQ(UnqualifiedName("geo::Point::Inner"), "Inner");
+  EXPECT_EQ(UnqualifiedName("::Point"), "Point");
+  EXPECT_EQ(UnqualifiedName("Point"), "Point");
+}
+
 // struct Point;
 // namespace geo {
 // struct Point;
