@@ -5,9 +5,10 @@ set -euo pipefail
 
 what=${1:-native}
 
-# dpkg-dev, file and desktop-file-utils build and check the Debian package.
+# dpkg-dev, file and desktop-file-utils build and check the Debian package; SFML and Box2D
+# are the real libraries the AngelScript 2 target is proven on.
 native=(cmake ninja-build g++ pkg-config python3 libpcre2-dev exuberant-ctags universal-ctags
-        angelscript-dev libgtest-dev
+        angelscript-dev libgtest-dev libsfml-dev libbox2d-dev
         qt6-base-dev qt6-qpa-plugins xvfb xauth libbenchmark-dev
         clang libclang-rt-14-dev
         dpkg-dev file desktop-file-utils)
