@@ -270,8 +270,7 @@ TEST(PlanBindings, LeavesOutTypesAndEnumeratorsThatScriptsReserveTheNamesOf) {
   // Scripts read "function" as a name where a name fits.
   EXPECT_TRUE(p.Has("function"));
   EXPECT_FALSE(p.Has("interface"));
-  EXPECT_EQ(p.LeftOut("interface"),
-            Labels{"interface: 'interface' is a reserved word in scripts"});
+  EXPECT_EQ(p.LeftOut("interface"), Labels{"interface: 'interface' is a reserved word in scripts"});
 }
 
 // "Vec &operator=(const Vec &) &" only lvalues may call, and Universal Ctags reports it
@@ -538,8 +537,9 @@ TEST(PlanBindings, PassesValueTypesOfMixedRegistersThroughTheGenericConvention) 
 TEST(PlanBindings, RegistersDataOfAGenericValueTypeByAddressNotThroughAWrapper) {
   Planned p(std::string(kMixed) + Tag("Pair", "kind:struct") +
             Tag("low", "kind:member\tstruct:Pair\ttyperef:typename:Mix\taccess:public") +
-            Tag("kNone", "kind:member\tstruct:Pair\ttyperef:typename:const Mix\taccess:public\t"
-                         "properties:static") +
+            Tag("kNone",
+                "kind:member\tstruct:Pair\ttyperef:typename:const Mix\taccess:public\t"
+                "properties:static") +
             Tag("origin", "kind:variable\ttyperef:typename:Mix"));
   for (const char* label : {"Mix low", "const Mix kNone", "Mix origin"})
     EXPECT_FALSE(p.Entry(label).m_call.m_generic) << label;

@@ -9,10 +9,10 @@
 namespace tolvane {
 
 bool IsReservedInScripts(const std::string& name) {
-  static const char* const kWords[] = {
-      "and",   "cast",  "funcdef",   "import", "in",     "inout",  "int8", "int16",
-      "int32", "int64", "interface", "is",     "mixin",  "not",    "null", "or",
-      "out",   "uint",  "uint8",     "uint16", "uint32", "uint64", "xor"};
+  static const char* const kWords[] = {"and",   "cast",   "funcdef", "import", "in",        "inout",
+                                       "int8",  "int16",  "int32",   "int64",  "interface", "is",
+                                       "mixin", "not",    "null",    "or",     "out",       "uint",
+                                       "uint8", "uint16", "uint32",  "uint64", "xor"};
   return std::find(std::begin(kWords), std::end(kWords), name) != std::end(kWords);
 }
 

@@ -103,9 +103,9 @@ class RegistrationWriter {
   void WriteBehaviours(ClassId id, const std::string& object) {
     const ClassPlan& cls = m_plan.ClassOf(id);
     if (cls.m_kind == ObjectKind::kValue)
-      Call("RegisterObjectBehaviour(" + object + ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" +
-           m_file.Wrappers().Destructor(id) + ", (" +
-           ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
+      Call("RegisterObjectBehaviour(" + object +
+           ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" + m_file.Wrappers().Destructor(id) +
+           ", (" + ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
     if (cls.m_kind == ObjectKind::kCountedReference) {
       Call(CountingCall(object, "asBEHAVE_ADDREF", cls, "AddRef", cls.m_addRef));
       Call(CountingCall(object, "asBEHAVE_RELEASE", cls, "Release", cls.m_release));

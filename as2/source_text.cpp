@@ -184,9 +184,8 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const s
            lineEnd;
   }
   if (entry.m_kind == PlanEntry::kConstructor)
-    return cls.m_cppName + " *" + name + "(" +
-           ParameterList(entry.m_call.m_parameters) + ") { return new " + cls.m_cppName + "(" +
-           ArgumentList(entry) + "); }" + lineEnd;
+    return cls.m_cppName + " *" + name + "(" + ParameterList(entry.m_call.m_parameters) +
+           ") { return new " + cls.m_cppName + "(" + ArgumentList(entry) + "); }" + lineEnd;
   if (entry.m_kind != PlanEntry::kObjectFunction ||
       entry.m_object.m_wrapper == PlanObjectFunction::kNoWrapper)
     return {};
@@ -213,9 +212,8 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const s
 
 std::string DestructorWrapperText(const ClassPlan& cls, const std::string& name,
                                   const char* lineEnd) {
-  return "void " + name + "(" + ParameterList(DestructWrapperParameters()) +
-         ") { static_cast<" + cls.m_cppName + " *>(memory)->" + cls.m_destructor + "(); }" +
-         lineEnd;
+  return "void " + name + "(" + ParameterList(DestructWrapperParameters()) + ") { static_cast<" +
+         cls.m_cppName + " *>(memory)->" + cls.m_destructor + "(); }" + lineEnd;
 }
 
 }  // namespace tolvane

@@ -147,11 +147,11 @@ TEST(WrapperText, AssignsToTheObjectAsAnLvalue) {
 }
 
 TEST(GenericWrapperText, AssignsToTheObjectAsAnLvalue) {
-  EXPECT_EQ(GenericWrapperText(Assignment(Passing::kObject), SmallPlan(), "OpAssignPointGeneric",
-                               "\n"),
-            "void OpAssignPointGeneric(asIScriptGeneric *gen) { "
-            "gen->SetReturnAddress(const_cast<geo::Point *>(&(*static_cast<geo::Point "
-            "*>(gen->GetObject()) = *static_cast<geo::Point *>(gen->GetArgObject(0))))); }\n");
+  EXPECT_EQ(
+      GenericWrapperText(Assignment(Passing::kObject), SmallPlan(), "OpAssignPointGeneric", "\n"),
+      "void OpAssignPointGeneric(asIScriptGeneric *gen) { "
+      "gen->SetReturnAddress(const_cast<geo::Point *>(&(*static_cast<geo::Point "
+      "*>(gen->GetObject()) = *static_cast<geo::Point *>(gen->GetArgObject(0))))); }\n");
 }
 
 TEST(WrapperText, IsEmptyForWhatTheEngineCallsDirectly) {

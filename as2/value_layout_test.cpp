@@ -109,17 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Unknown, ValueLayoutTable,
-    testing::Values(LayoutCase{"a standard string", {"std::string"}, kUnknown, 0},
-                    LayoutCase{
-                        "a type the header does not declare", {"int", "Widget"}, kUnknown, 0},
-                    LayoutCase{"a long double", {"long double"}, kUnknown, 0},
-                    // Universal Ctags leaves out a dimension that is no plain number.
-                    LayoutCase{"an array of a size computed", {"char[]"}, kUnknown, 0},
-                    LayoutCase{"a dimension of a name", {"int[2][N]"}, kUnknown, 0},
-                    LayoutCase{"an array too large to lay out", {"char[65536][65536]"}, kUnknown, 0},
-                    LayoutCase{"a bit-field", {"unsigned:3"}, kUnknown, 0},
-                    LayoutCase{"a template", {"std::array<float, 2>"}, kUnknown, 0},
-                    LayoutCase{"a class with a base", {"Derived"}, kUnknown, 0}));
+    testing::Values(
+        LayoutCase{"a standard string", {"std::string"}, kUnknown, 0},
+        LayoutCase{"a type the header does not declare", {"int", "Widget"}, kUnknown, 0},
+        LayoutCase{"a long double", {"long double"}, kUnknown, 0},
+        // Universal Ctags leaves out a dimension that is no plain number.
+        LayoutCase{"an array of a size computed", {"char[]"}, kUnknown, 0},
+        LayoutCase{"a dimension of a name", {"int[2][N]"}, kUnknown, 0},
+        LayoutCase{"an array too large to lay out", {"char[65536][65536]"}, kUnknown, 0},
+        LayoutCase{"a bit-field", {"unsigned:3"}, kUnknown, 0},
+        LayoutCase{"a template", {"std::array<float, 2>"}, kUnknown, 0},
+        LayoutCase{"a class with a base", {"Derived"}, kUnknown, 0}));
 
 TEST(ComputeValueLayout, SkipsStaticMembers) {
   HeaderModel model = ReadHeaderModel(

@@ -78,8 +78,8 @@ TEST(WrapperNames, NamesEachGenericWrapperOnItsOwnNumberedWhenTaken) {
 // make the factory's name ambiguous where it is registered.
 TEST(WrapperNames, LeavesTheNamesTheHeaderDeclaresToIt) {
   BindingPlan plan = SmallPlan();
-  plan.m_declaredNames = {"CreateShed", "DestructPoint", "ConstructPoint", "ConstructPoint2",
-                          "MixGeneric", "a_VecToPoint"};
+  plan.m_declaredNames = {"CreateShed",      "DestructPoint", "ConstructPoint",
+                          "ConstructPoint2", "MixGeneric",    "a_VecToPoint"};
   PlanEntry point = Member(PlanEntry::kClass, 0);
   PlanEntry construct = Member(PlanEntry::kConstructor, 0);
   PlanEntry create = Member(PlanEntry::kConstructor, 1);

@@ -36,16 +36,12 @@ TEST_P(As2Engine, RegistersAndRunsTheFixtureScript) {
   EXPECT_TRUE(host.problems().empty()) << testing::PrintToString(host.problems());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, As2Engine,
-                         testing::Values(As2Fixture{"values", RegisterValues},
-                                         As2Fixture{"refs", RegisterRefs},
-                                         As2Fixture{"scopes", RegisterScopes},
-                                         As2Fixture{"leftout", RegisterLeftout},
-                                         As2Fixture{"members", RegisterMembers},
-                                         As2Fixture{"names", RegisterNames}),
-                         [](const testing::TestParamInfo<As2Fixture>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, As2Engine,
+    testing::Values(As2Fixture{"values", RegisterValues}, As2Fixture{"refs", RegisterRefs},
+                    As2Fixture{"scopes", RegisterScopes}, As2Fixture{"leftout", RegisterLeftout},
+                    As2Fixture{"members", RegisterMembers}, As2Fixture{"names", RegisterNames}),
+    [](const testing::TestParamInfo<As2Fixture>& info) { return std::string(info.param.name); });
 
 TEST(As2Engine, AHeaderWithNothingToRegisterGivesAFunctionThatRegistersNothing) {
   EngineHost host;
