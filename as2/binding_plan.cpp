@@ -2,6 +2,7 @@
 
 #include "as2/plan_class_members.h"
 #include "as2/plan_free_functions.h"
+#include "as2/plan_names.h"
 #include "as2/plan_order.h"
 #include "as2/plan_state.h"
 #include "as2/plan_types.h"
@@ -11,6 +12,7 @@ namespace tolvane {
 BindingPlan PlanBindings(const HeaderModel& model, const std::string& headerName) {
   BindingPlan plan;
   plan.m_headerName = headerName;
+  plan.m_declaredNames = DeclaredNames(model);
   PlanningState state(model, plan, DecideTypes(model, &plan));
   ComputeValueLayouts(state);
   PlanClassMembers(state);

@@ -2,6 +2,7 @@
 #define TOLVANE_AS2_BINDING_PLAN_H_
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "as2/object_kind.h"
@@ -83,7 +84,7 @@ struct PlanCall {
 // How an object function reaches its object: a wrapper that takes it, or a free
 // operator that has it as its first or last parameter.
 struct PlanObjectFunction {
-  enum Wrapper { kNoWrapper, kPostIncrement, kPostDecrement, kUpcast, kDowncast };
+  enum Wrapper { kNoWrapper, kPostIncrement, kPostDecrement, kAssign, kUpcast, kDowncast };
   Wrapper m_wrapper = kNoWrapper;  // none: a free operator
   ClassId m_castClass;             // kUpcast, kDowncast: the class cast to
   bool m_objectFirst = true;       // the object is the first parameter
@@ -138,6 +139,9 @@ struct BindingPlan {
   std::vector<PlanEntry> m_entries;  // in tree order: classes and their members, enums, functions
   std::vector<LeftOutEntry> m_leftOut;
   bool m_needsString = false;
+  // The names the header declares (DeclaredNames), which the file's wrappers beside
+  // them must not take.
+  std::unordered_set<std::string> m_declaredNames;
 };
 
 // Decides what of |model| is registered and how. |headerName| is the header's file name.

@@ -27,7 +27,7 @@ namespace {
 //     explicit operator bool() const;
 //     operator double() const;
 //     float cast() const;
-//     int function;
+//     int is;
 //     unsigned flags : 3;
 //     static Vec Zero();
 //     static int count;
@@ -93,7 +93,7 @@ const char kHeader[] =
     "const\tproperties:const\n"
     "cast\tplan.h\t18;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:float\taccess:"
     "public\tsignature:() const\tproperties:const\n"
-    "function\tplan.h\t19;\"\tkind:member\tstruct:geo::Vec\ttyperef:typename:int\taccess:public\n"
+    "is\tplan.h\t19;\"\tkind:member\tstruct:geo::Vec\ttyperef:typename:int\taccess:public\n"
     "flags\tplan.h\t20;\"\tkind:member\tstruct:geo::Vec\ttyperef:typename:unsigned:3\taccess:"
     "public\n"
     "Zero\tplan.h\t21;\"\tkind:prototype\tstruct:geo::Vec\ttyperef:typename:Vec\taccess:"
@@ -247,11 +247,55 @@ TEST(PlanBindings, KeepsTheDefaultsScriptsParse) {
 
 TEST(PlanBindings, LeavesOutNamesThatScriptsReserve) {
   Planned p;
-  EXPECT_EQ(p.LeftOut("geo::Vec::function"),
-            Labels{"geo::Vec::function: 'function' is a reserved word in scripts"});
+  EXPECT_EQ(p.LeftOut("geo::Vec::is"), Labels{"geo::Vec::is: 'is' is a reserved word in scripts"});
   EXPECT_EQ(p.LeftOut("geo::Vec::cast"),
             Labels{"geo::Vec::cast() const: 'cast' is a reserved word in scripts"});
   EXPECT_EQ(p.LeftOut("geo::null"), Labels{"geo::null(): 'null' is a reserved word in scripts"});
+}
+
+// enum Dir { in, out, kStay }; class mixin {}; class function {};
+// enum class interface { kA };
+TEST(PlanBindings, LeavesOutTypesAndEnumeratorsThatScriptsReserveTheNamesOf) {
+  Planned p(Tag("Dir", "kind:enum") + Tag("in", "kind:enumerator\tenum:Dir\taccess:public") +
+            Tag("out", "kind:enumerator\tenum:Dir\taccess:public") +
+            Tag("kStay", "kind:enumerator\tenum:Dir\taccess:public") + Tag("mixin", "kind:class") +
+            Tag("function", "kind:class") + Tag("interface", "kind:enum\tproperties:scopedenum") +
+            Tag("kA", "kind:enumerator\tenum:interface\taccess:public"));
+  EXPECT_TRUE(p.Has("Dir"));
+  EXPECT_TRUE(p.Has("kStay"));
+  EXPECT_FALSE(p.Has("in"));
+  EXPECT_EQ(p.LeftOut("Dir::"), (Labels{"Dir::in: 'in' is a reserved word in scripts",
+                                        "Dir::out: 'out' is a reserved word in scripts"}));
+  EXPECT_EQ(p.LeftOut("mixin"), Labels{"mixin: 'mixin' is a reserved word in scripts"});
+  // Scripts read "function" as a name where a name fits.
+  EXPECT_TRUE(p.Has("function"));
+  EXPECT_FALSE(p.Has("interface"));
+  EXPECT_EQ(p.LeftOut("interface"), Labels{"interface: 'interface' is a reserved word in scripts"});
+}
+
+// "Vec &operator=(const Vec &) &" only lvalues may call, and Universal Ctags reports it
+// without its "&": a declared copy assignment is called through a wrapper, which assigns
+// to an lvalue as any C++ code does. The implicit one has no qualifier to miss.
+TEST(PlanBindings, AssignsThroughAWrapperWithTheCopyAssignmentTheClassDeclares) {
+  for (const char* signature : {"(const Vec & other)", "(const Vec & other) &"}) {
+    Planned p(Tag("Vec", "kind:struct") +
+              Method("Vec", "operator =", signature, "\ttyperef:typename:Vec &"));
+    const PlanEntry& assign = p.Entry("Vec &opAssign(const Vec &in)");
+    EXPECT_EQ(assign.m_kind, PlanEntry::kObjectFunction) << signature;
+    EXPECT_EQ(assign.m_object.m_wrapper, PlanObjectFunction::kAssign) << signature;
+    EXPECT_EQ(assign.m_call.m_cppParameters, "(Vec &, const Vec &)") << signature;
+    EXPECT_EQ(assign.m_call.m_cppReturn, "Vec &") << signature;
+  }
+  EXPECT_EQ(Planned().Entry("Vec &opAssign(const Vec &in)").m_kind, PlanEntry::kMethod);
+}
+
+// The wrappers of the file must not take them; member names stay in their classes.
+TEST(PlanBindings, KnowsTheNamesOfTheHeadersTypesNamespacesAndFreeDeclarations) {
+  Planned p;
+  for (const char* name : {"geo", "Vec", "Mode", "kFast", "Style", "kPlain", "null", "Log"})
+    EXPECT_EQ(p.plan().m_declaredNames.count(name), 1u) << name;
+  for (const char* name : {"Set", "x", "count"})
+    EXPECT_EQ(p.plan().m_declaredNames.count(name), 0u) << name;
 }
 
 TEST(PlanBindings, LeavesOutWhatTheEngineCannotCall) {
@@ -450,6 +494,19 @@ TEST(PlanBindings, NamesWrappersAfterTheQualifiedNameWhenTwoClassesShareAName) {
   EXPECT_EQ(p.Class("Line").m_wrapperStem, "Line");
 }
 
+TEST(PlanBindings, GivesEveryClassAStemOfItsOwn) {
+  // a_b::C and a::b_C both read a_b_C once their scopes are spelled out.
+  Planned p(Tag("a_b", "kind:namespace") + Tag("C", "kind:struct\tnamespace:a_b") +
+            Tag("a", "kind:namespace") + Tag("b_C", "kind:struct\tnamespace:a") +
+            Tag("z", "kind:namespace") + Tag("C", "kind:struct\tnamespace:z") +
+            Tag("b_C", "kind:struct\tnamespace:z") + Tag("Line", "kind:struct"));
+  EXPECT_EQ(p.Class("a_b::C").m_wrapperStem, "a_b_C");
+  EXPECT_EQ(p.Class("a::b_C").m_wrapperStem, "a_b_C2");
+  EXPECT_EQ(p.Class("z::C").m_wrapperStem, "z_C");
+  EXPECT_EQ(p.Class("z::b_C").m_wrapperStem, "z_b_C");
+  EXPECT_EQ(p.Class("Line").m_wrapperStem, "Line");
+}
+
 // struct Mix { double d; int i; }; a counted Shed; functions passing Mix by value.
 const char kMixed[] =
     "Mix\tm.h\t1;\"\tkind:struct\n"
@@ -473,6 +530,20 @@ TEST(PlanBindings, PassesValueTypesOfMixedRegistersThroughTheGenericConvention) 
   EXPECT_EQ(p.LeftOut("Keep"),
             Labels{"Keep(Mix m,Shed * s): it passes a value type that needs the generic calling "
                    "convention, and a counted handle, which needs the native one"});
+}
+
+// Data goes to the engine by its offset or address, whatever convention its type's
+// functions need.
+TEST(PlanBindings, RegistersDataOfAGenericValueTypeByAddressNotThroughAWrapper) {
+  Planned p(std::string(kMixed) + Tag("Pair", "kind:struct") +
+            Tag("low", "kind:member\tstruct:Pair\ttyperef:typename:Mix\taccess:public") +
+            Tag("kNone",
+                "kind:member\tstruct:Pair\ttyperef:typename:const Mix\taccess:public\t"
+                "properties:static") +
+            Tag("origin", "kind:variable\ttyperef:typename:Mix"));
+  for (const char* label : {"Mix low", "const Mix kNone", "Mix origin"})
+    EXPECT_FALSE(p.Entry(label).m_call.m_generic) << label;
+  EXPECT_TRUE(p.Entry("Mix Make(int)").m_call.m_generic);
 }
 
 TEST(PlanBindings, PassesValueTypesOverSixteenBytesThroughTheGenericConvention) {

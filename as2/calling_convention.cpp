@@ -6,11 +6,22 @@
 
 namespace tolvane {
 
+namespace {
+
+bool IsData(PlanEntry::Kind kind) {
+  return kind == PlanEntry::kProperty || kind == PlanEntry::kStaticProperty ||
+         kind == PlanEntry::kVariable;
+}
+
+}  // namespace
+
 // Native calls on x86-64 System V cannot pass by value a trivially copyable class whose
 // halves need both kinds of register, nor one over 16 bytes, nor one whose layout the
 // header does not show; a class that copies through code of its own goes by address
-// everywhere.
+// everywhere. A data member or variable is registered by its offset or address, which
+// no calling convention is part of.
 bool ChooseCallingConvention(PlanningState& state, PlanEntry* entry) {
+  if (IsData(entry->m_kind)) return true;
   for (const std::string& name : entry->m_valueClasses) {
     ClassId id = state.FindClass(name);
     if (!id.Valid()) continue;

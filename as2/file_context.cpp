@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "as2/wrapper_names.h"
-
 namespace tolvane {
 
 FileContext::FileContext(const BindingPlan& plan, const Selection& selection,
@@ -12,7 +10,7 @@ FileContext::FileContext(const BindingPlan& plan, const Selection& selection,
       m_selection(selection),
       m_options(options),
       m_functionName(std::move(functionName)),
-      m_genericNames(GenericWrapperNames(selection.m_entries, plan)) {
+      m_wrappers(plan, selection.m_entries) {
   for (const SelectedEntry& selected : m_selection.m_entries)
     if (selected.m_entry->m_class.Valid())
       m_entriesOf[selected.m_entry->m_class].push_back(&selected);

@@ -8,6 +8,7 @@
 #include "as2/binding_plan.h"
 #include "as2/file_options.h"
 #include "as2/selection.h"
+#include "as2/wrapper_names.h"
 
 namespace tolvane {
 
@@ -25,8 +26,8 @@ class FileContext {
   const Selection& Selected() const { return m_selection; }
   const As2FileOptions& Options() const { return m_options; }
   const std::string& FunctionName() const { return m_functionName; }
-  // The name of the generic wrapper of |entry|, which must be selected and generic.
-  const std::string& GenericName(const PlanEntry& entry) const { return m_genericNames.at(&entry); }
+  // The names of the wrappers the file defines for the selected entries.
+  const WrapperNames& Wrappers() const { return m_wrappers; }
 
   // Appends |text| and the line end.
   void Line(const std::string& text = std::string());
@@ -43,7 +44,7 @@ class FileContext {
   const Selection& m_selection;
   const As2FileOptions& m_options;
   std::string m_functionName;
-  std::map<const PlanEntry*, std::string> m_genericNames;
+  WrapperNames m_wrappers;
   // The selected entries by the class they belong to.
   std::map<ClassId, std::vector<const SelectedEntry*>> m_entriesOf;
   std::string m_text;

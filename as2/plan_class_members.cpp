@@ -188,7 +188,7 @@ class ClassMemberPlanner {
         m_state.m_types.Map(variable.m_type, variable.m_scope, TypeUse::kProperty, ns);
     if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
-      return m_state.LeaveOut(what, "'" + variable.m_name + "' is a reserved word in scripts");
+      return m_state.LeaveOut(what, ReservedReason(variable.m_name));
     PlanEntry entry =
         NewClassEntry(isStatic ? PlanEntry::kStaticProperty : PlanEntry::kProperty, id, ns);
     entry.m_label = type.m_script + " " + variable.m_name;
@@ -211,7 +211,7 @@ class ClassMemberPlanner {
       }
       if (!inherited && function->m_name == "operator =" && plan.m_kind == ObjectKind::kValue &&
           IsCopyAssignment(*function, cls))
-        PlanMethod(id, *function, "opAssign");
+        PlanAssignment(id, *function);
       else
         PlanMemberFunction(id, *function);
     }
@@ -264,7 +264,7 @@ class ClassMemberPlanner {
     if (function.m_name.compare(0, 9, "operator ") == 0)
       return PlanMethod(id, function, function.m_explicit ? "opConv" : "opImplConv");
     if (IsReservedInScripts(function.m_name))
-      return m_state.LeaveOut(what, "'" + function.m_name + "' is a reserved word in scripts");
+      return m_state.LeaveOut(what, ReservedReason(function.m_name));
     PlanMethod(id, function, function.m_name);
   }
 
@@ -287,19 +287,37 @@ class ClassMemberPlanner {
   // C++'s postfix form takes an int that only tells it apart; scripts call it with none,
   // so a wrapper takes the object and calls it.
   void PlanPostfix(ClassId id, const CppFunction& function, const std::string& scriptName) {
-    const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     CppFunction withoutTag = function;
     withoutTag.m_signature = "()";
-    MappedSignature signature = MapSignature(m_state, withoutTag, plan.m_namespace, true, -1);
+    PlanWrapped(id, function, withoutTag, scriptName,
+                scriptName == "opPostInc" ? PlanObjectFunction::kPostIncrement
+                                          : PlanObjectFunction::kPostDecrement);
+  }
+
+  // A copy assignment the class declares may take only lvalues ("Grid &operator=(const
+  // Grid &) &"), which Universal Ctags does not report, and its member pointer is then
+  // of another type than asMETHODPR names: a wrapper assigns to the object as C++ code
+  // does, whichever it is.
+  void PlanAssignment(ClassId id, const CppFunction& function) {
+    PlanWrapped(id, function, function, "opAssign", PlanObjectFunction::kAssign);
+  }
+
+  // |function| called by a wrapper that takes the object first, then the parameters of
+  // |mapped|, |function| as scripts see it.
+  void PlanWrapped(ClassId id, const CppFunction& function, const CppFunction& mapped,
+                   const std::string& scriptName, PlanObjectFunction::Wrapper wrapper) {
+    const ClassPlan& plan = m_state.m_plan.ClassOf(id);
+    MappedSignature signature = MapSignature(m_state, mapped, plan.m_namespace, true, -1);
     if (!signature.m_reason.empty())
       return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
     PlanEntry entry = NewClassEntry(PlanEntry::kObjectFunction, id, plan.m_namespace);
     DeclareScriptFunction(&entry, signature, scriptName);
     entry.m_cppName = CppFunctionName(function.m_name);
-    entry.m_object.m_wrapper = scriptName == "opPostInc" ? PlanObjectFunction::kPostIncrement
-                                                         : PlanObjectFunction::kPostDecrement;
+    entry.m_object.m_wrapper = wrapper;
     entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
-    entry.m_call.m_cppParameters = "(" + plan.m_cppName + " &)";
+    std::vector<std::string> parameters = signature.m_cppTypes;
+    parameters.insert(parameters.begin(), plan.m_cppName + " &");
+    entry.m_call.m_cppParameters = "(" + JoinWithCommas(parameters) + ")";
     CopySignatureToEntry(m_state, signature, function, &entry);
     AddMember(id, std::move(entry));
   }
@@ -307,8 +325,7 @@ class ClassMemberPlanner {
   void PlanStatic(ClassId id, const CppFunction& function) {
     const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     if (IsReservedInScripts(function.m_name))
-      return m_state.LeaveOut(DescribeFunction(function),
-                              "'" + function.m_name + "' is a reserved word in scripts");
+      return m_state.LeaveOut(DescribeFunction(function), ReservedReason(function.m_name));
     MappedSignature signature = MapSignature(m_state, function, plan.m_cppName, true, -1);
     if (!signature.m_reason.empty())
       return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);

@@ -45,7 +45,7 @@ class FreeDeclarationPlanner {
                                         "reaches it to register");
     if (IsOperatorName(function.m_name)) return PlanFreeOperator(function);
     if (IsReservedInScripts(function.m_name))
-      return m_state.LeaveOut(what, "'" + function.m_name + "' is a reserved word in scripts");
+      return m_state.LeaveOut(what, ReservedReason(function.m_name));
     if (m_state.m_signatures.Parse(function.m_signature).m_variadic)
       return m_state.LeaveOut(what, "variadic");
     MappedSignature signature = MapSignature(m_state, function, function.m_scope, true, -1);
@@ -65,7 +65,7 @@ class FreeDeclarationPlanner {
                                           variable.m_scope);
     if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
-      return m_state.LeaveOut(what, "'" + variable.m_name + "' is a reserved word in scripts");
+      return m_state.LeaveOut(what, ReservedReason(variable.m_name));
     PlanEntry entry = NewEntry(PlanEntry::kVariable, variable.m_scope);
     entry.m_label = type.m_script + " " + variable.m_name;
     entry.m_cppName = what;

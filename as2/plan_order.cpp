@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "as2/plan_names.h"
+
 namespace tolvane {
 
 void FlattenInTreeOrder(PlanningState& state) {
@@ -24,6 +26,10 @@ void FlattenInTreeOrder(PlanningState& state) {
     entry.m_cppName = entry.m_description = registered.m_cppName;
     plan.m_entries.push_back(entry);
     for (const std::string& enumerator : state.m_enumOf[i]->m_enumerators) {
+      if (IsReservedInScripts(enumerator)) {
+        state.LeaveOut(registered.m_cppName + "::" + enumerator, ReservedReason(enumerator));
+        continue;
+      }
       PlanEntry value = NewEnumEntry(PlanEntry::kEnumValue, id, registered.m_namespace);
       value.m_label = enumerator;
       value.m_cppName = value.m_description = registered.m_cppName + "::" + enumerator;

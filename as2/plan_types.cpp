@@ -1,10 +1,12 @@
 #include "as2/plan_types.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "as2/object_kind.h"
+#include "as2/plan_names.h"
 #include "as2/script_type_table.h"
 #include "as2/value_layout.h"
 #include "cpp/cpp_declaration.h"
@@ -24,12 +26,26 @@ void LeaveOut(BindingPlan* plan, const std::string& what, const std::string& rea
   plan->m_leftOut.push_back(LeftOutEntry{what, reason});
 }
 
+// "geo_Point" of "geo::Point": one underscore for "::", as names holding two are
+// reserved to the implementation.
+std::string QualifiedStem(const std::string& cppName) {
+  std::string stem;
+  for (size_t i = 0; i < cppName.size(); ++i) {
+    bool scope = cppName.compare(i, 2, "::") == 0;
+    stem += scope ? '_' : cppName[i];
+    if (scope) ++i;
+  }
+  return stem;
+}
+
 void DecideClasses(const HeaderModel& model, BindingPlan* plan, RegisteredTypes* types) {
   std::map<std::string, int> simpleNames;
   for (const CppClass& cls : model.m_classes) {
     ObjectKindDecision decision = DecideObjectKind(model, cls);
     if (decision.m_registered && cls.m_scopeIsClass && !types->m_byName.count(cls.m_scope))
       decision = {false, ObjectKind::kValue, "inside " + cls.m_scope + ", which is left out"};
+    if (decision.m_registered && IsReservedInScripts(cls.m_name))
+      decision = {false, ObjectKind::kValue, ReservedReason(cls.m_name)};
     if (!decision.m_registered) {
       if (cls.m_access == Access::kPublic) LeaveOut(plan, cls.QualifiedName(), decision.m_reason);
       continue;
@@ -46,17 +62,15 @@ void DecideClasses(const HeaderModel& model, BindingPlan* plan, RegisteredTypes*
     types->m_classes.push_back(&cls);
     plan->m_classes.push_back(std::move(registered));
   }
+  std::set<std::string> stems;
   for (ClassPlan& registered : plan->m_classes) {
-    registered.m_wrapperStem = registered.m_scriptName;
-    if (simpleNames[registered.m_scriptName] > 1) {
-      // One underscore for "::": names holding two are reserved to the implementation.
-      registered.m_wrapperStem.clear();
-      for (size_t i = 0; i < registered.m_cppName.size(); ++i) {
-        bool scope = registered.m_cppName.compare(i, 2, "::") == 0;
-        registered.m_wrapperStem += scope ? '_' : registered.m_cppName[i];
-        if (scope) ++i;
-      }
-    }
+    std::string stem = simpleNames[registered.m_scriptName] > 1
+                           ? QualifiedStem(registered.m_cppName)
+                           : registered.m_scriptName;
+    // "a_b::C" and "a::b_C" both read "a_b_C": the later one is numbered.
+    registered.m_wrapperStem = stem;
+    for (int number = 2; !stems.insert(registered.m_wrapperStem).second; ++number)
+      registered.m_wrapperStem = stem + std::to_string(number);
   }
 }
 
@@ -69,6 +83,7 @@ void DecideEnum(const HeaderModel& model, const CppEnum& e, BindingPlan* plan,
     LeaveOut(plan, name, "inside " + e.m_scope + ", which is left out");
     return;
   }
+  if (IsReservedInScripts(e.m_name)) return LeaveOut(plan, name, ReservedReason(e.m_name));
   types->m_byName[name] = RegisteredType{true, ObjectKind::kValue, !IsIntSized(e.m_underlyingType)};
   plan->m_enums.push_back(EnumPlan{name, e.m_name, e.m_scope, e.m_underlyingType.empty()});
   types->m_enums.push_back(&e);

@@ -41,7 +41,7 @@ class RegistrationWriter {
   }
 
   std::string GenericFunction(const PlanEntry& entry) const {
-    return "asFUNCTION(" + m_file.GenericName(entry) + "), asCALL_GENERIC)";
+    return "asFUNCTION(" + m_file.Wrappers().Of(entry) + "), asCALL_GENERIC)";
   }
 
   void WriteTypes() {
@@ -81,7 +81,7 @@ class RegistrationWriter {
     Section(cls.m_cppName + " (" + DescribeObjectKind(cls.m_kind) + ")");
     EnterNamespace(cls.m_namespace);
     std::string object = CppStringLiteral(m_selection.m_classNames.at(id));
-    WriteBehaviours(cls, object);
+    WriteBehaviours(id, object);
     bool statics = false;
     for (const SelectedEntry* selected : m_file.EntriesOf(id)) {
       const PlanEntry& entry = *selected->m_entry;
@@ -100,11 +100,12 @@ class RegistrationWriter {
   }
 
   // What the engine calls to destroy or count the objects of |cls|.
-  void WriteBehaviours(const ClassPlan& cls, const std::string& object) {
+  void WriteBehaviours(ClassId id, const std::string& object) {
+    const ClassPlan& cls = m_plan.ClassOf(id);
     if (cls.m_kind == ObjectKind::kValue)
       Call("RegisterObjectBehaviour(" + object +
-           ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" + DestructWrapperName(cls) + ", (" +
-           ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
+           ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" + m_file.Wrappers().Destructor(id) +
+           ", (" + ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
     if (cls.m_kind == ObjectKind::kCountedReference) {
       Call(CountingCall(object, "asBEHAVE_ADDREF", cls, "AddRef", cls.m_addRef));
       Call(CountingCall(object, "asBEHAVE_RELEASE", cls, "Release", cls.m_release));
@@ -151,10 +152,16 @@ class RegistrationWriter {
           return "RegisterObjectMethod(" + object + ", " + declaration + ", " +
                  GenericFunction(entry);
         return "RegisterObjectMethod(" + object + ", " + declaration + ", asFUNCTIONPR(" +
-               ObjectFunctionName(entry, m_plan) + ", " + entry.m_call.m_cppParameters + ", " +
+               ObjectFunctionName(entry) + ", " + entry.m_call.m_cppParameters + ", " +
                entry.m_call.m_cppReturn + "), " +
                (entry.m_object.m_objectFirst ? "asCALL_CDECL_OBJFIRST)" : "asCALL_CDECL_OBJLAST)");
     }
+  }
+
+  // What asFUNCTIONPR names for an object function: its wrapper, or the free operator.
+  const std::string& ObjectFunctionName(const PlanEntry& entry) const {
+    const std::string& wrapper = m_file.Wrappers().Of(entry);
+    return wrapper.empty() ? entry.m_cppName : wrapper;
   }
 
   std::string ConstructorCall(const SelectedEntry& selected, const ClassPlan& cls,
@@ -171,9 +178,9 @@ class RegistrationWriter {
                         DeclarationLiteral(entry, declaration) + ", ";
     if (entry.m_call.m_generic) return start + GenericFunction(entry);
     if (value)
-      return start + "asFUNCTIONPR(" + ConstructWrapperName(cls) + ", (" +
+      return start + "asFUNCTIONPR(" + m_file.Wrappers().Of(entry) + ", (" +
              ParameterTypes(ConstructWrapperParameters(entry)) + "), void), asCALL_CDECL_OBJLAST)";
-    return start + "asFUNCTIONPR(" + CreateWrapperName(cls) + ", (" +
+    return start + "asFUNCTIONPR(" + m_file.Wrappers().Of(entry) + ", (" +
            ParameterTypes(entry.m_call.m_parameters) + "), " + cls.m_cppName + " *), asCALL_CDECL)";
   }
 

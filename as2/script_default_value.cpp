@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "as2/plan_names.h"
+
 namespace tolvane {
 
 namespace {
@@ -95,7 +97,8 @@ std::optional<std::string> Enumerator(const std::string& value, const std::strin
                                                  enumName.compare(enumName.size() - prefix.size() - 2,
                                                                   std::string::npos, "::" + prefix) == 0);
   if (!prefixFits) return std::nullopt;
-  if (std::find(e->m_enumerators.begin(), e->m_enumerators.end(), name) == e->m_enumerators.end())
+  if (std::find(e->m_enumerators.begin(), e->m_enumerators.end(), name) == e->m_enumerators.end() ||
+      IsReservedInScripts(name))
     return std::nullopt;
   return ScriptTypeName(enumName, scriptNamespace) + "::" + name;
 }

@@ -10,7 +10,7 @@
 namespace tolvane {
 namespace {
 
-// namespace geo { enum Color { kRed, kGreen }; enum class Mode { kFast };
+// namespace geo { enum Color { kRed, kGreen, in }; enum class Mode { kFast };
 //                 class Shed { ... AddRef, Release ... }; struct Point {}; }
 class Defaults {
  public:
@@ -19,6 +19,7 @@ class Defaults {
             Tag("geo", "kind:namespace") + Tag("Color", "kind:enum\tnamespace:geo") +
             Tag("kRed", "kind:enumerator\tenum:geo::Color\taccess:public") +
             Tag("kGreen", "kind:enumerator\tenum:geo::Color\taccess:public") +
+            Tag("in", "kind:enumerator\tenum:geo::Color\taccess:public") +
             Tag("Mode", "kind:enum\tnamespace:geo\tproperties:scopedenum") +
             Tag("kFast", "kind:enumerator\tenum:geo::Mode\taccess:public") +
             Tag("Shed", "kind:class\tnamespace:geo") + Tag("Point", "kind:struct\tnamespace:geo"))),
@@ -133,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Enumerators, ScriptDefaultValueTable,
                                          DefaultCase{"Color", "geo::Color::kRed", "Color::kRed"},
                                          DefaultCase{"geo::Color", "kGreen", "Color::kGreen"},
                                          DefaultCase{"Color", "kBlue", nullptr},
+                                         // Scripts reserve the word, so it is not registered.
+                                         DefaultCase{"Color", "Color::in", nullptr},
                                          DefaultCase{"Color", "Other::kRed", nullptr},
                                          DefaultCase{"Color", "Mode::kFast", nullptr},
                                          DefaultCase{"Color", "0", nullptr},

@@ -9,13 +9,15 @@ namespace tolvane {
 
 namespace {
 
+// "float x", "const geo::Point &other".
+std::string Declarator(const std::string& type, const std::string& name) {
+  return type + (type.back() == '*' || type.back() == '&' ? "" : " ") + name;
+}
+
 std::string ParameterList(const std::vector<PlanParameter>& parameters) {
   std::string list;
-  for (const PlanParameter& parameter : parameters) {
-    const std::string& type = parameter.m_cppType;
-    list += (list.empty() ? "" : ", ") + type +
-            (type.back() == '*' || type.back() == '&' ? "" : " ") + parameter.m_name;
-  }
+  for (const PlanParameter& parameter : parameters)
+    list += (list.empty() ? "" : ", ") + Declarator(parameter.m_cppType, parameter.m_name);
   return list;
 }
 
@@ -56,6 +58,8 @@ std::string GenericCall(const PlanEntry& entry, const ClassPlan* cls) {
     case PlanEntry::kMethod:
       return self + "->" + entry.m_cppName + "(" + arguments + ")";
     case PlanEntry::kObjectFunction:
+      if (entry.m_object.m_wrapper == PlanObjectFunction::kAssign)
+        return "(*" + self + " = " + arguments + ")";
       if (entry.m_object.m_wrapper != PlanObjectFunction::kNoWrapper)
         return "(*" + self + ")" +
                (entry.m_object.m_wrapper == PlanObjectFunction::kPostIncrement ? "++" : "--");
@@ -169,29 +173,32 @@ std::string ParameterTypes(const std::vector<PlanParameter>& parameters) {
   return types;
 }
 
-std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const char* lineEnd) {
+std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const std::string& name,
+                        const char* lineEnd) {
   if (!entry.m_class.Valid()) return {};
   const ClassPlan& cls = plan.ClassOf(entry.m_class);
   if (entry.m_kind == PlanEntry::kConstructor && cls.m_kind == ObjectKind::kValue) {
     std::vector<PlanParameter> parameters = ConstructWrapperParameters(entry);
-    return "void " + ConstructWrapperName(cls) + "(" + ParameterList(parameters) + ") { new (" +
+    return "void " + name + "(" + ParameterList(parameters) + ") { new (" +
            parameters.back().m_name + ") " + cls.m_cppName + "(" + ArgumentList(entry) + "); }" +
            lineEnd;
   }
   if (entry.m_kind == PlanEntry::kConstructor)
-    return cls.m_cppName + " *" + CreateWrapperName(cls) + "(" +
-           ParameterList(entry.m_call.m_parameters) + ") { return new " + cls.m_cppName + "(" +
-           ArgumentList(entry) + "); }" + lineEnd;
+    return cls.m_cppName + " *" + name + "(" + ParameterList(entry.m_call.m_parameters) +
+           ") { return new " + cls.m_cppName + "(" + ArgumentList(entry) + "); }" + lineEnd;
   if (entry.m_kind != PlanEntry::kObjectFunction ||
       entry.m_object.m_wrapper == PlanObjectFunction::kNoWrapper)
     return {};
-  std::string name = ObjectFunctionName(entry, plan);
   if (entry.m_object.m_wrapper == PlanObjectFunction::kPostIncrement ||
       entry.m_object.m_wrapper == PlanObjectFunction::kPostDecrement) {
     const char* op = entry.m_object.m_wrapper == PlanObjectFunction::kPostIncrement ? "++" : "--";
     return entry.m_call.m_cppReturn + " " + name + "(" + cls.m_cppName + " &self) { return self" +
            op + "; }" + lineEnd;
   }
+  if (entry.m_object.m_wrapper == PlanObjectFunction::kAssign)
+    return Declarator(entry.m_call.m_cppReturn, name) + "(" + cls.m_cppName + " &self, " +
+           ParameterList(entry.m_call.m_parameters) + ") { return self = " + ArgumentList(entry) +
+           "; }" + lineEnd;
   // A cast gives the engine a handle, which for a counted type must hold a reference.
   const ClassPlan& target = plan.ClassOf(entry.m_object.m_castClass);
   bool counted = target.m_kind == ObjectKind::kCountedReference;
@@ -203,10 +210,10 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const c
          lineEnd;
 }
 
-std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd) {
-  return "void " + DestructWrapperName(cls) + "(" + ParameterList(DestructWrapperParameters()) +
-         ") { static_cast<" + cls.m_cppName + " *>(memory)->" + cls.m_destructor + "(); }" +
-         lineEnd;
+std::string DestructorWrapperText(const ClassPlan& cls, const std::string& name,
+                                  const char* lineEnd) {
+  return "void " + name + "(" + ParameterList(DestructWrapperParameters()) + ") { static_cast<" +
+         cls.m_cppName + " *>(memory)->" + cls.m_destructor + "(); }" + lineEnd;
 }
 
 }  // namespace tolvane

@@ -33,12 +33,14 @@ std::string DeclarationLiteral(const PlanEntry& entry, const std::string& label)
 // The C++ types of |parameters|, joined by ", ".
 std::string ParameterTypes(const std::vector<PlanParameter>& parameters);
 
-// The wrapper function |entry| registers, ending with a line end; empty when it needs
-// none, named as wrapper_names.h names it.
-std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const char* lineEnd);
+// The wrapper function |entry| registers, named |name|, ending with a line end; empty
+// when it needs none.
+std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const std::string& name,
+                        const char* lineEnd);
 
-// The destructor wrapper of a value type.
-std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd);
+// The destructor wrapper of a value type, named |name|.
+std::string DestructorWrapperText(const ClassPlan& cls, const std::string& name,
+                                  const char* lineEnd);
 
 // A wrapper named |name| that makes the call |entry| registers through the engine's
 // generic calling convention: it takes the arguments from the engine's generic

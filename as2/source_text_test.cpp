@@ -102,16 +102,17 @@ TEST(WrapperText, ConstructsValueTypesInTheEnginesMemory) {
   PlanEntry entry =
       Constructor(0, {{"float", "x", Passing::kPrimitive, "float"},
                       {"const geo::Point &", "other", Passing::kReference, "geo::Point"}});
-  EXPECT_EQ(WrapperText(entry, plan, "\n"),
+  EXPECT_EQ(WrapperText(entry, plan, "ConstructPoint", "\n"),
             "void ConstructPoint(float x, const geo::Point &other, void *memory) { new (memory) "
             "geo::Point(x, other); }\n");
-  EXPECT_EQ(WrapperText(Constructor(0, {}), plan, "\r\n"),
+  EXPECT_EQ(WrapperText(Constructor(0, {}), plan, "ConstructPoint", "\r\n"),
             "void ConstructPoint(void *memory) { new (memory) geo::Point(); }\r\n");
 }
 
 TEST(WrapperText, CreatesCountedTypesOnTheHeap) {
   BindingPlan plan = SmallPlan();
-  EXPECT_EQ(WrapperText(Constructor(1, {{"int", "tools", Passing::kPrimitive, "int"}}), plan, "\n"),
+  EXPECT_EQ(WrapperText(Constructor(1, {{"int", "tools", Passing::kPrimitive, "int"}}), plan,
+                        "CreateShed", "\n"),
             "geo::Shed *CreateShed(int tools) { return new geo::Shed(tools); }\n");
 }
 
@@ -122,8 +123,35 @@ TEST(WrapperText, CallsPostfixOperatorsOnTheObject) {
   entry.m_class = ClassId{2};
   entry.m_object.m_wrapper = PlanObjectFunction::kPostDecrement;
   entry.m_call.m_cppReturn = "a::Vec";
-  EXPECT_EQ(WrapperText(entry, plan, "\n"),
+  EXPECT_EQ(WrapperText(entry, plan, "PostDecrementa_Vec", "\n"),
             "a::Vec PostDecrementa_Vec(a::Vec &self) { return self--; }\n");
+}
+
+PlanEntry Assignment(Passing passing) {
+  PlanEntry entry;
+  entry.m_kind = PlanEntry::kObjectFunction;
+  entry.m_class = ClassId{0};
+  entry.m_object.m_wrapper = PlanObjectFunction::kAssign;
+  entry.m_call.m_cppReturn = "geo::Point &";
+  entry.m_call.m_returnPassing = Passing::kReference;
+  entry.m_call.m_returnBare = "geo::Point";
+  entry.m_call.m_parameters = {{passing == Passing::kObject ? "geo::Point" : "const geo::Point &",
+                                "other", passing, "geo::Point"}};
+  return entry;
+}
+
+TEST(WrapperText, AssignsToTheObjectAsAnLvalue) {
+  EXPECT_EQ(WrapperText(Assignment(Passing::kReference), SmallPlan(), "AssignPoint", "\n"),
+            "geo::Point &AssignPoint(geo::Point &self, const geo::Point &other) { return self = "
+            "other; }\n");
+}
+
+TEST(GenericWrapperText, AssignsToTheObjectAsAnLvalue) {
+  EXPECT_EQ(
+      GenericWrapperText(Assignment(Passing::kObject), SmallPlan(), "OpAssignPointGeneric", "\n"),
+      "void OpAssignPointGeneric(asIScriptGeneric *gen) { "
+      "gen->SetReturnAddress(const_cast<geo::Point *>(&(*static_cast<geo::Point "
+      "*>(gen->GetObject()) = *static_cast<geo::Point *>(gen->GetArgObject(0))))); }\n");
 }
 
 TEST(WrapperText, IsEmptyForWhatTheEngineCallsDirectly) {
@@ -131,19 +159,19 @@ TEST(WrapperText, IsEmptyForWhatTheEngineCallsDirectly) {
   PlanEntry method;
   method.m_kind = PlanEntry::kMethod;
   method.m_class = ClassId{0};
-  EXPECT_EQ(WrapperText(method, plan, "\n"), "");
+  EXPECT_EQ(WrapperText(method, plan, "", "\n"), "");
   PlanEntry function;
   function.m_kind = PlanEntry::kFunction;
-  EXPECT_EQ(WrapperText(function, plan, "\n"), "");
+  EXPECT_EQ(WrapperText(function, plan, "", "\n"), "");
   PlanEntry freeOperator;
   freeOperator.m_kind = PlanEntry::kObjectFunction;
   freeOperator.m_class = ClassId{0};
   freeOperator.m_cppName = "geo::operator*";
-  EXPECT_EQ(WrapperText(freeOperator, plan, "\n"), "");
+  EXPECT_EQ(WrapperText(freeOperator, plan, "", "\n"), "");
 }
 
 TEST(DestructorWrapperText, CallsTheDestructorByItsOwnName) {
-  EXPECT_EQ(DestructorWrapperText(SmallPlan().m_classes[0], "\n"),
+  EXPECT_EQ(DestructorWrapperText(SmallPlan().m_classes[0], "DestructPoint", "\n"),
             "void DestructPoint(void *memory) { static_cast<geo::Point *>(memory)->~Point(); }\n");
 }
 

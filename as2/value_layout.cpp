@@ -23,6 +23,28 @@ bool IsOpen(const std::vector<const CppClass*>& open, const CppClass& cls) {
   return std::find(open.begin(), open.end(), &cls) != open.end();
 }
 
+// How many elements the array type |text| holds, every dimension counted ("int[2][3]":
+// 6), its dimensions cut off; 1 for a type that is no array. 0 when a dimension is not
+// a plain number ("char[]", as Universal Ctags writes "char[2*3]"), or when the array
+// holds more elements than a layout counts one by one.
+size_t ElementCount(std::string* text) {
+  constexpr size_t kMostElements = size_t{1} << 20;
+  size_t bracket = text->find('[');
+  if (bracket == std::string::npos) return 1;
+  size_t count = 1;
+  for (size_t open = bracket; open < text->size(); ++open) {
+    size_t close = text->find(']', open);
+    if ((*text)[open] != '[' || close == std::string::npos || close == open + 1) return 0;
+    std::string digits = text->substr(open + 1, close - open - 1);
+    if (digits.size() > 7 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    count *= std::strtoul(digits.c_str(), nullptr, 10);
+    if (count == 0 || count > kMostElements) return 0;
+    open = close;
+  }
+  text->erase(bracket);
+  return count;
+}
+
 // Lays out fields one after another with their alignment, as the compiler does for a
 // class without bases or bit-fields.
 class LayoutBuilder {
@@ -88,15 +110,9 @@ class LayoutBuilder {
   }
 
   bool AddField(const std::string& typeText, const std::string& scope, int depth) {
-    // "float[4]": an array of a plain type is that many fields.
-    size_t count = 1;
     std::string text = typeText;
-    size_t bracket = text.find('[');
-    if (bracket != std::string::npos && text.back() == ']') {
-      count = std::strtoul(text.c_str() + bracket + 1, nullptr, 10);
-      text.erase(bracket);
-      if (count == 0) return false;
-    }
+    size_t count = ElementCount(&text);
+    if (count == 0) return false;
     CppType type = ParseCppType(text);
     if (type.m_unsupported != CppType::kSupported) return false;
     if (type.m_pointer || type.m_reference != CppType::kNoReference) {

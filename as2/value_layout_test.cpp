@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"three floats", {"float", "float", "float"}, kFloats, 12},
         LayoutCase{"two doubles", {"double", "double"}, kFloats, 16},
         LayoutCase{"a float array", {"float[4]"}, kFloats, 16},
+        LayoutCase{"a float array of two dimensions", {"float[2][2]"}, kFloats, 16},
+        LayoutCase{"a char array of three dimensions", {"char[2][2][3]", "short"}, kInts, 14},
         LayoutCase{"two ints", {"int", "int"}, kInts, 8},
         LayoutCase{"a char and an int", {"char", "int"}, kInts, 8},
         LayoutCase{"a bool", {"bool"}, kInts, 1}, LayoutCase{"a pointer", {"Vec2 *"}, kInts, 8},
@@ -93,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"three doubles", {"double", "double", "double"}, kNone, 24},
         LayoutCase{"three 64-bit ints", {"int64_t", "int64_t", "int64_t"}, kNone, 24},
         LayoutCase{"five floats", {"float[5]"}, kNone, 20},
+        LayoutCase{"two by three ints", {"int[2][3]"}, kNone, 24},
         LayoutCase{"a double and three ints", {"double", "int", "int", "int"}, kNone, 24}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,13 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Unknown, ValueLayoutTable,
-    testing::Values(LayoutCase{"a standard string", {"std::string"}, kUnknown, 0},
-                    LayoutCase{
-                        "a type the header does not declare", {"int", "Widget"}, kUnknown, 0},
-                    LayoutCase{"a long double", {"long double"}, kUnknown, 0},
-                    LayoutCase{"a bit-field", {"unsigned:3"}, kUnknown, 0},
-                    LayoutCase{"a template", {"std::array<float, 2>"}, kUnknown, 0},
-                    LayoutCase{"a class with a base", {"Derived"}, kUnknown, 0}));
+    testing::Values(
+        LayoutCase{"a standard string", {"std::string"}, kUnknown, 0},
+        LayoutCase{"a type the header does not declare", {"int", "Widget"}, kUnknown, 0},
+        LayoutCase{"a long double", {"long double"}, kUnknown, 0},
+        // Universal Ctags leaves out a dimension that is no plain number.
+        LayoutCase{"an array of a size computed", {"char[]"}, kUnknown, 0},
+        LayoutCase{"a dimension of a name", {"int[2][N]"}, kUnknown, 0},
+        LayoutCase{"an array too large to lay out", {"char[65536][65536]"}, kUnknown, 0},
+        LayoutCase{"a bit-field", {"unsigned:3"}, kUnknown, 0},
+        LayoutCase{"a template", {"std::array<float, 2>"}, kUnknown, 0},
+        LayoutCase{"a class with a base", {"Derived"}, kUnknown, 0}));
 
 TEST(ComputeValueLayout, SkipsStaticMembers) {
   HeaderModel model = ReadHeaderModel(

@@ -15,8 +15,23 @@ std::string Capitalised(std::string name) {
 std::string GenericWrapperName(const PlanEntry& entry, const BindingPlan& plan) {
   if (!entry.m_class.Valid()) return Capitalised(entry.m_call.m_scriptName) + "Generic";
   const ClassPlan& cls = plan.ClassOf(entry.m_class);
-  if (entry.m_kind == PlanEntry::kConstructor) return ConstructWrapperName(cls) + "Generic";
+  if (entry.m_kind == PlanEntry::kConstructor) return "Construct" + cls.m_wrapperStem + "Generic";
   return Capitalised(entry.m_call.m_scriptName) + cls.m_wrapperStem + "Generic";
+}
+
+// The name an object function's wrapper is made from.
+std::string ObjectFunctionWrapperName(const PlanEntry& entry, const BindingPlan& plan) {
+  const std::string& stem = plan.ClassOf(entry.m_class).m_wrapperStem;
+  switch (entry.m_object.m_wrapper) {
+    case PlanObjectFunction::kPostIncrement:
+      return "PostIncrement" + stem;
+    case PlanObjectFunction::kPostDecrement:
+      return "PostDecrement" + stem;
+    case PlanObjectFunction::kAssign:
+      return "Assign" + stem;
+    default:
+      return stem + "To" + plan.ClassOf(entry.m_object.m_castClass).m_wrapperStem;
+  }
 }
 
 // The memory a value type's constructor builds in and its destructor destroys; the wrapper
@@ -25,11 +40,48 @@ PlanParameter MemoryParameter() { return {"void *", "memory", Passing::kPrimitiv
 
 }  // namespace
 
-std::string ConstructWrapperName(const ClassPlan& cls) { return "Construct" + cls.m_wrapperStem; }
+WrapperNames::WrapperNames(const BindingPlan& plan, const std::vector<SelectedEntry>& entries)
+    : m_declared(plan.m_declaredNames) {
+  for (const SelectedEntry& selected : entries) {
+    const PlanEntry& entry = *selected.m_entry;
+    if (entry.m_kind == PlanEntry::kClass &&
+        plan.ClassOf(entry.m_class).m_kind == ObjectKind::kValue)
+      m_destructors[entry.m_class] = Take("Destruct" + plan.ClassOf(entry.m_class).m_wrapperStem);
+    std::string name = NameOf(entry, plan);
+    if (!name.empty()) m_entries[&entry] = std::move(name);
+  }
+}
 
-std::string CreateWrapperName(const ClassPlan& cls) { return "Create" + cls.m_wrapperStem; }
+std::string WrapperNames::NameOf(const PlanEntry& entry, const BindingPlan& plan) {
+  if (entry.m_call.m_generic) return Take(GenericWrapperName(entry, plan));
+  if (entry.m_kind == PlanEntry::kConstructor) {
+    auto named = m_constructors.find(entry.m_class);
+    if (named != m_constructors.end()) return named->second;
+    const ClassPlan& cls = plan.ClassOf(entry.m_class);
+    const char* role = cls.m_kind == ObjectKind::kValue ? "Construct" : "Create";
+    return m_constructors[entry.m_class] = Take(role + cls.m_wrapperStem);
+  }
+  if (entry.m_kind == PlanEntry::kObjectFunction &&
+      entry.m_object.m_wrapper != PlanObjectFunction::kNoWrapper)
+    return Take(ObjectFunctionWrapperName(entry, plan));
+  return {};
+}
 
-std::string DestructWrapperName(const ClassPlan& cls) { return "Destruct" + cls.m_wrapperStem; }
+std::string WrapperNames::Take(const std::string& name) {
+  std::string taken = name;
+  for (int number = 2; m_declared.count(taken) || m_taken.count(taken); ++number)
+    taken = name + std::to_string(number);
+  m_taken.insert(taken);
+  return taken;
+}
+
+const std::string& WrapperNames::Of(const PlanEntry& entry) const {
+  static const std::string kNone;
+  auto found = m_entries.find(&entry);
+  return found == m_entries.end() ? kNone : found->second;
+}
+
+const std::string& WrapperNames::Destructor(ClassId id) const { return m_destructors.at(id); }
 
 std::vector<PlanParameter> ConstructWrapperParameters(const PlanEntry& entry) {
   std::vector<PlanParameter> parameters = entry.m_call.m_parameters;
@@ -38,33 +90,5 @@ std::vector<PlanParameter> ConstructWrapperParameters(const PlanEntry& entry) {
 }
 
 std::vector<PlanParameter> DestructWrapperParameters() { return {MemoryParameter()}; }
-
-std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan) {
-  const ClassPlan& cls = plan.ClassOf(entry.m_class);
-  switch (entry.m_object.m_wrapper) {
-    case PlanObjectFunction::kNoWrapper:
-      return entry.m_cppName;
-    case PlanObjectFunction::kPostIncrement:
-      return "PostIncrement" + cls.m_wrapperStem;
-    case PlanObjectFunction::kPostDecrement:
-      return "PostDecrement" + cls.m_wrapperStem;
-    default:
-      return cls.m_wrapperStem + "To" + plan.ClassOf(entry.m_object.m_castClass).m_wrapperStem;
-  }
-}
-
-std::map<const PlanEntry*, std::string> GenericWrapperNames(
-    const std::vector<SelectedEntry>& entries, const BindingPlan& plan) {
-  std::map<const PlanEntry*, std::string> names;
-  std::map<std::string, int> taken;
-  for (const SelectedEntry& selected : entries) {
-    const PlanEntry& entry = *selected.m_entry;
-    if (!entry.m_call.m_generic) continue;
-    std::string name = GenericWrapperName(entry, plan);
-    int count = ++taken[name];
-    names[&entry] = count == 1 ? name : name + std::to_string(count);
-  }
-  return names;
-}
 
 }  // namespace tolvane

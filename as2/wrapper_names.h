@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "as2/binding_plan.h"
@@ -10,17 +11,36 @@
 
 namespace tolvane {
 
-// The names of the wrappers the file defines and registers, so that both places take
-// them from here. Each is named after what it wraps, with the class's wrapper stem.
+// The names of the wrappers one file defines and registers, so that both places take
+// them from here. Each is named after what it wraps, with its class's wrapper stem
+// (ConstructPoint, CreateShed, DestructPoint, PostIncrementPoint, DogToAnimal,
+// ScaledPointGeneric), and numbered when another wrapper of the file or a name the
+// header declares has taken that name: the wrappers live beside the header's names,
+// and a function of the header named CreateShed would make the factory's name
+// ambiguous. The constructor wrappers of one class share a name, as overloads.
+class WrapperNames {
+ public:
+  WrapperNames(const BindingPlan& plan, const std::vector<SelectedEntry>& entries);
 
-// A value type's constructor: ConstructPoint.
-std::string ConstructWrapperName(const ClassPlan& cls);
+  // The wrapper |entry| registers: its generic wrapper when it is generic; otherwise
+  // its class's constructor wrapper or factory, or the wrapper of an object function.
+  // Empty when the engine calls what the entry names itself.
+  const std::string& Of(const PlanEntry& entry) const;
 
-// A counted type's factory: CreateShed.
-std::string CreateWrapperName(const ClassPlan& cls);
+  // The destructor wrapper of value type |id|.
+  const std::string& Destructor(ClassId id) const;
 
-// A value type's destructor: DestructPoint.
-std::string DestructWrapperName(const ClassPlan& cls);
+ private:
+  std::string NameOf(const PlanEntry& entry, const BindingPlan& plan);
+  // |name|, or |name| numbered from 2 when it is taken; taken from now on.
+  std::string Take(const std::string& name);
+
+  const std::unordered_set<std::string>& m_declared;
+  std::unordered_set<std::string> m_taken;
+  std::map<ClassId, std::string> m_constructors;
+  std::map<ClassId, std::string> m_destructors;
+  std::map<const PlanEntry*, std::string> m_entries;
+};
 
 // The parameters of a value type's constructor wrapper: the constructor's, then the
 // memory to construct in, last, as asCALL_CDECL_OBJLAST passes it.
@@ -28,17 +48,6 @@ std::vector<PlanParameter> ConstructWrapperParameters(const PlanEntry& entry);
 
 // The one parameter of a value type's destructor wrapper: the memory to destroy.
 std::vector<PlanParameter> DestructWrapperParameters();
-
-// What asFUNCTIONPR names for an entry registered as an object function: its wrapper
-// (PostIncrementStem, DogToAnimal), or the free operator itself.
-std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan);
-
-// The name of each generic wrapper of |entries|. Generic wrappers cannot be told apart
-// by their parameters, so each gets a name of its own: what it wraps, then "Generic",
-// numbered when that is taken: ScaledPointGeneric, ScaledPointGeneric2,
-// ConstructPointGeneric.
-std::map<const PlanEntry*, std::string> GenericWrapperNames(
-    const std::vector<SelectedEntry>& entries, const BindingPlan& plan);
 
 }  // namespace tolvane
 

@@ -3,35 +3,94 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "as2/test_plan.h"
 
 namespace tolvane {
 namespace {
 
-PlanEntry ObjectFunction(int owner, PlanObjectFunction::Wrapper wrapper) {
+PlanEntry Member(PlanEntry::Kind kind, int owner, const std::string& scriptName = "") {
   PlanEntry entry;
-  entry.m_kind = PlanEntry::kObjectFunction;
+  entry.m_kind = kind;
   entry.m_class = ClassId{owner};
-  entry.m_object.m_wrapper = wrapper;
+  entry.m_call.m_scriptName = scriptName;
   return entry;
 }
 
-TEST(ObjectFunctionName, NamesPostfixWrappersAfterTheClass) {
-  EXPECT_EQ(ObjectFunctionName(ObjectFunction(2, PlanObjectFunction::kPostDecrement), SmallPlan()),
-            "PostDecrementa_Vec");
+PlanEntry ObjectFunction(int owner, PlanObjectFunction::Wrapper wrapper, int castClass = -1) {
+  PlanEntry entry = Member(PlanEntry::kObjectFunction, owner);
+  entry.m_object.m_wrapper = wrapper;
+  entry.m_object.m_castClass = ClassId{castClass};
+  return entry;
 }
 
-TEST(ObjectFunctionName, NamesCastsAfterBothClasses) {
-  PlanEntry cast = ObjectFunction(2, PlanObjectFunction::kUpcast);
-  cast.m_object.m_castClass = ClassId{0};
-  EXPECT_EQ(ObjectFunctionName(cast, SmallPlan()), "a_VecToPoint");
+PlanEntry Generic(PlanEntry::Kind kind, int owner, const std::string& scriptName) {
+  PlanEntry entry = Member(kind, owner, scriptName);
+  entry.m_call.m_generic = true;
+  return entry;
 }
 
-TEST(ObjectFunctionName, IsTheFreeOperatorItselfWithoutAWrapper) {
+std::vector<SelectedEntry> Select(const std::vector<const PlanEntry*>& entries) {
+  std::vector<SelectedEntry> selected;
+  for (const PlanEntry* entry : entries) selected.push_back({entry, entry->m_label});
+  return selected;
+}
+
+TEST(WrapperNames, NamesEachWrapperAfterWhatItWrapsAndItsClass) {
+  BindingPlan plan = SmallPlan();
+  PlanEntry point = Member(PlanEntry::kClass, 0), shed = Member(PlanEntry::kClass, 1);
+  PlanEntry construct = Member(PlanEntry::kConstructor, 0);
+  PlanEntry copy = Member(PlanEntry::kConstructor, 0);
+  PlanEntry create = Member(PlanEntry::kConstructor, 1);
+  PlanEntry decrement = ObjectFunction(2, PlanObjectFunction::kPostDecrement);
+  PlanEntry cast = ObjectFunction(2, PlanObjectFunction::kUpcast, 0);
   PlanEntry freeOperator = ObjectFunction(0, PlanObjectFunction::kNoWrapper);
-  freeOperator.m_cppName = "geo::operator*";
-  EXPECT_EQ(ObjectFunctionName(freeOperator, SmallPlan()), "geo::operator*");
+  PlanEntry method = Member(PlanEntry::kMethod, 0, "Length");
+  WrapperNames names(plan, Select({&point, &shed, &construct, &copy, &create, &decrement, &cast,
+                                   &freeOperator, &method}));
+  EXPECT_EQ(names.Destructor(ClassId{0}), "DestructPoint");
+  EXPECT_EQ(names.Of(construct), "ConstructPoint");
+  EXPECT_EQ(names.Of(copy), "ConstructPoint") << "overloads of one name";
+  EXPECT_EQ(names.Of(create), "CreateShed");
+  EXPECT_EQ(names.Of(decrement), "PostDecrementa_Vec");
+  EXPECT_EQ(names.Of(cast), "a_VecToPoint");
+  EXPECT_EQ(names.Of(freeOperator), "");
+  EXPECT_EQ(names.Of(method), "");
+}
+
+TEST(WrapperNames, NamesEachGenericWrapperOnItsOwnNumberedWhenTaken) {
+  BindingPlan plan = SmallPlan();
+  PlanEntry scaled = Generic(PlanEntry::kMethod, 0, "scaled");
+  PlanEntry scaledAgain = Generic(PlanEntry::kMethod, 0, "scaled");
+  PlanEntry add = Generic(PlanEntry::kObjectFunction, 2, "opAdd");
+  PlanEntry constructor = Generic(PlanEntry::kConstructor, 0, "Point");
+  PlanEntry function = Generic(PlanEntry::kFunction, -1, "Mix");
+  WrapperNames names(plan, Select({&scaled, &scaledAgain, &add, &constructor, &function}));
+  EXPECT_EQ(names.Of(scaled), "ScaledPointGeneric");
+  EXPECT_EQ(names.Of(scaledAgain), "ScaledPointGeneric2");
+  EXPECT_EQ(names.Of(add), "OpAdda_VecGeneric");
+  EXPECT_EQ(names.Of(constructor), "ConstructPointGeneric");
+  EXPECT_EQ(names.Of(function), "MixGeneric");
+}
+
+// The wrappers live beside the header's names: "Shed *CreateShed();" in the header would
+// make the factory's name ambiguous where it is registered.
+TEST(WrapperNames, LeavesTheNamesTheHeaderDeclaresToIt) {
+  BindingPlan plan = SmallPlan();
+  plan.m_declaredNames = {"CreateShed",      "DestructPoint", "ConstructPoint",
+                          "ConstructPoint2", "MixGeneric",    "a_VecToPoint"};
+  PlanEntry point = Member(PlanEntry::kClass, 0);
+  PlanEntry construct = Member(PlanEntry::kConstructor, 0);
+  PlanEntry create = Member(PlanEntry::kConstructor, 1);
+  PlanEntry function = Generic(PlanEntry::kFunction, -1, "Mix");
+  PlanEntry cast = ObjectFunction(2, PlanObjectFunction::kUpcast, 0);
+  WrapperNames names(plan, Select({&point, &construct, &create, &function, &cast}));
+  EXPECT_EQ(names.Destructor(ClassId{0}), "DestructPoint2");
+  EXPECT_EQ(names.Of(construct), "ConstructPoint3");
+  EXPECT_EQ(names.Of(create), "CreateShed2");
+  EXPECT_EQ(names.Of(function), "MixGeneric2");
+  EXPECT_EQ(names.Of(cast), "a_VecToPoint2");
 }
 
 TEST(ConstructWrapperParameters, PutsTheMemoryAfterTheConstructorsParameters) {
@@ -41,35 +100,6 @@ TEST(ConstructWrapperParameters, PutsTheMemoryAfterTheConstructorsParameters) {
   ASSERT_EQ(parameters.size(), 2u);
   EXPECT_EQ(parameters[0].m_name, "x");
   EXPECT_EQ(parameters[1].m_cppType, "void *");
-}
-
-PlanEntry Generic(PlanEntry::Kind kind, int owner, const std::string& scriptName) {
-  PlanEntry entry;
-  entry.m_kind = kind;
-  entry.m_class = ClassId{owner};
-  entry.m_call.m_scriptName = scriptName;
-  entry.m_call.m_generic = true;
-  return entry;
-}
-
-TEST(GenericWrapperNames, NamesEachAfterWhatItWrapsNumberedWhenTaken) {
-  BindingPlan plan = SmallPlan();
-  PlanEntry scaled = Generic(PlanEntry::kMethod, 0, "scaled");
-  PlanEntry scaledAgain = Generic(PlanEntry::kMethod, 0, "scaled");
-  PlanEntry add = Generic(PlanEntry::kObjectFunction, 2, "opAdd");
-  PlanEntry constructor = Generic(PlanEntry::kConstructor, 0, "Point");
-  PlanEntry function = Generic(PlanEntry::kFunction, -1, "Mix");
-  PlanEntry native = Generic(PlanEntry::kFunction, -1, "Plain");
-  native.m_call.m_generic = false;
-  std::vector<SelectedEntry> entries = {{&scaled, ""},      {&scaledAgain, ""}, {&add, ""},
-                                        {&constructor, ""}, {&function, ""},    {&native, ""}};
-  std::map<const PlanEntry*, std::string> names = GenericWrapperNames(entries, plan);
-  EXPECT_EQ(names[&scaled], "ScaledPointGeneric");
-  EXPECT_EQ(names[&scaledAgain], "ScaledPointGeneric2");
-  EXPECT_EQ(names[&add], "OpAdda_VecGeneric");
-  EXPECT_EQ(names[&constructor], "ConstructPointGeneric");
-  EXPECT_EQ(names[&function], "MixGeneric");
-  EXPECT_EQ(names.count(&native), 0u);
 }
 
 }  // namespace

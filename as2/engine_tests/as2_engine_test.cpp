@@ -13,6 +13,8 @@ int RegisterValues(asIScriptEngine* engine);
 int RegisterRefs(asIScriptEngine* engine);
 int RegisterScopes(asIScriptEngine* engine);
 int RegisterLeftout(asIScriptEngine* engine);
+int RegisterMembers(asIScriptEngine* engine);
+int RegisterNames(asIScriptEngine* engine);
 int RegisterNothing(asIScriptEngine* engine);
 
 namespace tolvane {
@@ -34,14 +36,12 @@ TEST_P(As2Engine, RegistersAndRunsTheFixtureScript) {
   EXPECT_TRUE(host.problems().empty()) << testing::PrintToString(host.problems());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, As2Engine,
-                         testing::Values(As2Fixture{"values", RegisterValues},
-                                         As2Fixture{"refs", RegisterRefs},
-                                         As2Fixture{"scopes", RegisterScopes},
-                                         As2Fixture{"leftout", RegisterLeftout}),
-                         [](const testing::TestParamInfo<As2Fixture>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, As2Engine,
+    testing::Values(As2Fixture{"values", RegisterValues}, As2Fixture{"refs", RegisterRefs},
+                    As2Fixture{"scopes", RegisterScopes}, As2Fixture{"leftout", RegisterLeftout},
+                    As2Fixture{"members", RegisterMembers}, As2Fixture{"names", RegisterNames}),
+    [](const testing::TestParamInfo<As2Fixture>& info) { return std::string(info.param.name); });
 
 TEST(As2Engine, AHeaderWithNothingToRegisterGivesAFunctionThatRegistersNothing) {
   EngineHost host;
