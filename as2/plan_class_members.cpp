@@ -127,7 +127,9 @@ class ClassMemberPlanner {
       if (function.m_name != cls.m_name || function.m_access != Access::kPublic) continue;
       std::string what = DescribeFunction(function);
       if (function.m_deleted) continue;
-      if (plan.m_kind == ObjectKind::kUncountedReference)
+      if (function.m_deprecated)
+        m_state.LeaveOut(what, kDeprecatedReason);
+      else if (plan.m_kind == ObjectKind::kUncountedReference)
         m_state.LeaveOut(what, "scripts receive " + plan.m_cppName + " from the application (" +
                                    plan.m_kindReason + ")");
       else if (abstract)
@@ -245,6 +247,7 @@ class ClassMemberPlanner {
   void PlanMemberFunction(ClassId id, const CppFunction& function) {
     std::string what = DescribeFunction(function);
     if (function.m_deleted) return m_state.LeaveOut(what, "deleted");
+    if (function.m_deprecated) return m_state.LeaveOut(what, kDeprecatedReason);
     if (function.m_template) return m_state.LeaveOut(what, "a member function template");
     const CppSignature& signature = m_state.m_signatures.Parse(function.m_signature);
     if (signature.m_refQualified) return m_state.LeaveOut(what, "a ref-qualified member function");

@@ -38,6 +38,7 @@ class FreeDeclarationPlanner {
   void PlanFreeFunction(const CppFunction& function) {
     std::string what = DescribeFunction(function);
     if (function.m_deleted) return m_state.LeaveOut(what, "deleted");
+    if (function.m_deprecated) return m_state.LeaveOut(what, kDeprecatedReason);
     if (function.m_template) return m_state.LeaveOut(what, "a function template");
     if (const CppClass* owner = DefinedInside(function))
       return m_state.LeaveOut(what, "a friend defined inside " + owner->QualifiedName() +

@@ -115,6 +115,7 @@ class ModelBuilder {
     function.m_deleted = HasProperty(tag.m_properties, "delete");
     function.m_defaulted = HasProperty(tag.m_properties, "default");
     function.m_explicit = HasProperty(tag.m_properties, "explicit");
+    function.m_deprecated = HasProperty(tag.m_properties, "deprecated");
     function.m_template = !tag.m_template.empty();
     function.m_line = tag.m_line;
     return function;

@@ -27,6 +27,7 @@ struct CppFunction {
   bool m_defaulted = false;  // "= default"
   bool m_template = false;
   bool m_explicit = false;
+  bool m_deprecated = false;  // [[deprecated]], or a macro that stands for it
   size_t m_line = 0;  // where the header declares it
 };
 
