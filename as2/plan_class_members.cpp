@@ -41,11 +41,33 @@ class HiddenNames {
   }
   bool Hides(const CppVariable& variable) const { return Hides(variable.m_scope, variable.m_name); }
 
+  // Why an inherited member is not public in the class: a class between takes its name
+  // from a base with a using-declaration that is not public. Empty when none does.
+  template <typename Member>
+  std::string NotPublicReason(const Member& member) const {
+    for (const CppClass* cls : m_chain) {
+      if (cls->QualifiedName() == member.m_scope) return "";
+      const CppUsing* taken = TakenByUsing(*cls, member.m_name);
+      if (taken && taken->m_access != Access::kPublic)
+        return std::string(taken->m_access == Access::kPrivate ? "private" : "protected") +
+               " in " + cls->QualifiedName() + ", whose using-declaration takes it from its base";
+    }
+    return "";
+  }
+
  private:
-  // Whether a class in the chain before the one named |scope| declares |name|.
+  static const CppUsing* TakenByUsing(const CppClass& cls, const std::string& name) {
+    for (const CppUsing& taken : cls.m_usings)
+      if (taken.m_name == name) return &taken;
+    return nullptr;
+  }
+
+  // Whether a class in the chain before the one named |scope| declares |name|; one that
+  // takes |name| from its base with "using Base::name;" keeps the base's members.
   bool Hides(const std::string& scope, const std::string& name) const {
     for (const CppClass* cls : m_chain) {
       if (cls->QualifiedName() == scope) return false;
+      if (TakenByUsing(*cls, name)) continue;
       for (const CppFunction& function : cls->m_functions)
         if (function.m_name == name) return true;
       for (const CppVariable& variable : cls->m_variables)
@@ -76,8 +98,13 @@ class ClassMemberPlanner {
     const CppClass& cls = *m_state.m_classOf[id.Index()];
     PlanConstructors(id, cls);
     HiddenNames hidden(m_state.m_model, cls);
-    for (const CppVariable* variable : PublicVariables(m_state.m_model, cls))
-      if (!hidden.Hides(*variable)) PlanMemberVariable(id, *variable);
+    for (const CppVariable* variable : PublicVariables(m_state.m_model, cls)) {
+      std::string notPublic = hidden.NotPublicReason(*variable);
+      if (!notPublic.empty())
+        m_state.LeaveOut(QualifiedName(cls.QualifiedName(), variable->m_name), notPublic);
+      else if (!hidden.Hides(*variable))
+        PlanMemberVariable(id, *variable);
+    }
     PlanMemberFunctions(id, cls, hidden);
     PlanCasts(id, cls);
   }
@@ -204,6 +231,12 @@ class ClassMemberPlanner {
     const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     for (const CppFunction* function : PublicFunctions(m_state.m_model, cls)) {
       bool inherited = function->m_scope != plan.m_cppName;
+      std::string notPublic = hidden.NotPublicReason(*function);
+      if (!notPublic.empty()) {
+        m_state.LeaveOut(
+            QualifiedName(plan.m_cppName, function->m_name) + function->m_signature, notPublic);
+        continue;
+      }
       if (hidden.Hides(*function)) continue;
       std::string owner = UnqualifiedName(function->m_scope);
       if (function->m_name == owner || function->m_name == "~" + owner) continue;

@@ -20,7 +20,7 @@ struct PreprocessorOptions {
 };
 
 // Universal Ctags' arguments for one header: no option files, C++ whatever the file's
-// extension, declarations and prototypes with their type, access, signature, scope,
+// extension, declarations and prototypes (using-declarations among them) with their type, access, signature, scope,
 // properties, template, base-class and end-line fields, in header order, one tag a line on
 // standard output, addresses as line numbers. Then "-DNAME=" for each export or attribute
 // macro the header uses (FindAttributeMacros; "-DNAME=[[deprecated]]" for one that may
