@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 // How far the scan follows includes: a library's export macros sit a level or two down.
 constexpr int kMaxDepth = 6;
 constexpr size_t kMaxFiles = 64;
-constexpr std::streamsize kMaxFileBytes = 4 << 20;
+constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
@@ -134,9 +135,12 @@ class MacroScan {
   // Records the file's definitions (and, for the header itself, the words it uses) and
   // returns its includes.
   std::vector<Include> ReadFile(const fs::path& path, bool isHeader) {
+    std::error_code error;
+    std::uintmax_t size = fs::file_size(path, error);
+    if (error) return {};
     std::ifstream in(path, std::ios::binary);
-    std::string text(kMaxFileBytes, '\0');
-    in.read(&text[0], kMaxFileBytes);
+    std::string text(static_cast<size_t>(std::min<std::uintmax_t>(size, kMaxFileBytes)), '\0');
+    in.read(&text[0], static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
     std::vector<Include> includes;
     for (const std::string& line : LogicalLines(text)) {

@@ -56,7 +56,10 @@ bool UnnamedTypes::Name(const UniversalTagLine& tag, HeaderModel* model) {
   const std::string& kind = tag.m_typerefKind;
   bool isEnum = kind == "enum";
   if (!isEnum && kind != "struct" && kind != "union" && kind != "class") return false;
-  if (!IsMadeUpName(UnqualifiedName(tag.m_typeref))) return false;
+  // "typedef struct { ... } *PodPtr;" names a pointer, not the struct.
+  const std::string& type = tag.m_typeref;
+  if (!IsMadeUpName(UnqualifiedName(type)) || type.find_first_of(" *&[(") != std::string::npos)
+    return false;
   std::string name = QualifiedName(tag.m_scope, tag.m_name);
   if (model->FindClass(name) || model->FindEnum(name) || model->FindTypedef(name)) return false;
   auto found = m_members.find(tag.m_typeref);

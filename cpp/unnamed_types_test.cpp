@@ -13,6 +13,7 @@ namespace {
 //   typedef struct { int a; struct { int q; } inner; } Pod;
 //   typedef enum { kRed, kGreen } Colors;
 //   namespace sf { enum { kX = 1 }; typedef union { int w; } Size; }
+//   typedef struct { int g; } *GPtr;
 const char kUnnamed[] =
     "V\ta.h\t1;\"\tkind:struct\tend:1\n"
     "f\ta.h\t1;\"\tkind:member\tunion:V::__anon0b8855dc010a\ttyperef:typename:float\t"
@@ -40,7 +41,10 @@ const char kUnnamed[] =
     "kX\ta.h\t4;\"\tkind:enumerator\tenum:sf::__anon0b8855dc0603\taccess:public\n"
     "w\ta.h\t4;\"\tkind:member\tunion:sf::__anon0b8855dc0708\ttyperef:typename:int\t"
     "access:public\tend:4\n"
-    "Size\ta.h\t4;\"\tkind:typedef\tnamespace:sf\ttyperef:union:sf::__anon0b8855dc0708\n";
+    "Size\ta.h\t4;\"\tkind:typedef\tnamespace:sf\ttyperef:union:sf::__anon0b8855dc0708\n"
+    "g\ta.h\t5;\"\tkind:member\tstruct:__anon0b8895ab0108\ttyperef:typename:int\t"
+    "access:public\tend:5\n"
+    "GPtr\ta.h\t5;\"\tkind:typedef\ttyperef:struct:__anon0b8895ab0108 *\n";
 
 TEST(UnnamedTypes, TakeTheNameATypedefGivesThem) {
   HeaderModel model = ReadHeaderModel(kUnnamed);
@@ -72,8 +76,10 @@ TEST(UnnamedTypes, ThatNoTypedefNamesAreSetAsideWithTheirOwner) {
                        "V::(unnamed struct)::b (V)",
                        "(unnamed)::(unnamed struct)::q ()",
                        "sf::kX (sf)",
+                       "(unnamed struct)::g ()",
                    }));
-  EXPECT_EQ(model.m_setAside.back().m_reason,
+  EXPECT_EQ(model.FindClass("GPtr"), nullptr) << "a pointer's typedef names no struct";
+  EXPECT_EQ(model.m_setAside[5].m_reason,
             "an enumerator of an enum without a name: the engine registers enumerators only "
             "under their enum's name");
   EXPECT_EQ(model.m_setAside.front().m_reason, "a member of a union without a name");
