@@ -39,7 +39,7 @@ struct ClassPlan {
   std::string m_cppName;    // qualified C++ name: "geo::Point"
   std::string m_scriptName;  // "Point"
   std::string m_namespace;   // the engine namespace it is registered in: "geo"
-  std::string m_destructor;  // "~Point"
+  std::string m_destructor;  // "~Point"; "lib::Pod::~Pod" for a typedef's name
   std::string m_wrapperStem; // what its wrappers are named after: "Point", or "geo_Point"
   ObjectKind m_kind = ObjectKind::kValue;
   std::string m_kindReason;

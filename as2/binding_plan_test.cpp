@@ -594,5 +594,70 @@ TEST(PlanBindings, KeepsParameterNamesForWrappersAndNumbersTheRest) {
   EXPECT_EQ(f.m_call.m_parameters[1].m_name, "a2");
 }
 
+// A friend defined in its class is found only through its arguments; written on the
+// class's one line, it is still inside it.
+TEST(PlanBindings, LeavesOutAFriendDefinedInAClassWrittenOnOneLine) {
+  Planned p(Tag("Tag", "kind:struct\tend:1") +
+            Tag("id", "kind:member\tstruct:Tag\ttyperef:typename:int\taccess:public\tend:1") +
+            Tag("operator ==",
+                "kind:function\ttyperef:typename:bool\tsignature:(const Tag & a,const Tag & b)"
+                "\tend:1"));
+  EXPECT_FALSE(p.Has("bool opEquals(const Tag &in) const"));
+  EXPECT_EQ(p.LeftOut("operator =="),
+            Labels{"operator ==(const Tag & a,const Tag & b): a friend defined inside Tag, which "
+                   "C++ finds only through its arguments: no name reaches it to register"});
+}
+
+TEST(PlanBindings, FindsAnOperatorsClassThroughATypedefThatNamesIt) {
+  Planned p(Tag("Meter", "kind:class") +
+            Tag("Gauge", "kind:typedef\ttyperef:typename:Meter") +
+            Tag("operator ==",
+                "kind:prototype\ttyperef:typename:bool\tsignature:(const Gauge & a,const Gauge & b)"));
+  EXPECT_TRUE(p.Has("bool opEquals(const Meter &in) const"));
+  EXPECT_TRUE(p.LeftOut("operator").empty());
+}
+
+TEST(PlanBindings, LeavesOutDeprecatedFunctions) {
+  Planned p(Tag("Meter", "kind:class") +
+            Method("Meter", "Old", "()", "\ttyperef:typename:int\tproperties:deprecated") +
+            Tag("Older", "kind:prototype\ttyperef:typename:int\tsignature:()\tproperties:deprecated"));
+  EXPECT_EQ(p.LeftOut("Meter::Old"),
+            Labels{"Meter::Old(): deprecated: naming it in the file makes the compiler warn"});
+  EXPECT_EQ(p.LeftOut("Older"),
+            Labels{"Older(): deprecated: naming it in the file makes the compiler warn"});
+}
+
+// "using Base::f;" keeps the base's f beside the class's own; a using-declaration that
+// is not public takes the base's member from scripts.
+TEST(PlanBindings, FollowsTheUsingDeclarationsOfADerivedClass) {
+  Planned p(Tag("Base", "kind:struct") +
+            Method("Base", "f", "(int v)", "\ttyperef:typename:void") +
+            Method("Base", "g", "()", "\ttyperef:typename:void") +
+            Tag("Derived", "kind:struct\tinherits:Base") +
+            Tag("f", "kind:name\tstruct:Derived\taccess:public") +
+            Method("Derived", "f", "(float v)", "\ttyperef:typename:void") +
+            Tag("g", "kind:name\tstruct:Derived\taccess:private"));
+  EXPECT_EQ(p.Members("Derived"),
+            (Labels{"Derived()", "Derived(const Derived &in)", "Derived &opAssign(const Derived &in)",
+                    "void f(float)", "void f(int)"}));
+  EXPECT_EQ(p.LeftOut("Derived::g"),
+            Labels{"Derived::g(): private in Derived, whose using-declaration takes it from its base"});
+}
+
+// Set aside by the reader: reported when public and of a registered class or of no class.
+TEST(PlanBindings, ReportsWhatTheReaderSetAsideOfWhatItRegisters) {
+  Planned p(Tag("kTop", "kind:enumerator\tenum:__anon01\taccess:public") +
+            Tag("Box", "kind:class\ttemplate:<typename T>") +
+            Tag("kInner", "kind:enumerator\tenum:Box::__anon02\taccess:public") +
+            Tag("Open", "kind:struct") +
+            Tag("kOpen", "kind:enumerator\tenum:Open::__anon03\taccess:public"));
+  const std::string reason =
+      ": an enumerator of an enum without a name: the engine registers enumerators only under "
+      "their enum's name";
+  EXPECT_EQ(p.LeftOut("kTop"), Labels{"kTop" + reason});
+  EXPECT_EQ(p.LeftOut("Open::"), Labels{"Open::kOpen" + reason});
+  EXPECT_TRUE(p.LeftOut("Box::").empty());
+}
+
 }  // namespace
 }  // namespace tolvane

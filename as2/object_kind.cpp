@@ -23,7 +23,7 @@ bool HasPublicMember(const HeaderModel& model, const CppClass& cls, const char* 
 
 // A base is named from the derived class's scope outward.
 const CppClass* FindBase(const HeaderModel& model, const CppClass& cls, const std::string& base) {
-  return model.FindClass(model.Resolve(base, cls.m_scope, HeaderModel::Names::kClasses));
+  return model.FindClass(model.ResolveClass(base, cls.m_scope));
 }
 
 bool IsPolymorphicFrom(const HeaderModel& model, const CppClass& cls, int depth) {

@@ -41,11 +41,33 @@ class HiddenNames {
   }
   bool Hides(const CppVariable& variable) const { return Hides(variable.m_scope, variable.m_name); }
 
+  // Why an inherited member is not public in the class: a class between takes its name
+  // from a base with a using-declaration that is not public. Empty when none does.
+  template <typename Member>
+  std::string NotPublicReason(const Member& member) const {
+    for (const CppClass* cls : m_chain) {
+      if (cls->QualifiedName() == member.m_scope) return "";
+      const CppUsing* taken = TakenByUsing(*cls, member.m_name);
+      if (taken && taken->m_access != Access::kPublic)
+        return std::string(taken->m_access == Access::kPrivate ? "private" : "protected") +
+               " in " + cls->QualifiedName() + ", whose using-declaration takes it from its base";
+    }
+    return "";
+  }
+
  private:
-  // Whether a class in the chain before the one named |scope| declares |name|.
+  static const CppUsing* TakenByUsing(const CppClass& cls, const std::string& name) {
+    for (const CppUsing& taken : cls.m_usings)
+      if (taken.m_name == name) return &taken;
+    return nullptr;
+  }
+
+  // Whether a class in the chain before the one named |scope| declares |name|; one that
+  // takes |name| from its base with "using Base::name;" keeps the base's members.
   bool Hides(const std::string& scope, const std::string& name) const {
     for (const CppClass* cls : m_chain) {
       if (cls->QualifiedName() == scope) return false;
+      if (TakenByUsing(*cls, name)) continue;
       for (const CppFunction& function : cls->m_functions)
         if (function.m_name == name) return true;
       for (const CppVariable& variable : cls->m_variables)
@@ -76,8 +98,13 @@ class ClassMemberPlanner {
     const CppClass& cls = *m_state.m_classOf[id.Index()];
     PlanConstructors(id, cls);
     HiddenNames hidden(m_state.m_model, cls);
-    for (const CppVariable* variable : PublicVariables(m_state.m_model, cls))
-      if (!hidden.Hides(*variable)) PlanMemberVariable(id, *variable);
+    for (const CppVariable* variable : PublicVariables(m_state.m_model, cls)) {
+      std::string notPublic = hidden.NotPublicReason(*variable);
+      if (!notPublic.empty())
+        m_state.LeaveOut(QualifiedName(cls.QualifiedName(), variable->m_name), notPublic);
+      else if (!hidden.Hides(*variable))
+        PlanMemberVariable(id, *variable);
+    }
     PlanMemberFunctions(id, cls, hidden);
     PlanCasts(id, cls);
   }
@@ -127,7 +154,9 @@ class ClassMemberPlanner {
       if (function.m_name != cls.m_name || function.m_access != Access::kPublic) continue;
       std::string what = DescribeFunction(function);
       if (function.m_deleted) continue;
-      if (plan.m_kind == ObjectKind::kUncountedReference)
+      if (function.m_deprecated)
+        m_state.LeaveOut(what, kDeprecatedReason);
+      else if (plan.m_kind == ObjectKind::kUncountedReference)
         m_state.LeaveOut(what, "scripts receive " + plan.m_cppName + " from the application (" +
                                    plan.m_kindReason + ")");
       else if (abstract)
@@ -202,6 +231,12 @@ class ClassMemberPlanner {
     const ClassPlan& plan = m_state.m_plan.ClassOf(id);
     for (const CppFunction* function : PublicFunctions(m_state.m_model, cls)) {
       bool inherited = function->m_scope != plan.m_cppName;
+      std::string notPublic = hidden.NotPublicReason(*function);
+      if (!notPublic.empty()) {
+        m_state.LeaveOut(
+            QualifiedName(plan.m_cppName, function->m_name) + function->m_signature, notPublic);
+        continue;
+      }
       if (hidden.Hides(*function)) continue;
       std::string owner = UnqualifiedName(function->m_scope);
       if (function->m_name == owner || function->m_name == "~" + owner) continue;
@@ -245,6 +280,7 @@ class ClassMemberPlanner {
   void PlanMemberFunction(ClassId id, const CppFunction& function) {
     std::string what = DescribeFunction(function);
     if (function.m_deleted) return m_state.LeaveOut(what, "deleted");
+    if (function.m_deprecated) return m_state.LeaveOut(what, kDeprecatedReason);
     if (function.m_template) return m_state.LeaveOut(what, "a member function template");
     const CppSignature& signature = m_state.m_signatures.Parse(function.m_signature);
     if (signature.m_refQualified) return m_state.LeaveOut(what, "a ref-qualified member function");

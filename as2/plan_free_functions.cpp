@@ -38,6 +38,7 @@ class FreeDeclarationPlanner {
   void PlanFreeFunction(const CppFunction& function) {
     std::string what = DescribeFunction(function);
     if (function.m_deleted) return m_state.LeaveOut(what, "deleted");
+    if (function.m_deprecated) return m_state.LeaveOut(what, kDeprecatedReason);
     if (function.m_template) return m_state.LeaveOut(what, "a function template");
     if (const CppClass* owner = DefinedInside(function))
       return m_state.LeaveOut(what, "a friend defined inside " + owner->QualifiedName() +
@@ -76,10 +77,12 @@ class FreeDeclarationPlanner {
 
  private:
   // The class whose body holds a function the tag generator reports outside classes: a
-  // friend defined in place.
+  // friend defined in place, on the class's first or last line too (a class written on
+  // one line). A function that shares a line with a class is taken for its friend: it
+  // cannot be told apart, and a friend named as a free function would not compile.
   const CppClass* DefinedInside(const CppFunction& function) const {
     for (const CppClass& cls : m_state.m_model.m_classes)
-      if (cls.m_end != 0 && function.m_line > cls.m_line && function.m_line < cls.m_end)
+      if (cls.m_end != 0 && function.m_line >= cls.m_line && function.m_line <= cls.m_end)
         return &cls;
     return nullptr;
   }
@@ -95,7 +98,7 @@ class FreeDeclarationPlanner {
       size_t position = side == 0 ? 0 : count - 1;
       if (side == 1 && count < 2) break;
       CppType type = ParseCppType(signature.m_parameters[position].m_type);
-      std::string owner = m_state.m_types.Resolve(type.m_name, function.m_scope);
+      std::string owner = m_state.m_model.ResolveClass(type.m_name, function.m_scope);
       ClassId id = m_state.FindClass(owner);
       if (!id.Valid() || type.m_pointer || type.m_reference != CppType::kLValue) continue;
       const OperatorRow* row = FindOperator(function.m_name, static_cast<int>(count) - 1);

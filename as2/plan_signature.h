@@ -46,6 +46,10 @@ void CopySignatureToEntry(PlanningState& state, const MappedSignature& signature
 // plan whether scripts need the string add-on.
 void CopyTypeNeedsToEntry(PlanningState& state, const MappedType& type, PlanEntry* entry);
 
+// Why a deprecated function is left out: the file would name it, and a build that turns
+// warnings into errors would stop there.
+constexpr char kDeprecatedReason[] = "deprecated: naming it in the file makes the compiler warn";
+
 // |function|'s C++ declaration as the report names it: "geo::Vec::Set(int a=1)".
 std::string DescribeFunction(const CppFunction& function);
 

@@ -54,7 +54,9 @@ void DecideClasses(const HeaderModel& model, BindingPlan* plan, RegisteredTypes*
     registered.m_cppName = cls.QualifiedName();
     registered.m_scriptName = cls.m_name;
     registered.m_namespace = cls.m_scope;
-    registered.m_destructor = "~" + cls.m_name;
+    // After "~" a typedef's name is found only when qualified.
+    registered.m_destructor =
+        cls.m_typedefName ? registered.m_cppName + "::~" + cls.m_name : "~" + cls.m_name;
     registered.m_kind = decision.m_kind;
     registered.m_kindReason = decision.m_reason;
     ++simpleNames[cls.m_name];

@@ -125,6 +125,7 @@ MappedType TypeMapper::MapParsed(const CppType& type, const std::string& scope, 
   if (type.m_unsupported != CppType::kSupported)
     return LeftOut(DescribeUnsupported(type.m_unsupported));
   if (type.m_reference == CppType::kRValue) return LeftOut("an rvalue reference");
+  if (IsUnnamed(type.m_name)) return LeftOut("a type without a name");
   std::string qualified = Resolve(type.m_name, scope);
   if (const CppTypedef* alias = qualified.empty() ? nullptr : m_model.FindTypedef(qualified)) {
     CppType target = ParseCppType(alias->m_type);

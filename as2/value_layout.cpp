@@ -56,7 +56,8 @@ class LayoutBuilder {
   // A class that holds itself, as a misread header may say, has no layout: it fails at
   // once instead of after every path down to the depth limit.
   bool AddClass(const CppClass& cls, int depth) {
-    if (depth > 8 || !cls.m_bases.empty() || IsOpen(m_open, cls)) return false;
+    if (depth > 8 || !cls.m_bases.empty() || cls.m_layoutUnknown || IsOpen(m_open, cls))
+      return false;
     m_open.push_back(&cls);
     bool laidOut = true;
     for (const CppVariable& variable : cls.m_variables)
@@ -198,7 +199,7 @@ class NonTrivialSearch {
       CppType type = ParseCppType(variable.m_type.substr(0, variable.m_type.find('[')));
       if (type.m_pointer || type.m_reference != CppType::kNoReference) continue;
       if (IsNonTrivialLibraryType(type.m_name)) return true;
-      std::string qualified = m_types.Resolve(type.m_name, cls.QualifiedName());
+      std::string qualified = m_types.model().ResolveClass(type.m_name, cls.QualifiedName());
       const CppClass* member = qualified.empty() ? nullptr : m_types.model().FindClass(qualified);
       if (member && Find(*member, depth + 1)) return true;
     }

@@ -298,4 +298,14 @@ const CppSignature& CppSignatureCache::Parse(const std::string& signature) {
   return found->second;
 }
 
+std::string OverloadTypes(const std::string& signature) {
+  CppSignature parsed = ParseCppSignature(signature);
+  std::string key = "(";
+  for (const CppParameter& parameter : parsed.m_parameters) {
+    CppType type = ParseCppType(parameter.m_type);
+    key += SpellCppType(type, type.m_name) + ",";
+  }
+  return key + (parsed.m_const ? ") const" : ")");
+}
+
 }  // namespace tolvane

@@ -64,6 +64,11 @@ struct CppSignature {
 // Commas and equals signs inside brackets, string and character literals do not split.
 CppSignature ParseCppSignature(std::string_view signature);
 
+// The parameter types and const of a signature in one spelling: what tells overloads
+// apart, so that a prototype and a definition of the same function count once.
+// "(int,float,) const".
+std::string OverloadTypes(const std::string& signature);
+
 // ParseCppSignature for a reader that asks about the same signatures again and again: a
 // header repeats its parameter lists from class to class, and each function's is read
 // by several decisions. Each distinct text is parsed once; the results live as long as

@@ -4,6 +4,8 @@
 #include <unordered_set>
 
 #include "cpp/cpp_declaration.h"
+#include "cpp/definition_branches.h"
+#include "cpp/unnamed_types.h"
 #include "cpp/universal_tag_line.h"
 
 namespace tolvane {
@@ -19,12 +21,6 @@ bool HasProperty(const std::string& properties, std::string_view name) {
     start = comma + 1;
   }
   return false;
-}
-
-Access ReadAccess(const std::string& access) {
-  if (access == "private") return Access::kPrivate;
-  if (access == "protected") return Access::kProtected;
-  return Access::kPublic;
 }
 
 bool IsClassScope(const std::string& scopeKind) {
@@ -43,18 +39,6 @@ std::vector<std::string> SplitList(const std::string& list) {
   return items;
 }
 
-// The parameter types and const of a signature: what tells overloads apart, so that a
-// prototype and a definition of the same function count once. "(int,float,) const".
-std::string OverloadTypes(const std::string& signature) {
-  CppSignature parsed = ParseCppSignature(signature);
-  std::string key = "(";
-  for (const CppParameter& parameter : parsed.m_parameters) {
-    CppType type = ParseCppType(parameter.m_type);
-    key += SpellCppType(type, type.m_name) + ",";
-  }
-  return key + (parsed.m_const ? ") const" : ")");
-}
-
 class ModelBuilder {
  public:
   void Add(const UniversalTagLine& tag) {
@@ -71,16 +55,27 @@ class ModelBuilder {
       AddEnum(tag);
     } else if (kind == "enumerator") {
       auto owner = m_model.m_enumIndex.find(tag.m_scope);
-      if (owner != m_model.m_enumIndex.end())
+      if (owner != m_model.m_enumIndex.end()) {
         m_model.m_enums[owner->second].m_enumerators.push_back(tag.m_name);
+        m_branches.AddEnumeratorLine(tag.m_scope, tag.m_line);
+      } else if (IsUnnamed(tag.m_scope)) {
+        m_unnamed.AddEnumerator(tag.m_scope, tag.m_name);
+      }
+    } else if (kind == "name") {
+      AddUsing(tag);
     } else if (kind == "typedef") {
+      if (m_unnamed.Name(tag, &m_model)) return;
       CppTypedef alias{tag.m_name, tag.m_scope, tag.m_typeref, ReadAccess(tag.m_access)};
       m_model.m_typedefIndex.emplace(alias.QualifiedName(), m_model.m_typedefs.size());
       m_model.m_typedefs.push_back(std::move(alias));
     }
   }
 
-  HeaderModel Take() { return std::move(m_model); }
+  HeaderModel Take() {
+    m_branches.Reconcile(&m_model);
+    m_unnamed.SetAsideTheRest(&m_model);
+    return std::move(m_model);
+  }
 
  private:
   void AddClass(const UniversalTagLine& tag) {
@@ -96,6 +91,7 @@ class ModelBuilder {
     cls.m_line = tag.m_line;
     cls.m_end = tag.m_end;
     std::string name = cls.QualifiedName();
+    m_branches.AddDefinition(name, tag.m_line, tag.m_end);
     // A class declared twice (a forward declaration is no tag; a redefinition in
     // another preprocessor branch is) keeps its first tag.
     if (m_model.m_classIndex.emplace(name, m_model.m_classes.size()).second)
@@ -115,6 +111,7 @@ class ModelBuilder {
     function.m_deleted = HasProperty(tag.m_properties, "delete");
     function.m_defaulted = HasProperty(tag.m_properties, "default");
     function.m_explicit = HasProperty(tag.m_properties, "explicit");
+    function.m_deprecated = HasProperty(tag.m_properties, "deprecated");
     function.m_template = !tag.m_template.empty();
     function.m_line = tag.m_line;
     return function;
@@ -125,12 +122,18 @@ class ModelBuilder {
     auto types = m_overloadTypes.find(tag.m_signature);
     if (types == m_overloadTypes.end())
       types = m_overloadTypes.emplace(tag.m_signature, OverloadTypes(tag.m_signature)).first;
-    std::string key = tag.m_scope + "::" + tag.m_name + types->second;
-    if (!m_seenFunctions.insert(key).second) return;
+    // Each definition of a class (in the branches of an #if) counts apart; a definition
+    // outside the class counts as its declaration inside.
+    std::string key = tag.m_scope + "::" + tag.m_name + types->second + "#";
+    int definition = m_branches.DefinitionOf(tag.m_scope, tag.m_line);
+    if (!m_seenFunctions.insert(key + std::to_string(definition)).second) return;
+    if (definition >= 0) m_seenFunctions.insert(key + "-1");
     if (IsClassScope(tag.m_scopeKind)) {
       auto owner = m_model.m_classIndex.find(tag.m_scope);
       if (owner != m_model.m_classIndex.end())
         m_model.m_classes[owner->second].m_functions.push_back(MakeFunction(tag));
+      else if (IsUnnamed(tag.m_scope))
+        m_unnamed.AddFunction(MakeFunction(tag), tag.m_scopeKind);
     } else {
       m_model.m_functions.push_back(MakeFunction(tag));
     }
@@ -138,11 +141,13 @@ class ModelBuilder {
 
   void AddVariable(const UniversalTagLine& tag) {
     CppVariable variable{tag.m_name, tag.m_scope, tag.m_typeref, ReadAccess(tag.m_access),
-                         HasProperty(tag.m_properties, "static")};
+                         HasProperty(tag.m_properties, "static"), tag.m_line};
     if (IsClassScope(tag.m_scopeKind)) {
       auto owner = m_model.m_classIndex.find(tag.m_scope);
       if (owner != m_model.m_classIndex.end())
         m_model.m_classes[owner->second].m_variables.push_back(std::move(variable));
+      else if (IsUnnamed(tag.m_scope))
+        m_unnamed.AddVariable(std::move(variable), tag.m_scopeKind);
     } else if (tag.m_scopeKind.empty() || tag.m_scopeKind == "namespace") {
       // A variable defined in the header and declared extern before counts once.
       std::string key = QualifiedName(tag.m_scope, tag.m_name);
@@ -157,11 +162,22 @@ class ModelBuilder {
     e.m_underlyingType = tag.m_typeref;
     e.m_scoped = HasProperty(tag.m_properties, "scopedenum");
     e.m_access = ReadAccess(tag.m_access);
+    m_branches.AddDefinition(e.QualifiedName(), tag.m_line, tag.m_end);
     if (m_model.m_enumIndex.emplace(e.QualifiedName(), m_model.m_enums.size()).second)
       m_model.m_enums.push_back(std::move(e));
   }
 
+  // "using Base::f;" in a class: the base's f is the class's own, with this access.
+  void AddUsing(const UniversalTagLine& tag) {
+    if (!IsClassScope(tag.m_scopeKind)) return;
+    auto owner = m_model.m_classIndex.find(tag.m_scope);
+    if (owner != m_model.m_classIndex.end())
+      m_model.m_classes[owner->second].m_usings.push_back({tag.m_name, ReadAccess(tag.m_access)});
+  }
+
   HeaderModel m_model;
+  DefinitionBranches m_branches;
+  UnnamedTypes m_unnamed;
   // OverloadTypes by signature: a header repeats its parameter lists from class to class.
   std::unordered_map<std::string, std::string> m_overloadTypes;
   std::unordered_set<std::string> m_seenFunctions;
@@ -189,6 +205,19 @@ std::string ScopeOf(const std::string& qualifiedName) {
 std::string UnqualifiedName(const std::string& qualifiedName) {
   size_t colons = qualifiedName.rfind("::");
   return colons == std::string::npos ? qualifiedName : qualifiedName.substr(colons + 2);
+}
+
+Access ReadAccess(const std::string& access) {
+  if (access == "private") return Access::kPrivate;
+  if (access == "protected") return Access::kProtected;
+  return Access::kPublic;
+}
+
+bool IsUnnamed(const std::string& qualifiedName) {
+  for (size_t at = qualifiedName.find("__anon"); at != std::string::npos;
+       at = qualifiedName.find("__anon", at + 1))
+    if (at == 0 || (at >= 2 && qualifiedName.compare(at - 2, 2, "::") == 0)) return true;
+  return false;
 }
 
 std::string CppEnum::QualifiedName() const { return tolvane::QualifiedName(m_scope, m_name); }
@@ -220,6 +249,21 @@ std::string HeaderModel::Resolve(const std::string& name, const std::string& sco
     if (declares(candidate)) return candidate;
     if (s.empty()) return "";
   }
+}
+
+std::string HeaderModel::ResolveClass(const std::string& name, const std::string& scope) const {
+  std::string qualified = Resolve(name, scope, Names::kTypes);
+  for (int depth = 0; depth < 8 && !qualified.empty(); ++depth) {
+    if (FindClass(qualified)) return qualified;
+    const CppTypedef* alias = FindTypedef(qualified);
+    if (!alias) return "";
+    CppType target = ParseCppType(alias->m_type);
+    if (target.m_unsupported != CppType::kSupported || target.m_const || target.m_pointer ||
+        target.m_reference != CppType::kNoReference)
+      return "";
+    qualified = Resolve(target.m_name, alias->m_scope, Names::kTypes);
+  }
+  return "";
 }
 
 HeaderModel ReadHeaderModel(std::string_view output) {

@@ -27,6 +27,7 @@ struct CppFunction {
   bool m_defaulted = false;  // "= default"
   bool m_template = false;
   bool m_explicit = false;
+  bool m_deprecated = false;  // [[deprecated]], or a macro that stands for it
   size_t m_line = 0;  // where the header declares it
 };
 
@@ -36,6 +37,7 @@ struct CppVariable {
   std::string m_type;  // "float", "const char *", "int[4]", "int:3" for a bit-field
   Access m_access = Access::kPublic;
   bool m_static = false;
+  size_t m_line = 0;  // where the header declares it
 };
 
 struct CppEnum {
@@ -49,6 +51,12 @@ struct CppEnum {
   std::string QualifiedName() const;
 };
 
+// A name a class takes from a base with "using Base::f;", and the access it gives it there.
+struct CppUsing {
+  std::string m_name;
+  Access m_access = Access::kPublic;
+};
+
 struct CppClass {
   std::string m_name;
   std::string m_scope;
@@ -56,10 +64,15 @@ struct CppClass {
   bool m_union = false;
   bool m_template = false;
   bool m_scopeIsClass = false;  // nested in another class
+  bool m_typedefName = false;   // a typedef's name: "typedef struct { ... } Pod;"
   Access m_access = Access::kPublic;  // within its enclosing class
   std::vector<std::string> m_bases;    // as the header names them
   std::vector<CppVariable> m_variables;  // data members in header order
   std::vector<CppFunction> m_functions;  // member functions in header order
+  std::vector<CppUsing> m_usings;        // using-declarations of base members
+  // Some data members were set aside (different in different branches of #if), so the
+  // header does not show how the class is laid out.
+  bool m_layoutUnknown = false;
   size_t m_line = 0;  // the lines of the header its body spans; 0 when unknown
   size_t m_end = 0;
 
@@ -75,6 +88,16 @@ struct CppTypedef {
   std::string QualifiedName() const;
 };
 
+// A declaration the reader leaves out of the model, as no file could rely on it: a
+// member of a class or enum whose definitions in different branches of #if disagree on
+// it, an enumerator or member of a type without a name.
+struct CppSetAside {
+  std::string m_what;    // "geo::Point::x", "geo::Point::Set(double v)"
+  std::string m_owner;   // the class, enum or namespace it belongs to, qualified
+  std::string m_reason;
+  Access m_access = Access::kPublic;
+};
+
 struct HeaderModel {
   std::vector<CppClass> m_classes;        // header order, nested ones after their owner
   std::vector<CppEnum> m_enums;           // header order
@@ -82,6 +105,7 @@ struct HeaderModel {
   std::vector<CppVariable> m_variables;   // variables outside classes, header order
   std::vector<CppTypedef> m_typedefs;
   std::vector<std::string> m_namespaces;  // qualified names
+  std::vector<CppSetAside> m_setAside;    // header order, within each kind of reason
 
   // Lookups by qualified name; null when the header declares no such thing.
   const CppClass* FindClass(const std::string& qualifiedName) const;
@@ -98,6 +122,10 @@ struct HeaderModel {
   // "::Point" at global scope only. Empty when the header declares no such |names|.
   std::string Resolve(const std::string& name, const std::string& scope, Names names) const;
 
+  // The class |name| names in |scope|, also through the header's typedefs and aliases
+  // that name one plainly ("typedef Meter Gauge;"); empty for none.
+  std::string ResolveClass(const std::string& name, const std::string& scope) const;
+
   // Indexes into the vectors above, by qualified name; ReadHeaderModel fills them.
   std::unordered_map<std::string, size_t> m_classIndex;
   std::unordered_map<std::string, size_t> m_enumIndex;
@@ -106,7 +134,10 @@ struct HeaderModel {
 
 // Builds the model from Universal Ctags output read up to its first NUL. Lines that are
 // no tag lines, and tags of kinds it does not use, are skipped; members whose class is
-// not in the output are dropped.
+// not in the output are dropped. A struct, union or enum without a name takes the name a
+// typedef gives it ("typedef struct { int a; } Pod;"); the members of one that none
+// names are set aside. A class or enum defined in several branches of #if keeps the
+// members every definition declares alike, and sets the others aside.
 HeaderModel ReadHeaderModel(std::string_view output);
 
 // "geo::Point" from scope "geo" and name "Point"; the name alone at global scope.
@@ -117,6 +148,13 @@ std::string ScopeOf(const std::string& qualifiedName);
 
 // The name without its scope: "Point" of "geo::Point".
 std::string UnqualifiedName(const std::string& qualifiedName);
+
+// The access an "access:" field of Universal Ctags gives; public when it gives none.
+Access ReadAccess(const std::string& field);
+
+// Whether a qualified name passes through a class or enum without a name, which
+// Universal Ctags names "__anon" and a number: "V::__anon0b8855dc010a".
+bool IsUnnamed(const std::string& qualifiedName);
 
 }  // namespace tolvane
 

@@ -232,16 +232,33 @@ TEST(ReadHeaderModel, KeepsBaseClassesAsTheHeaderNamesThem) {
   EXPECT_TRUE(model.FindClass("Base")->m_bases.empty());
 }
 
+// Its members are those both definitions declare (definition_branches_test.cpp).
 TEST(ReadHeaderModel, KeepsTheFirstTagOfAClassDeclaredTwice) {
   HeaderModel model = ReadHeaderModel(
       "Point\tp.h\t2;\"\tkind:struct\n"
       "x\tp.h\t2;\"\tkind:member\tstruct:Point\ttyperef:typename:int\taccess:public\n"
       "Point\tp.h\t4;\"\tkind:class\n"
-      "y\tp.h\t4;\"\tkind:member\tclass:Point\ttyperef:typename:int\taccess:private\n");
+      "x\tp.h\t4;\"\tkind:member\tclass:Point\ttyperef:typename:int\taccess:private\n");
   ASSERT_EQ(model.m_classes.size(), 1u);
   EXPECT_TRUE(model.m_classes[0].m_struct);
-  ASSERT_EQ(model.m_classes[0].m_variables.size(), 2u);
-  EXPECT_EQ(model.m_classes[0].m_variables[1].m_access, Access::kPrivate);
+  ASSERT_EQ(model.m_classes[0].m_variables.size(), 1u);
+  EXPECT_EQ(model.m_classes[0].m_variables[0].m_access, Access::kPublic);
+}
+
+// "using Base::f;" keeps the base's f in the class, with the access where it stands.
+TEST(ReadHeaderModel, ReadsUsingDeclarationsOfAClass) {
+  HeaderModel model = ReadHeaderModel(
+      "D\tu.h\t2;\"\tkind:struct\tinherits:Base\tend:2\n"
+      "f\tu.h\t2;\"\tkind:name\tstruct:D\taccess:public\n"
+      "g\tu.h\t2;\"\tkind:name\tstruct:D\taccess:private\n"
+      "string\tu.h\t3;\"\tkind:name\tnamespace:lib\n");
+  ASSERT_EQ(model.m_classes.size(), 1u);
+  const std::vector<CppUsing>& usings = model.m_classes[0].m_usings;
+  ASSERT_EQ(usings.size(), 2u);
+  EXPECT_EQ(usings[0].m_name, "f");
+  EXPECT_EQ(usings[0].m_access, Access::kPublic);
+  EXPECT_EQ(usings[1].m_name, "g");
+  EXPECT_EQ(usings[1].m_access, Access::kPrivate);
 }
 
 TEST(ReadHeaderModel, ReadsCrLfLinesAndStopsAtTheFirstNul) {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "cpp/attribute_macros.h"
 #include "process/tool_arguments.h"
 #include "process/tool_path.h"
 
@@ -21,7 +22,7 @@ const char kUniversalCtagsName[] = "uctags";
 const char* const kUniversalCtagsOptions[] = {
     "--options=NONE",
     "--language-force=C++",
-    "--kinds-C++=+px",
+    "--kinds-C++=+pxN",
     "--fields=+aefikKSstz",
     "--fields-C++=+{properties}{template}",
     "--extras=-{anonymous}",
@@ -47,8 +48,17 @@ std::string UniversalCtagsMissingText(const std::string& expectedPath) {
 #endif
 }
 
-std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath) {
-  return OptionsThenHeader(kUniversalCtagsOptions, headerPath);
+std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath,
+                                                 const PreprocessorOptions& preprocessor) {
+  std::vector<std::string> arguments(std::begin(kUniversalCtagsOptions),
+                                     std::end(kUniversalCtagsOptions));
+  // Universal Ctags reads a C++11 attribute as the compiler does, and reports a
+  // deprecated declaration as such.
+  for (const AttributeMacro& macro : FindAttributeMacros(headerPath, preprocessor.m_includeFolders))
+    arguments.push_back("-D" + macro.m_name + (macro.m_deprecated ? "=[[deprecated]]" : "="));
+  for (const std::string& define : preprocessor.m_defines) arguments.push_back("-D" + define);
+  arguments.push_back(HeaderArgument(headerPath));
+  return arguments;
 }
 
 }  // namespace tolvane

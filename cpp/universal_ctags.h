@@ -13,11 +13,21 @@ std::string UniversalCtagsPath();
 // What to tell a user whose Universal Ctags is missing: which file, where, and what it is.
 std::string UniversalCtagsMissingText(const std::string& expectedPath);
 
+// What a user tells the reading of a header, as a compiler's -D and -I would.
+struct PreprocessorOptions {
+  std::vector<std::string> m_defines;         // "NAME" (which stands for nothing) or "NAME=VALUE"
+  std::vector<std::string> m_includeFolders;  // where <lib/x.h> includes are looked for
+};
+
 // Universal Ctags' arguments for one header: no option files, C++ whatever the file's
-// extension, declarations and prototypes with their type, access, signature, scope,
+// extension, declarations and prototypes (using-declarations among them) with their type, access, signature, scope,
 // properties, template, base-class and end-line fields, in header order, one tag a line on
-// standard output, addresses as line numbers. Then the header, as HeaderArgument gives it.
-std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath);
+// standard output, addresses as line numbers. Then "-DNAME=" for each export or attribute
+// macro the header uses (FindAttributeMacros; "-DNAME=[[deprecated]]" for one that may
+// mark a declaration deprecated), then "-D" and each of the user's defines,
+// which come later and so win. Then the header, as HeaderArgument gives it.
+std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath,
+                                                 const PreprocessorOptions& preprocessor = {});
 
 }  // namespace tolvane
 

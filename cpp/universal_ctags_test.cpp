@@ -19,7 +19,7 @@ TEST(UniversalCtagsArguments, ReadNoOptionFilesAndEndWithTheHeader) {
   EXPECT_EQ(arguments.back(), "garden.h");
   const std::vector<std::string> expected = {"--options=NONE",
                                              "--language-force=C++",
-                                             "--kinds-C++=+px",
+                                             "--kinds-C++=+pxN",
                                              "--fields=+aefikKSstz",
                                              "--fields-C++=+{properties}{template}",
                                              "--extras=-{anonymous}",
@@ -29,6 +29,20 @@ TEST(UniversalCtagsArguments, ReadNoOptionFilesAndEndWithTheHeader) {
                                              "-",
                                              "garden.h"};
   EXPECT_EQ(arguments, expected);
+}
+
+// The engine fixture whose export macros come from another header of its library.
+std::string ReadingFixture() { return BuildPath(TOLVANE_ENGINE_FIXTURE_DIR) + "/reading.h"; }
+
+TEST(UniversalCtagsArguments, DefineTheHeadersAttributeMacrosThenTheUsersBeforeTheHeader) {
+  PreprocessorOptions preprocessor;
+  preprocessor.m_defines = {"READING_API=", "WIDE=unsigned long", "FLAG"};
+  std::vector<std::string> arguments = UniversalCtagsArguments(ReadingFixture(), preprocessor);
+  ASSERT_GE(arguments.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(arguments.end() - 6, arguments.end()),
+            (std::vector<std::string>{"-DREADING_API=", "-DREADING_DEPRECATED=[[deprecated]]",
+                                      "-DREADING_API=", "-DWIDE=unsigned long", "-DFLAG",
+                                      ReadingFixture()}));
 }
 
 TEST(UniversalCtagsPath, IsBesideTheProgramUnderItsOwnName) {
@@ -73,6 +87,28 @@ TEST(UniversalCtags, ReportsWhatTheModelNeedsOfTheFixtureHeader) {
   ASSERT_EQ(model.m_functions.size(), 2u);
   EXPECT_EQ(model.m_functions[0].m_signature, "(const Bed & bed,Season season=Season::kSpring)");
   EXPECT_EQ(model.m_functions[1].m_returnType, "const char *");
+}
+
+// Told of the export macros, the real tool reports the exported operator, with its
+// return type alone, and the deprecated method as deprecated.
+TEST(UniversalCtags, ReadsThroughTheExportMacrosOfTheHeadersLibrary) {
+  std::string output;
+  ASSERT_EQ(CaptureToolOutput(UniversalCtagsPath(), UniversalCtagsArguments(ReadingFixture()),
+                              &output),
+            ToolOutput::kCaptured);
+  HeaderModel model = ReadHeaderModel(output);
+  std::vector<std::string> functions;
+  for (const CppFunction& function : model.m_functions)
+    functions.push_back(function.m_returnType + " " + function.m_name);
+  EXPECT_EQ(std::vector<std::string>(functions.begin(), functions.begin() + 3),
+            (std::vector<std::string>{"bool operator ==", "Gauge operator +", "Id Identify"}))
+      << output;
+  const CppClass* meter = model.FindClass("lib::Meter");
+  ASSERT_NE(meter, nullptr) << output;
+  ASSERT_GE(meter->m_functions.size(), 4u);
+  EXPECT_EQ(meter->m_functions[1].m_returnType, "Count");
+  EXPECT_EQ(meter->m_functions[3].m_name, "OldTicks");
+  EXPECT_TRUE(meter->m_functions[3].m_deprecated);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void ApplyField(std::string_view name, std::string value, UniversalTagLine* tag)
     // "typename:float", "union:S::U": the type is what follows its own kind.
     size_t colon = value.find(':');
     tag->m_typeref = colon == std::string::npos ? value : value.substr(colon + 1);
+    if (colon != std::string::npos) tag->m_typerefKind = value.substr(0, colon);
   } else if (name == "access") {
     tag->m_access = std::move(value);
   } else if (name == "signature") {

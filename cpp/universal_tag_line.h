@@ -16,6 +16,7 @@ struct UniversalTagLine {
   std::string m_scopeKind;   // "class", "struct", "union", "namespace" or "enum"; empty at file scope
   std::string m_scope;       // "geo::Point"
   std::string m_typeref;     // the type after its kind: "float" of "typename:float"
+  std::string m_typerefKind; // that kind: "typename", or "struct", "union", "enum", ...
   std::string m_access;      // "public", "protected" or "private"
   std::string m_signature;   // "(float x,float y=2.0f) const"
   std::string m_properties;  // "const,virtual"

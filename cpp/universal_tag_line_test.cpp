@@ -26,6 +26,15 @@ const char kStringDefaultLine[] =
     "Tab\tmisc.h\t6;\"\tkind:prototype\tclass:Derived\ttyperef:typename:void\taccess:public\t"
     "signature:(const char * s=\"a\\\\tb\\\\\\\\c\")";
 
+// "typedef struct { int a; } Pod;" names a struct that has none of its own.
+TEST(ParseUniversalTagLine, KeepsTheKindOfATypedefsType) {
+  std::optional<UniversalTagLine> tag =
+      ParseUniversalTagLine("Pod\ta.h\t2;\"\tkind:typedef\ttyperef:struct:__anon0b8855dc0308");
+  ASSERT_TRUE(tag);
+  EXPECT_EQ(tag->m_typeref, "__anon0b8855dc0308");
+  EXPECT_EQ(tag->m_typerefKind, "struct");
+}
+
 TEST(ParseUniversalTagLine, ReadsEveryFieldOfACapturedMethodLine) {
   std::optional<UniversalTagLine> tag = ParseUniversalTagLine(kMethodLine);
   ASSERT_TRUE(tag);
@@ -34,6 +43,7 @@ TEST(ParseUniversalTagLine, ReadsEveryFieldOfACapturedMethodLine) {
   EXPECT_EQ(tag->m_scopeKind, "class");
   EXPECT_EQ(tag->m_scope, "geo::Point");
   EXPECT_EQ(tag->m_typeref, "Point");
+  EXPECT_EQ(tag->m_typerefKind, "typename");
   EXPECT_EQ(tag->m_access, "public");
   EXPECT_EQ(tag->m_signature, "(float by) const");
   EXPECT_EQ(tag->m_properties, "const");

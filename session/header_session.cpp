@@ -1,5 +1,7 @@
 #include "session/header_session.h"
 
+#include <utility>
+
 #include "as2/script_binding_reader.h"
 #include "classic/exuberant_ctags.h"
 #include "classic/registration_generator.h"
@@ -11,14 +13,15 @@ namespace tolvane {
 
 ToolPaths ToolPaths::BesideProgram() { return ToolPaths{ExuberantCtagsPath(), UniversalCtagsPath()}; }
 
-HeaderSession::HeaderSession(Target target) : m_target(target) {}
+HeaderSession::HeaderSession(Target target, PreprocessorOptions preprocessor)
+    : m_target(target), m_preprocessor(std::move(preprocessor)) {}
 
 std::string HeaderSession::DefaultToolPath() const {
   return ToolPaths::BesideProgram().For(m_target);
 }
 
 std::vector<std::string> HeaderSession::ToolArguments(const std::string& headerPath) const {
-  return m_target == Target::kAs2 ? UniversalCtagsArguments(headerPath)
+  return m_target == Target::kAs2 ? UniversalCtagsArguments(headerPath, m_preprocessor)
                                   : ExuberantCtagsArguments(headerPath);
 }
 

@@ -7,6 +7,7 @@
 
 #include "as2/binding_plan.h"
 #include "as2/file_writer.h"
+#include "cpp/universal_ctags.h"
 #include "process/tool_output.h"
 #include "session/target.h"
 #include "tree/binding_tree.h"
@@ -37,7 +38,10 @@ struct ToolPaths {
 // targets apart; front ends pass it the target and nothing else.
 class HeaderSession {
  public:
-  explicit HeaderSession(Target target = Target::kClassic);
+  // |preprocessor|: what the AngelScript 2 target's reader is told besides what it finds
+  // itself; the classic target takes none.
+  explicit HeaderSession(Target target = Target::kClassic,
+                         PreprocessorOptions preprocessor = PreprocessorOptions());
 
   Target target() const { return m_target; }
 
@@ -56,6 +60,7 @@ class HeaderSession {
 
  private:
   Target m_target;
+  PreprocessorOptions m_preprocessor;
   std::shared_ptr<const BindingPlan> m_plan;  // AngelScript 2: what the tree's items point into
 };
 

@@ -103,7 +103,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     err << kProgram << "cannot read header '" << options.m_header << "': " << reason << "\n";
     return kExitHeaderUnreadable;
   }
-  HeaderSession session(options.m_target);
+  HeaderSession session(options.m_target, options.m_preprocessor);
   std::string toolPath =
       options.m_toolPath.empty() ? session.DefaultToolPath() : options.m_toolPath;
   MemoryTree tree;

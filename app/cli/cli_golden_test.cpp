@@ -110,7 +110,8 @@ TEST(CliGolden, PrintsWhatGenerateWrites) {
 // engine tests; in a cross build that one comes from the build machine, so the text is
 // the same on every platform.
 TEST(CliGolden, WritesTheAs2FilesTheEngineTestsRun) {
-  for (const char* fixture : {"values", "refs", "scopes", "leftout", "members", "names"}) {
+  for (const char* fixture : {"values", "refs", "scopes", "leftout", "members", "names",
+                               "reading"}) {
     SCOPED_TRACE(fixture);
     std::string header = BuildPath(TOLVANE_AS2_FIXTURE_DIR) + "/" + fixture + ".h";
     CapturedRun run = RunCli({"--target=as2", "--lf", header});
@@ -177,6 +178,20 @@ TEST(CliGolden, WritesToAnOutputFile) {
   EXPECT_EQ(run.m_err.rfind("tolvane-cli: cannot write '" + unwritable + "': ", 0), 0u) << run.m_err;
 }
 
+// What -D gives reaches Universal Ctags as one argument each, value and all: a macro
+// the header's library does not define, and one that stands for a type.
+TEST(CliGolden, ReadsTheHeaderWithTheUsersDefines) {
+  ScratchFolder folder("defines");
+  const std::string header = (folder.path() / "plugin.h").string();
+  std::ofstream(header) << "PLUGIN_EXPORT int Answer();\nWIDE Wide();\n";
+  CapturedRun plain = RunCli({"--target=as2", "--lf", "--list", header});
+  EXPECT_EQ(plain.m_out, "");
+  CapturedRun defined = RunCli(
+      {"--target=as2", "--lf", "--list", "-DPLUGIN_EXPORT", "--define=WIDE=unsigned int", header});
+  EXPECT_EQ(defined.m_status, 0) << defined.m_err;
+  EXPECT_EQ(defined.m_out, "[x] int Answer()\n[x] uint Wide()\n");
+}
+
 TEST(CliGolden, PrintsTheVersion) {
   CapturedRun run = RunCli({"--version"});
   EXPECT_EQ(run.m_status, 0);
@@ -190,7 +205,8 @@ TEST(CliGolden, HelpNamesEveryOptionAndStatus) {
   EXPECT_EQ(run.m_err, "");
   EXPECT_EQ(run.m_out.rfind("Usage: tolvane-cli [OPTION]... HEADER\n", 0), 0u) << run.m_out;
   const char* const mentions[] = {"--target=NAME",   "--function=NAME",   "--include=TEXT",
-                                  "-o, --output=FILE",
+                                  "-o, --output=FILE", "-D, --define=NAME[=VALUE]",
+                                  "-I, --include-dir=DIR",
                                   "-l, --list", "-u, --untick=NAME", "--ctags=PATH", "--lf",
                                   "-h, --help", "-V, --version",     "  --  ",       "\n  0  ",
                                   "\n  1  ",    "\n  2  ",           "\n  3  ",      "\n  4  ",
@@ -238,6 +254,10 @@ TEST(CliErrors, ReportOnStandardErrorAndWriteNothingElse) {
        1,
        "tolvane-cli: cannot read header '" + missing + "': No such file or directory\n"},
       {{"--list", ""}, 1, "tolvane-cli: cannot read header '': No such file or directory\n"},
+      {{"-DAPI=", shapes},
+       2,
+       std::string("tolvane-cli: -D and -I are for the as2 target only (--target=as2)\n") +
+           kTryHelp},
       // The header is looked at before the tool is started.
       {{"--ctags=" + missingTool, missing},
        1,

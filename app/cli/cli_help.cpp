@@ -40,6 +40,14 @@ std::string HelpText() {
              "                      Register and the header's name (garden.h: RegisterGarden)\n"
              "      --include=TEXT  as2: include the header as TEXT (\"lib/garden.h\" or\n"
              "                      <lib/garden.h>) instead of by its file name\n"
+             "  -D, --define=NAME[=VALUE]\n"
+             "                      as2: read the header with the macro NAME standing for\n"
+             "                      VALUE, or for nothing; export and attribute macros of\n"
+             "                      the header's own library are found without it; may be\n"
+             "                      given more than once\n"
+             "  -I, --include-dir=DIR\n"
+             "                      as2: look for the header's <lib/x.h> includes in DIR\n"
+             "                      too, when searching for those macros; repeatable\n"
              "      --lf            end the registration lines with LF instead of CR LF\n"
              "  -o, --output=FILE   write to FILE instead of standard output: the whole\n"
              "                      text replaces FILE, or FILE stays as it was\n"
@@ -54,7 +62,9 @@ std::string HelpText() {
              "Exit status:\n") +
          StatusLine(kExitOk, "success, also when an --untick NAME matched nothing (a warning)") +
          StatusLine(kExitHeaderUnreadable, "the header is missing or cannot be read") +
-         StatusLine(kExitUsage, "unknown option, missing option value, or not one HEADER") +
+         StatusLine(kExitUsage,
+                    "unknown option, missing option value, not one HEADER, or -D or -I\n"
+                    "     without --target=as2") +
          StatusLine(kExitToolNotStarted, "the tag generator cannot be started") +
          StatusLine(kExitOutputFailed, "standard output cannot be written") +
          StatusLine(kExitToolOutputTooLarge,

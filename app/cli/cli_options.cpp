@@ -16,6 +16,8 @@ enum class Option {
   kTarget,
   kFunction,
   kInclude,
+  kDefine,
+  kIncludeFolder,
   kOutput
 };
 
@@ -32,6 +34,7 @@ const OptionDef kOptions[] = {
     {Option::kUntick, 'u', "untick", true}, {Option::kCtags, 0, "ctags", true},
     {Option::kTarget, 0, "target", true},   {Option::kFunction, 0, "function", true},
     {Option::kInclude, 0, "include", true}, {Option::kOutput, 'o', "output", true},
+    {Option::kDefine, 'D', "define", true}, {Option::kIncludeFolder, 'I', "include-dir", true},
 };
 
 const OptionDef* FindLong(const std::string& name) {
@@ -89,6 +92,15 @@ std::string Apply(const OptionDef& option, const std::string& value, CliOptions*
     case Option::kInclude:
       options->m_include = value;
       break;
+    case Option::kDefine:
+      if (!IsIdentifier(value.substr(0, value.find('='))))
+        return "'" + value + "' does not begin with a macro name (NAME or NAME=VALUE)";
+      options->m_preprocessor.m_defines.push_back(value);
+      break;
+    case Option::kIncludeFolder:
+      if (value.empty()) return "no include folder named";
+      options->m_preprocessor.m_includeFolders.push_back(value);
+      break;
     case Option::kOutput:
       if (value.empty()) return "no output file named";
       options->m_outputPath = value;
@@ -117,6 +129,12 @@ class ArgumentReader {
     }
     if (!m_stopped && m_parsed.m_error.empty() && !m_haveHeader)
       m_parsed.m_error = "no header named";
+    const CliOptions& options = m_parsed.m_options;
+    // The classic output never changes: nothing tells its reader more.
+    bool preprocessor = !options.m_preprocessor.m_defines.empty() ||
+                        !options.m_preprocessor.m_includeFolders.empty();
+    if (!m_stopped && m_parsed.m_error.empty() && preprocessor && options.m_target != Target::kAs2)
+      m_parsed.m_error = "-D and -I are for the as2 target only (--target=as2)";
     return m_parsed;
   }
 

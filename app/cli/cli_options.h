@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cpp/universal_ctags.h"
 #include "session/target.h"
 
 namespace tolvane {
@@ -19,6 +20,7 @@ struct CliOptions {
   Target m_target = Target::kClassic;
   std::string m_functionName;          // AngelScript 2: the registering function's name
   std::string m_include;               // AngelScript 2: the header's include line
+  PreprocessorOptions m_preprocessor;  // AngelScript 2: -D and -I, in command-line order
   std::string m_outputPath;            // empty: standard output
   std::string m_header;
 };
@@ -31,7 +33,8 @@ struct ParsedArguments {
 // Parses the arguments that follow the program name, GNU style: "--name=value" or
 // "--name value", short options bundled ("-lu Vec", "-uVec"), "--" ends the options,
 // and a lone "-" is a header name. Parsing stops at "--help" or "--version", so that
-// they work whatever follows. Exactly one header must be named otherwise.
+// they work whatever follows. Exactly one header must be named otherwise; -D and -I only
+// with the as2 target.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
 }  // namespace tolvane

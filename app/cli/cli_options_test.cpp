@@ -14,6 +14,10 @@ void PrintTo(const CliOptions& o, std::ostream* os) {
       << " lf=" << o.m_lfLineEnds << " ctags='" << o.m_toolPath << "' target=" << TargetName(o.m_target)
       << " function='" << o.m_functionName << "' include='" << o.m_include << "' unticks=[";
   for (const std::string& name : o.m_unticks) *os << "'" << name << "' ";
+  *os << "] defines=[";
+  for (const std::string& define : o.m_preprocessor.m_defines) *os << "'" << define << "' ";
+  *os << "] include-dirs=[";
+  for (const std::string& folder : o.m_preprocessor.m_includeFolders) *os << "'" << folder << "' ";
   *os << "] header='" << o.m_header << "'}";
 }
 
@@ -22,7 +26,9 @@ bool operator==(const CliOptions& a, const CliOptions& b) {
          a.m_lfLineEnds == b.m_lfLineEnds && a.m_toolPath == b.m_toolPath &&
          a.m_unticks == b.m_unticks && a.m_header == b.m_header && a.m_target == b.m_target &&
          a.m_functionName == b.m_functionName && a.m_include == b.m_include &&
-         a.m_outputPath == b.m_outputPath;
+         a.m_outputPath == b.m_outputPath &&
+         a.m_preprocessor.m_defines == b.m_preprocessor.m_defines &&
+         a.m_preprocessor.m_includeFolders == b.m_preprocessor.m_includeFolders;
 }
 
 namespace {
@@ -58,6 +64,13 @@ CliOptions As2(CliOptions options, const std::string& function = "",
   options.m_target = Target::kAs2;
   options.m_functionName = function;
   options.m_include = include;
+  return options;
+}
+
+CliOptions Preprocessor(CliOptions options, std::vector<std::string> defines,
+                        std::vector<std::string> includeFolders = {}) {
+  options.m_preprocessor.m_defines = std::move(defines);
+  options.m_preprocessor.m_includeFolders = std::move(includeFolders);
   return options;
 }
 
@@ -106,6 +119,12 @@ TEST(ParseArguments, AcceptsGnuStyleOptions) {
       {{"--target", "classic", "a.h"}, Header("a.h")},
       {{"--target=as2", "--function=RegisterMine", "--include=<lib/a.h>", "a.h"},
        As2(Header("a.h"), "RegisterMine", "<lib/a.h>")},
+      // Defines and include folders keep their order; a value is taken as it is.
+      {{"--target=as2", "-D", "API", "-DDEP=", "--define=WIDE=unsigned long", "-I", "inc",
+        "--include-dir=../x y", "a.h"},
+       Preprocessor(As2(Header("a.h")), {"API", "DEP=", "WIDE=unsigned long"}, {"inc", "../x y"})},
+      {{"-DA=\"s p\"", "--target", "as2", "a.h"},
+       Preprocessor(As2(Header("a.h")), {"A=\"s p\""})},
       {{"-o", "out.cpp", "a.h"}, [] {
          CliOptions options = Header("a.h");
          options.m_outputPath = "out.cpp";
@@ -171,6 +190,16 @@ TEST(ParseArguments, RejectsWhatItCannotUse) {
       {{"--function=Register Me", "a.h"}, "function name 'Register Me' is no C++ identifier"},
       {{"--function=", "a.h"}, "function name '' is no C++ identifier"},
       {{"--output=", "a.h"}, "no output file named"},
+      // The classic output never changes, so its reader takes nothing more.
+      {{"-D", "API", "a.h"}, "-D and -I are for the as2 target only (--target=as2)"},
+      {{"--target=as2", "-I", "inc", "--target=classic", "a.h"},
+       "-D and -I are for the as2 target only (--target=as2)"},
+      {{"--target=as2", "-D", "=1", "a.h"},
+       "'=1' does not begin with a macro name (NAME or NAME=VALUE)"},
+      {{"--target=as2", "--define=9A", "a.h"},
+       "'9A' does not begin with a macro name (NAME or NAME=VALUE)"},
+      {{"--target=as2", "-I", "", "a.h"}, "no include folder named"},
+      {{"--target=as2", "a.h", "-D"}, "option '-D' needs a value"},
   };
   for (const Rejected& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

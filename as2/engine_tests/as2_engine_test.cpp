@@ -15,6 +15,7 @@ int RegisterScopes(asIScriptEngine* engine);
 int RegisterLeftout(asIScriptEngine* engine);
 int RegisterMembers(asIScriptEngine* engine);
 int RegisterNames(asIScriptEngine* engine);
+int RegisterReading(asIScriptEngine* engine);
 int RegisterNothing(asIScriptEngine* engine);
 
 namespace tolvane {
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, As2Engine,
     testing::Values(As2Fixture{"values", RegisterValues}, As2Fixture{"refs", RegisterRefs},
                     As2Fixture{"scopes", RegisterScopes}, As2Fixture{"leftout", RegisterLeftout},
-                    As2Fixture{"members", RegisterMembers}, As2Fixture{"names", RegisterNames}),
+                    As2Fixture{"members", RegisterMembers}, As2Fixture{"names", RegisterNames},
+                    As2Fixture{"reading", RegisterReading}),
     [](const testing::TestParamInfo<As2Fixture>& info) { return std::string(info.param.name); });
 
 TEST(As2Engine, AHeaderWithNothingToRegisterGivesAFunctionThatRegistersNothing) {

@@ -1,0 +1,270 @@
+#include "cpp/attribute_macros.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace tolvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How far the scan follows includes: a library's export macros sit a level or two down.
+constexpr int kMaxDepth = 6;
+constexpr size_t kMaxFiles = 64;
+constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+std::string_view TakeWord(std::string_view* text) {
+  size_t length = 0;
+  while (length < text->size() && IsWordChar((*text)[length])) ++length;
+  std::string_view word = text->substr(0, length);
+  text->remove_prefix(length);
+  return word;
+}
+
+// The file's lines as the preprocessor sees them: comments gone, continued lines joined.
+// String and character literals are kept as they are, so that "//" in one stays.
+std::vector<std::string> LogicalLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  bool inComment = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    std::string_view rest = std::string_view(text).substr(i);
+    if (c == '\\' && (rest.substr(1, 1) == "\n" || rest.substr(1, 2) == "\r\n")) {
+      i += rest[1] == '\r' ? 2 : 1;
+    } else if (c == '\n') {
+      lines.emplace_back();
+    } else if (inComment) {
+      if (rest.substr(0, 2) == "*/") {
+        inComment = false;
+        ++i;
+        lines.back() += ' ';
+      }
+    } else if (rest.substr(0, 2) == "/*") {
+      inComment = true;
+      ++i;
+    } else if (rest.substr(0, 2) == "//") {
+      while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
+    } else if (c == '"' || c == '\'') {
+      size_t end = i + 1;
+      while (end < text.size() && text[end] != c && text[end] != '\n')
+        end += text[end] == '\\' ? 2 : 1;
+      bool closed = end < text.size() && text[end] == c;
+      size_t stop = closed ? end + 1 : std::min(end, text.size());
+      lines.back().append(text, i, stop - i);
+      i = stop - 1;
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+// Skips one bracketed group that |text| begins with, "(...)" or "[...]", nested ones
+// within it; false when it does not close.
+bool SkipGroup(std::string_view* text) {
+  char open = text->front(), close = open == '(' ? ')' : ']';
+  int depth = 0;
+  for (size_t i = 0; i < text->size(); ++i) {
+    if ((*text)[i] == open) ++depth;
+    if ((*text)[i] == close && --depth == 0) {
+      text->remove_prefix(i + 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+struct Answer {
+  bool m_qualifies = false;
+  bool m_deprecated = false;
+};
+
+struct Include {
+  std::string m_name;  // "b2_api.h", "SFML/Config.hpp"
+  bool m_quoted = false;
+};
+
+// What the scan collects from the files it reads.
+class MacroScan {
+ public:
+  MacroScan(const std::string& headerPath, const std::vector<std::string>& includeFolders)
+      : m_header(fs::absolute(fs::path(headerPath)).lexically_normal()) {
+    for (const std::string& folder : includeFolders) m_includeFolders.emplace_back(folder);
+  }
+
+  std::vector<AttributeMacro> Run() {
+    std::deque<std::pair<fs::path, int>> pending{{m_header, 0}};
+    std::set<fs::path> seen{m_header};
+    while (!pending.empty()) {
+      auto [path, depth] = pending.front();
+      pending.pop_front();
+      for (const Include& include : ReadFile(path, depth == 0)) {
+        fs::path found = Resolve(include, path);
+        if (depth < kMaxDepth && !found.empty() && seen.size() < kMaxFiles &&
+            seen.insert(found).second)
+          pending.emplace_back(found, depth + 1);
+      }
+    }
+    std::vector<AttributeMacro> macros;
+    for (const std::string& name : m_order) {
+      Answer answer = m_used.count(name) ? Judge(name) : Answer{};
+      if (answer.m_qualifies) macros.push_back({name, answer.m_deprecated});
+    }
+    return macros;
+  }
+
+ private:
+  // Records the file's definitions (and, for the header itself, the words it uses) and
+  // returns its includes.
+  std::vector<Include> ReadFile(const fs::path& path, bool isHeader) {
+    std::error_code error;
+    std::uintmax_t size = fs::file_size(path, error);
+    if (error) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<size_t>(std::min<std::uintmax_t>(size, kMaxFileBytes)), '\0');
+    in.read(&text[0], static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    std::vector<Include> includes;
+    for (const std::string& line : LogicalLines(text)) {
+      std::string_view rest = SkipBlanks(line);
+      if (rest.empty() || rest.front() != '#') {
+        if (isHeader) RecordWords(rest);
+        continue;
+      }
+      rest = SkipBlanks(rest.substr(1));
+      std::string_view directive = TakeWord(&rest);
+      rest = SkipBlanks(rest);
+      if (directive == "define") RecordDefinition(rest);
+      if (directive == "include" && !rest.empty() && (rest.front() == '"' || rest.front() == '<')) {
+        size_t end = rest.find(rest.front() == '"' ? '"' : '>', 1);
+        if (end != std::string_view::npos)
+          includes.push_back({std::string(rest.substr(1, end - 1)), rest.front() == '"'});
+      }
+    }
+    return includes;
+  }
+
+  // The words of a line of code, not those in its literals.
+  void RecordWords(std::string_view text) {
+    while (!text.empty()) {
+      char quote = text.front();
+      if (quote == '"' || quote == '\'') {
+        size_t end = 1;
+        while (end < text.size() && text[end] != quote) end += text[end] == '\\' ? 2 : 1;
+        text.remove_prefix(std::min(end + 1, text.size()));
+      } else if (std::string_view word = TakeWord(&text); !word.empty()) {
+        m_used.emplace(word);
+      } else {
+        text.remove_prefix(1);
+      }
+    }
+  }
+
+  void RecordDefinition(std::string_view text) {
+    std::string name(TakeWord(&text));
+    if (name.empty()) return;
+    if (!m_definitions.count(name)) m_order.push_back(name);
+    std::vector<std::string>& bodies = m_definitions[name];
+    if (!text.empty() && text.front() == '(')
+      m_functionLike.insert(name);
+    else
+      bodies.emplace_back(SkipBlanks(text));
+  }
+
+  // "x.h" beside the including file first; then, either way, in the folders the user
+  // names, and in a folder above the header that holds the include's first part on the
+  // header's own path. Empty when none holds it.
+  fs::path Resolve(const Include& include, const fs::path& includer) const {
+    std::vector<fs::path> candidates;
+    if (include.m_quoted) candidates.push_back(includer.parent_path() / include.m_name);
+    for (const fs::path& folder : m_includeFolders) candidates.push_back(folder / include.m_name);
+    fs::path name(include.m_name);
+    if (name.is_relative() && std::distance(name.begin(), name.end()) > 1) {
+      for (fs::path above = m_header.parent_path(); above.has_relative_path();
+           above = above.parent_path())
+        if (above.filename() == *name.begin()) candidates.push_back(above.parent_path() / name);
+    }
+    for (const fs::path& candidate : candidates) {
+      std::error_code error;
+      if (fs::is_regular_file(candidate, error)) return candidate.lexically_normal();
+    }
+    return {};
+  }
+
+  // Whether every definition of |name| stands for nothing but attributes, and whether one
+  // of them marks what follows deprecated. A macro met again while its own definition is
+  // read does not qualify.
+  Answer Judge(const std::string& name) {
+    auto known = m_answers.find(name);
+    if (known != m_answers.end()) return known->second;
+    m_answers[name] = Answer{};
+    auto bodies = m_definitions.find(name);
+    Answer answer;
+    answer.m_qualifies = bodies != m_definitions.end() && !m_functionLike.count(name);
+    if (answer.m_qualifies)
+      for (const std::string& body : bodies->second)
+        answer.m_qualifies = answer.m_qualifies && JudgeBody(body, &answer.m_deprecated);
+    return m_answers[name] = answer;
+  }
+
+  // A body made of attributes and qualifying macros only, or of nothing.
+  bool JudgeBody(std::string_view body, bool* deprecated) {
+    for (body = SkipBlanks(body); !body.empty(); body = SkipBlanks(body)) {
+      std::string_view start = body;
+      if (body.substr(0, 2) == "[[") {
+        if (!SkipGroup(&body)) return false;
+      } else {
+        std::string word(TakeWord(&body));
+        body = SkipBlanks(body);
+        if (word == "__attribute__" || word == "__attribute" || word == "__declspec") {
+          if (body.empty() || body.front() != '(' || !SkipGroup(&body)) return false;
+        } else if (word.empty()) {
+          return false;
+        } else {
+          Answer inner = Judge(word);
+          if (!inner.m_qualifies) return false;
+          *deprecated = *deprecated || inner.m_deprecated;
+          continue;
+        }
+      }
+      if (start.substr(0, start.size() - body.size()).find("deprecated") != std::string_view::npos)
+        *deprecated = true;
+    }
+    return true;
+  }
+
+  fs::path m_header;
+  std::vector<fs::path> m_includeFolders;
+  std::vector<std::string> m_order;  // macro names in the order first defined
+  std::unordered_map<std::string, std::vector<std::string>> m_definitions;
+  std::unordered_set<std::string> m_functionLike;
+  std::unordered_set<std::string> m_used;  // the words of the header's own code
+  std::unordered_map<std::string, Answer> m_answers;
+};
+
+}  // namespace
+
+std::vector<AttributeMacro> FindAttributeMacros(const std::string& headerPath,
+                                             const std::vector<std::string>& includeFolders) {
+  return MacroScan(headerPath, includeFolders).Run();
+}
+
+}  // namespace tolvane
