@@ -94,7 +94,8 @@ ClangReading ReadOne(const std::string& header, const ClangOptions& options = Cl
 }
 
 // Where the clang reader's model differs from Universal Ctags' on a fixture, and why
-// that is the better reading: the line Describe writes from each.
+// that is the better reading: the line Describe writes from each; none from clang where
+// it has no such declaration.
 struct Improvement {
   const char* m_fixture;
   const char* m_universalCtags;
@@ -108,6 +109,24 @@ const Improvement kImprovements[] = {
     {"leftout.h", "function odd::Sum(int first,int second=2* 3,int third=4) -> int public line 45",
      "function odd::Sum(int first,int second=2 * 3,int third=4) -> int public line 45",
      "default values as the header writes them, blanks and all"},
+    {"differences.h", "  function ~Derived() ->  public line 13",
+     "  function ~Derived() ->  public virtual line 13",
+     "the destructor of a class whose base's is virtual is virtual, declared so or not"},
+    {"differences.h", "  variable kMost : int public static", "  variable kMost : const int public static",
+     "a constexpr member is const"},
+    {"differences.h", "  function Consume() -> void public line 17",
+     "  function Consume() && -> void public line 17",
+     "a ref-qualifier belongs to the signature; Universal Ctags drops it"},
+    {"differences.h", "  function operator const char*() const ->  public line 18",
+     "  function operator const char *() const ->  public line 18",
+     "a conversion is named by its type spelled as every type of the model"},
+    {"differences.h", "function diff::Exported() -> DIFF_API int public line 22",
+     "function diff::Exported() -> int public line 22",
+     "export macros are expanded away, as the compiler expands them"},
+    {"differences.h", "function diff::Hidden() -> int public line 25", nullptr,
+     "the preprocessor takes the branch the compiler takes, not every branch"},
+    {"differences.h", "function diff::Plain(void) -> int public line 30",
+     "function diff::Plain() -> int public line 30", "\"(void)\" declares no parameters"},
 };
 
 class BothReaders : public ::testing::TestWithParam<std::string> {};
@@ -121,7 +140,10 @@ TEST_P(BothReaders, GiveTheSameModel) {
     if (fixture != improvement.m_fixture) continue;
     auto line = std::find(expected.begin(), expected.end(), improvement.m_universalCtags);
     ASSERT_NE(line, expected.end()) << "no longer read by Universal Ctags: " << improvement.m_universalCtags;
-    *line = improvement.m_clang;
+    if (improvement.m_clang)
+      *line = improvement.m_clang;
+    else
+      expected.erase(line);
   }
   ClangReading reading = ReadOne(header);
   for (const ClangDiagnostic& diagnostic : reading.m_diagnostics)
@@ -133,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BothReaders,
                          ::testing::Values(EngineFixture("values.h"), EngineFixture("refs.h"),
                                            EngineFixture("scopes.h"), EngineFixture("leftout.h"),
                                            EngineFixture("nothing.h"), Fixture("garden.h"),
-                                           Fixture("nested.h"), Fixture("shapes.h")));
+                                           Fixture("nested.h"), Fixture("shapes.h"),
+                                           ClangFixture("differences.h")));
 
 const CppVariable* FindVariable(const CppClass& cls, const std::string& name) {
   for (const CppVariable& variable : cls.m_variables)
@@ -295,6 +318,10 @@ TEST(ReadHeaderModelWithClang, ResolvesTypedefsIntoCanonicalTypes) {
   ASSERT_NE(brightest, nullptr);
   EXPECT_EQ(brightest->m_returnType, "Byte");
   EXPECT_EQ(brightest->m_canonicalReturnType, "unsigned char");
+  const CppTypedef* channel = model.FindTypedef("kit::Channel");
+  ASSERT_NE(channel, nullptr);
+  EXPECT_EQ(channel->m_type, "Byte");
+  EXPECT_EQ(channel->m_canonicalType, "unsigned char");
   // Where the header's spelling is canonical already, nothing is repeated.
   const CppFunction* width = FindFunction(model.FindClass("kit::Window")->m_functions, "Width");
   ASSERT_NE(width, nullptr);
@@ -314,6 +341,17 @@ TEST(ReadHeaderModelWithClang, ReadsTheHeaderAfterItsExportMacrosAreExpanded) {
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->m_returnType, "int");
   EXPECT_EQ(version->m_scope, "kit");
+}
+
+// Compilers warn of what uses a deprecated declaration, so the model tells them apart.
+TEST(ReadHeaderModelWithClang, MarksWhatIsDeprecated) {
+  HeaderModel model = ReadOne(ClangFixture("kit.h")).m_model;
+  ASSERT_NE(FindFunction(model.m_functions, "OldVersion"), nullptr);
+  EXPECT_TRUE(FindFunction(model.m_functions, "OldVersion")->m_deprecated);
+  EXPECT_FALSE(FindFunction(model.m_functions, "Version")->m_deprecated);
+  ASSERT_NE(model.FindClass("kit::Retired"), nullptr);
+  EXPECT_TRUE(model.FindClass("kit::Retired")->m_deprecated);
+  EXPECT_FALSE(model.FindClass("kit::Pixel")->m_deprecated);
 }
 
 std::vector<std::string> FreeFunctionNames(const HeaderModel& model) {

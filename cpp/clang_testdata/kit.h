@@ -49,6 +49,13 @@ struct Constant {
   const int value;
 };
 
+typedef Byte Channel;
+
 KIT_API int Version();
+[[deprecated("use Version")]] KIT_API int OldVersion();
+
+struct [[deprecated]] Retired {
+  int value;
+};
 
 }  // namespace kit
