@@ -31,11 +31,23 @@ void ForEachChild(CXCursor parent, Visit&& visit) {
       &visit);
 }
 
+// |range| with both ends where the file shows them: a declaration that starts with a
+// macro ("KIT_API int Version()") starts where the macro is used, not where it is defined.
+CXSourceRange FileRange(CXTranslationUnit unit, CXSourceRange range) {
+  auto inFile = [unit](CXSourceLocation location) {
+    CXFile file = nullptr;
+    unsigned offset = 0;
+    clang_getExpansionLocation(location, &file, nullptr, nullptr, &offset);
+    return clang_getLocationForOffset(unit, file, offset);
+  };
+  return clang_getRange(inFile(clang_getRangeStart(range)), inFile(clang_getRangeEnd(range)));
+}
+
 // The tokens of a range of the source, as written: macros are not expanded.
 class Tokens {
  public:
   Tokens(CXTranslationUnit unit, CXSourceRange range) : m_unit(unit) {
-    clang_tokenize(unit, range, &m_tokens, &m_count);
+    clang_tokenize(unit, FileRange(unit, range), &m_tokens, &m_count);
   }
   ~Tokens() { clang_disposeTokens(m_unit, m_tokens, m_count); }
   Tokens(const Tokens&) = delete;
@@ -224,12 +236,11 @@ void ClangModelBuilder::AddClass(CXCursor cursor, const Scope& scope) {
     cls.m_size = size > 0 ? static_cast<size_t>(size) : 0;
     cls.m_alignment = alignment > 0 ? static_cast<size_t>(alignment) : 0;
   }
-  // A class defined twice (in both branches of an #if the compiler takes neither of, say)
-  // keeps its first definition.
+  // Specializations share their template's name: the first one met counts.
   if (!m_model.m_classIndex.emplace(inner.m_name, m_model.m_classes.size()).second) return;
   inner.m_class = static_cast<int>(m_model.m_classes.size());
   m_model.m_classes.push_back(std::move(cls));
-  if (inner.m_reachable && !inner.m_templated && !clang_isInvalidDeclaration(cursor)) {
+  if (inner.m_reachable && !inner.m_templated) {
     const char* key = classKind == CXCursor_UnionDecl ? "union" : "struct";
     m_queries.push_back({static_cast<size_t>(inner.m_class), std::string(key) + " ::" + inner.m_name});
   }
@@ -313,8 +324,10 @@ CppFunction ClangModelBuilder::MakeFunction(CXCursor cursor, const Scope& scope,
                              : clang_Cursor_getStorageClass(cursor) == CX_SC_Static;
   function.m_virtual = clang_CXXMethod_isVirtual(cursor);
   function.m_pure = clang_CXXMethod_isPureVirtual(cursor);
-  // libclang answers "= delete" of member functions only.
-  function.m_deleted = member ? clang_CXXMethod_isDeleted(cursor) : EndsDeleted(cursor);
+  // libclang answers "= delete" of member functions only; a function that is not is
+  // "not available".
+  function.m_deleted = member ? clang_CXXMethod_isDeleted(cursor)
+                              : clang_getCursorAvailability(cursor) == CXAvailability_NotAvailable;
   function.m_defaulted = clang_CXXMethod_isDefaulted(cursor);
   function.m_template = isTemplate;
   function.m_explicit = (functionKind == CXCursor_Constructor ||
@@ -388,13 +401,6 @@ bool ClangModelBuilder::HasTokenBeforeName(CXCursor cursor, const char* spelling
   for (unsigned i = 0; i < tokens.Count(); ++i)
     if (tokens.Spelling(i) == spelling) return true;
   return false;
-}
-
-// "= delete" ends the declaration.
-bool ClangModelBuilder::EndsDeleted(CXCursor cursor) {
-  Tokens tokens(m_unit, clang_getCursorExtent(cursor));
-  unsigned n = tokens.Count();
-  return n >= 2 && tokens.Spelling(n - 1) == "delete" && tokens.Spelling(n - 2) == "=";
 }
 
 // "enum class Color : unsigned char {": a ":" before the body.

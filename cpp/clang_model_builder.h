@@ -49,7 +49,6 @@ class ClangModelBuilder {
   void FillSignature(CXCursor cursor, bool templated, CppFunction* function);
   std::string DefaultValue(CXCursor parameter);
   bool HasTokenBeforeName(CXCursor cursor, const char* spelling);
-  bool EndsDeleted(CXCursor cursor);
   bool NamesUnderlyingType(CXCursor cursor);
   bool IsInSet(CXCursor cursor) const;
   // Whether a declaration outside classes is met for the first time: a prototype and its

@@ -1,4 +1,5 @@
-// Where the libclang reader and Universal Ctags part, each for a reason the test names.
+// Where the libclang reader and Universal Ctags part, each for a reason the test names;
+// and facts libclang tells only through the header's tokens, where they agree.
 #pragma once
 
 #define DIFF_API __attribute__((visibility("default")))
@@ -16,6 +17,7 @@ struct Derived : Base {
 struct Holder {
   void Consume() &&;
   operator const char*() const;
+  explicit operator bool() const;
   static constexpr int kMost = 3;
 };
 
@@ -28,5 +30,7 @@ int Hidden();
 typedef void (*Callback)(int);
 
 int Plain(void);
+
+void Removed(int) = delete;
 
 }  // namespace diff
