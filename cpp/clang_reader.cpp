@@ -2,6 +2,7 @@
 
 #include <clang-c/Index.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,7 +41,13 @@ bool ReadablePaths(const std::vector<std::string>& headers, std::vector<std::str
       *error = header + ": no such header, or it cannot be read";
       return false;
     }
-    paths->push_back(fs::absolute(header).lexically_normal().string());
+    std::string path = fs::absolute(header).lexically_normal().string();
+    // The set's file includes the header by this path in quotes.
+    if (path.find_first_of("\"\n") != std::string::npos) {
+      *error = header + ": a path with a quote or a line break cannot be included";
+      return false;
+    }
+    if (std::find(paths->begin(), paths->end(), path) == paths->end()) paths->push_back(path);
   }
   return true;
 }

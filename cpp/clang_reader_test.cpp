@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -422,6 +423,15 @@ TEST(ReadHeaderModelWithClang, ReadsSeveralHeadersAsOneSet) {
   EXPECT_NE(reading.m_model.FindClass("layout::Mixed"), nullptr);
   EXPECT_NE(reading.m_model.FindClass("kit::Window"), nullptr);
   EXPECT_EQ(reading.m_model.m_namespaces, (std::vector<std::string>{"layout", "kit"}));
+}
+
+TEST(ReadHeaderModelWithClang, ReadsAHeaderNamedTwiceOnce) {
+  std::string header = ClangFixture("unguarded.h");
+  std::string relative = std::filesystem::relative(header).string();
+  ClangReading reading = ReadHeaderModelWithClang({header, relative, header}, ClangOptions());
+  EXPECT_EQ(reading.m_error, "");
+  EXPECT_TRUE(reading.m_diagnostics.empty());
+  EXPECT_EQ(reading.m_model.m_classes.size(), 1u);
 }
 
 // The build's entry for a source beside the header, named as it, decides the branches;
