@@ -65,7 +65,11 @@ class ModelBuilder {
       AddUsing(tag);
     } else if (kind == "typedef") {
       if (m_unnamed.Name(tag, &m_model)) return;
-      CppTypedef alias{tag.m_name, tag.m_scope, tag.m_typeref, ReadAccess(tag.m_access)};
+      CppTypedef alias;
+      alias.m_name = tag.m_name;
+      alias.m_scope = tag.m_scope;
+      alias.m_type = tag.m_typeref;
+      alias.m_access = ReadAccess(tag.m_access);
       m_model.m_typedefIndex.emplace(alias.QualifiedName(), m_model.m_typedefs.size());
       m_model.m_typedefs.push_back(std::move(alias));
     }
@@ -140,8 +144,13 @@ class ModelBuilder {
   }
 
   void AddVariable(const UniversalTagLine& tag) {
-    CppVariable variable{tag.m_name, tag.m_scope, tag.m_typeref, ReadAccess(tag.m_access),
-                         HasProperty(tag.m_properties, "static"), tag.m_line};
+    CppVariable variable;
+    variable.m_name = tag.m_name;
+    variable.m_scope = tag.m_scope;
+    variable.m_type = tag.m_typeref;
+    variable.m_access = ReadAccess(tag.m_access);
+    variable.m_static = HasProperty(tag.m_properties, "static");
+    variable.m_line = tag.m_line;
     if (IsClassScope(tag.m_scopeKind)) {
       auto owner = m_model.m_classIndex.find(tag.m_scope);
       if (owner != m_model.m_classIndex.end())

@@ -1,6 +1,8 @@
 #ifndef TOLVANE_CPP_HEADER_MODEL_H_
 #define TOLVANE_CPP_HEADER_MODEL_H_
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,10 +10,12 @@
 
 namespace tolvane {
 
-// What a header declares, as Universal Ctags reports it: the C++ facts the
+// What a header declares, as Universal Ctags or clang reports it: the C++ facts the
 // AngelScript 2 target decides from, private members included. Names are qualified
 // with "::" from the global namespace ("geo::Point::Inner"); scopes are the qualified
-// name of the enclosing namespace or class, empty at global scope.
+// name of the enclosing namespace or class, empty at global scope. Types and signatures
+// are spelled as the header writes them. The facts marked "compiler" only a compiler
+// knows: the clang reader fills them, Universal Ctags leaves them unknown (empty).
 enum class Access { kPublic, kProtected, kPrivate };
 
 struct CppFunction {
@@ -29,6 +33,11 @@ struct CppFunction {
   bool m_explicit = false;
   bool m_deprecated = false;  // [[deprecated]], or a macro that stands for it
   size_t m_line = 0;  // where the header declares it
+  // Compiler: m_returnType and m_signature with every type canonical (typedefs
+  // resolved, names qualified in full: "(const sf::Vector2<float> & offset)"), where
+  // that differs from the header's spelling.
+  std::string m_canonicalReturnType;
+  std::string m_canonicalSignature;
 };
 
 struct CppVariable {
@@ -38,6 +47,12 @@ struct CppVariable {
   Access m_access = Access::kPublic;
   bool m_static = false;
   size_t m_line = 0;  // where the header declares it
+  std::string m_canonicalType;  // compiler: m_type canonical, where that differs
+  // Compiler: where a data member lies, in bits from the start of its class's object,
+  // as the compiler lays it out (offsetof times 8 for a member that is no bit-field).
+  // Unknown for static members and members of templates.
+  std::optional<size_t> m_bitOffset;
+  bool m_deprecated = false;  // compiler
 };
 
 struct CppEnum {
@@ -47,6 +62,11 @@ struct CppEnum {
   bool m_scoped = false;         // "enum class"
   Access m_access = Access::kPublic;
   std::vector<std::string> m_enumerators;
+  // Compiler: each enumerator's value, in the order of m_enumerators. A value of an
+  // unsigned type above the largest long long keeps its 64 bits (it reads negative).
+  std::vector<long long> m_values;
+  std::string m_canonicalUnderlyingType;  // compiler: where it differs from the named one
+  bool m_deprecated = false;              // compiler
 
   std::string QualifiedName() const;
 };
@@ -55,6 +75,16 @@ struct CppEnum {
 struct CppUsing {
   std::string m_name;
   Access m_access = Access::kPublic;
+};
+
+// Compiler: what the compiler answers about using a class from outside it, asked at
+// global scope: available means declared or implicit, public and not deleted, bases
+// and members taken into account.
+struct CppClassTraits {
+  bool m_copyConstructible = false;  // from a const reference
+  bool m_copyAssignable = false;     // from a const reference
+  bool m_destructible = false;
+  bool m_polymorphic = false;        // virtual functions of its own or inherited
 };
 
 struct CppClass {
@@ -75,6 +105,13 @@ struct CppClass {
   bool m_layoutUnknown = false;
   size_t m_line = 0;  // the lines of the header its body spans; 0 when unknown
   size_t m_end = 0;
+  // Compiler: sizeof and alignof, in bytes; 0 for templates and when unknown.
+  size_t m_size = 0;
+  size_t m_alignment = 0;
+  // Compiler: unknown for templates, for classes nested out of reach (in a class that
+  // is not public) and where the compiler could not answer.
+  std::optional<CppClassTraits> m_traits;
+  bool m_deprecated = false;  // compiler
 
   std::string QualifiedName() const;
 };
@@ -84,6 +121,7 @@ struct CppTypedef {
   std::string m_scope;
   std::string m_type;
   Access m_access = Access::kPublic;
+  std::string m_canonicalType;  // compiler: the type it finally names, where that differs
 
   std::string QualifiedName() const;
 };

@@ -6,11 +6,12 @@ set -euo pipefail
 what=${1:-native}
 
 # dpkg-dev, file and desktop-file-utils build and check the Debian package; SFML and Box2D
-# are the real libraries the AngelScript 2 target is proven on.
+# are the real libraries the AngelScript 2 target is proven on; libclang-16-dev builds the
+# reader on libclang (cpp/clang_*).
 native=(cmake ninja-build g++ pkg-config python3 libpcre2-dev exuberant-ctags universal-ctags
         angelscript-dev libgtest-dev libsfml-dev libbox2d-dev
         qt6-base-dev qt6-qpa-plugins xvfb xauth libbenchmark-dev
-        clang libclang-rt-14-dev
+        clang libclang-rt-14-dev libclang-16-dev
         dpkg-dev file desktop-file-utils)
 # The x86_64 toolchain and wine64 serve machines that cannot run 32-bit code.
 windows=(cmake ninja-build googletest g++-mingw-w64-i686 mingw-w64-i686-dev
