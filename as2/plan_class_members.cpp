@@ -159,8 +159,29 @@ class ClassMemberPlanner {
       implicitAssign.m_scope = plan.m_cppName;
       implicitAssign.m_returnType = cls.m_name + " &";
       implicitAssign.m_signature = "(const " + cls.m_name + " & other)";
-      PlanMethod(id, implicitAssign, "opAssign");
+      if (plan.m_unshown.empty())
+        PlanMethod(id, implicitAssign, "opAssign");
+      else
+        PlanImplicitAssignment(id, implicitAssign);
     }
+  }
+
+  // A class whose kind the compiler decides may have no copy assignment: a wrapper
+  // assigns, which the file writes only where the class is a value type.
+  void PlanImplicitAssignment(ClassId id, const CppFunction& function) {
+    const ClassPlan& plan = m_state.m_plan.ClassOf(id);
+    MappedSignature signature = MapSignature(m_state, function, plan.m_namespace, true, -1);
+    if (!signature.m_reason.empty())
+      return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
+    PlanEntry entry = NewClassEntry(PlanEntry::kObjectFunction, id, plan.m_namespace);
+    DeclareScriptFunction(&entry, signature, "opAssign");
+    entry.m_cppName = CppFunctionName(function.m_name);
+    entry.m_object.m_wrapper = PlanObjectFunction::kAssign;
+    entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
+    entry.m_call.m_cppParameters =
+        "(" + plan.m_cppName + " &, " + JoinWithCommas(signature.m_cppTypes) + ")";
+    CopySignatureToEntry(m_state, signature, function, &entry);
+    AddMember(id, std::move(entry));
   }
 
   void PlanConstructor(ClassId id, const CppFunction& function) {

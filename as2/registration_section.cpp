@@ -1,6 +1,10 @@
 #include "as2/registration_section.h"
 
+#include <string>
+#include <vector>
+
 #include "as2/object_kind.h"
+#include "as2/plan_branches.h"
 #include "as2/source_text.h"
 #include "as2/value_layout.h"
 #include "as2/wrapper_names.h"
@@ -30,18 +34,40 @@ class RegistrationWriter {
   }
 
   void Call(const std::string& call) {
-    m_file.Line("  if ((r = engine->" + call + ") < 0) return r;");
+    m_file.Line((m_branch.empty() ? "  " : "    ") + std::string("if ((r = engine->") + call +
+                ") < 0) return r;");
+  }
+
+  // What holds where |conditions| do, as the compiler tells it.
+  std::string Test(const std::vector<KindCondition>& conditions) const {
+    std::string test;
+    for (const KindCondition& condition : conditions)
+      test += (test.empty() ? "" : " && ") + std::string(condition.m_value ? "" : "!") +
+              "IsScriptValue<" + m_plan.ClassOf(condition.m_class).m_cppName + ">()";
+    return test;
+  }
+
+  // Puts the calls that follow under |conditions|, in a branch the compiler keeps only
+  // where they hold; none: outside branches.
+  void EnterBranch(const std::vector<KindCondition>& conditions) {
+    if (conditions == m_branch) return;
+    if (!m_branch.empty()) m_file.Line("  }");
+    if (!conditions.empty()) m_file.Line("  if constexpr (" + Test(conditions) + ") {");
+    m_branch = conditions;
   }
 
   void EnterNamespace(const std::string& name) {
     if (m_namespaceSet && name == m_namespace) return;
+    // Every branch sees the namespace, which is set outside them.
+    EnterBranch({});
     Call("SetDefaultNamespace(" + CppStringLiteral(name) + ")");
     m_namespace = name;
     m_namespaceSet = true;
   }
 
   std::string GenericFunction(const PlanEntry& entry) const {
-    return "asFUNCTION(" + m_file.GenericName(entry) + "), asCALL_GENERIC)";
+    return "asFUNCTION(" + m_file.GenericName(entry) + BranchArguments(entry, m_plan) +
+           "), asCALL_GENERIC)";
   }
 
   void WriteTypes() {
@@ -49,14 +75,35 @@ class RegistrationWriter {
     for (const auto& [id, name] : m_selection.m_classNames) {
       const ClassPlan& cls = m_plan.ClassOf(id);
       EnterNamespace(cls.m_namespace);
-      std::string flags =
-          cls.m_kind == ObjectKind::kValue ? "ValueTypeFlags<" + cls.m_cppName + ">(" +
-                                                 RegisterHintFlag(cls.m_layout.m_hint) + ")"
-          : cls.m_kind == ObjectKind::kCountedReference ? "asOBJ_REF"
-                                                        : "asOBJ_REF | asOBJ_NOCOUNT";
-      std::string size = cls.m_kind == ObjectKind::kValue ? "sizeof(" + cls.m_cppName + ")" : "0";
-      Call("RegisterObjectType(" + CppStringLiteral(name) + ", " + size + ", " + flags + ")");
+      if (!cls.m_unshown.empty()) {
+        WriteDecidedType(id, name);
+        continue;
+      }
+      Call(TypeCall(cls, name, cls.m_kind));
     }
+    EnterBranch({});
+  }
+
+  static std::string TypeCall(const ClassPlan& cls, const std::string& name, ObjectKind kind) {
+    std::string flags = kind == ObjectKind::kValue ? "ValueTypeFlags<" + cls.m_cppName + ">(" +
+                                                         RegisterHintFlag(cls.m_layout.m_hint) + ")"
+                        : kind == ObjectKind::kCountedReference ? "asOBJ_REF"
+                                                                : "asOBJ_REF | asOBJ_NOCOUNT";
+    std::string size = kind == ObjectKind::kValue ? "sizeof(" + cls.m_cppName + ")" : "0";
+    return "RegisterObjectType(" + CppStringLiteral(name) + ", " + size + ", " + flags + ")";
+  }
+
+  // A class whose kind the compiler decides is registered as a value type in one branch
+  // and as a reference type it does not count in the other.
+  void WriteDecidedType(ClassId id, const std::string& name) {
+    const ClassPlan& cls = m_plan.ClassOf(id);
+    EnterBranch({});
+    m_file.Line("  // " + CommentText(cls.m_cppName + ": " + cls.m_unshown + "."));
+    EnterBranch({KindCondition{id, true}});
+    Call(TypeCall(cls, name, ObjectKind::kValue));
+    m_file.Line("  } else {");
+    Call(TypeCall(cls, name, ObjectKind::kUncountedReference));
+    EnterBranch({});
   }
 
   void WriteEnums() {
@@ -78,10 +125,10 @@ class RegistrationWriter {
 
   void WriteClassMembers(ClassId id) {
     const ClassPlan& cls = m_plan.ClassOf(id);
-    Section(cls.m_cppName + " (" + DescribeObjectKind(cls.m_kind) + ")");
+    Section(cls.m_cppName + " (" + DescribeClassKind(cls) + ")");
     EnterNamespace(cls.m_namespace);
     std::string object = CppStringLiteral(m_selection.m_classNames.at(id));
-    WriteBehaviours(cls, object);
+    WriteBehaviours(id, object);
     bool statics = false;
     for (const SelectedEntry* selected : m_file.EntriesOf(id)) {
       const PlanEntry& entry = *selected->m_entry;
@@ -90,8 +137,10 @@ class RegistrationWriter {
         statics = true;
         continue;
       }
+      EnterBranch(entry.m_onlyIf);
       Call(MemberCall(*selected, cls, object));
     }
+    EnterBranch({});
     if (statics) WriteStatics(id);
   }
 
@@ -99,11 +148,14 @@ class RegistrationWriter {
     return entry.m_kind == PlanEntry::kStaticMethod || entry.m_kind == PlanEntry::kStaticProperty;
   }
 
-  // What the engine calls to destroy or count the objects of |cls|.
-  void WriteBehaviours(const ClassPlan& cls, const std::string& object) {
+  // What the engine calls to destroy or count the objects of class |id|.
+  void WriteBehaviours(ClassId id, const std::string& object) {
+    const ClassPlan& cls = m_plan.ClassOf(id);
+    bool decided = !cls.m_unshown.empty();
+    if (decided) EnterBranch({KindCondition{id, true}});
     if (cls.m_kind == ObjectKind::kValue)
-      Call("RegisterObjectBehaviour(" + object +
-           ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" + DestructWrapperName(cls) + ", (" +
+      Call("RegisterObjectBehaviour(" + object + ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" +
+           DestructWrapperName(cls) + (decided ? "<" + cls.m_cppName + ">" : "") + ", (" +
            ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
     if (cls.m_kind == ObjectKind::kCountedReference) {
       Call(CountingCall(object, "asBEHAVE_ADDREF", cls, "AddRef", cls.m_addRef));
@@ -125,8 +177,10 @@ class RegistrationWriter {
       const PlanEntry& entry = *selected->m_entry;
       if (!IsStatic(entry)) continue;
       EnterNamespace(entry.m_scriptNamespace);
+      EnterBranch(entry.m_onlyIf);
       Call(GlobalCall(*selected));
     }
+    EnterBranch({});
   }
 
   std::string MemberCall(const SelectedEntry& selected, const ClassPlan& cls,
@@ -151,7 +205,11 @@ class RegistrationWriter {
           return "RegisterObjectMethod(" + object + ", " + declaration + ", " +
                  GenericFunction(entry);
         return "RegisterObjectMethod(" + object + ", " + declaration + ", asFUNCTIONPR(" +
-               ObjectFunctionName(entry, m_plan) + ", " + entry.m_call.m_cppParameters + ", " +
+               ObjectFunctionName(entry, m_plan) +
+               (entry.m_object.m_wrapper == PlanObjectFunction::kNoWrapper
+                    ? ""
+                    : BranchArguments(entry, m_plan)) +
+               ", " + entry.m_call.m_cppParameters + ", " +
                entry.m_call.m_cppReturn + "), " +
                (entry.m_object.m_objectFirst ? "asCALL_CDECL_OBJFIRST)" : "asCALL_CDECL_OBJLAST)");
     }
@@ -170,10 +228,11 @@ class RegistrationWriter {
                         (value ? ", asBEHAVE_CONSTRUCT, " : ", asBEHAVE_FACTORY, ") +
                         DeclarationLiteral(entry, declaration) + ", ";
     if (entry.m_call.m_generic) return start + GenericFunction(entry);
+    std::string arguments = BranchArguments(entry, m_plan);
     if (value)
-      return start + "asFUNCTIONPR(" + ConstructWrapperName(cls) + ", (" +
+      return start + "asFUNCTIONPR(" + ConstructWrapperName(cls) + arguments + ", (" +
              ParameterTypes(ConstructWrapperParameters(entry)) + "), void), asCALL_CDECL_OBJLAST)";
-    return start + "asFUNCTIONPR(" + CreateWrapperName(cls) + ", (" +
+    return start + "asFUNCTIONPR(" + CreateWrapperName(cls) + arguments + ", (" +
            ParameterTypes(entry.m_call.m_parameters) + "), " + cls.m_cppName + " *), asCALL_CDECL)";
   }
 
@@ -204,8 +263,10 @@ class RegistrationWriter {
       if (!any) Section("Functions and variables");
       any = true;
       EnterNamespace(entry.m_scriptNamespace);
+      EnterBranch(entry.m_onlyIf);
       Call(GlobalCall(selected));
     }
+    EnterBranch({});
   }
 
   FileContext& m_file;
@@ -213,6 +274,7 @@ class RegistrationWriter {
   const Selection& m_selection;
   std::string m_namespace;
   bool m_namespaceSet = false;
+  std::vector<KindCondition> m_branch;  // the conditions of the branch open; none: outside
 };
 
 }  // namespace

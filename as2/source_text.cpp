@@ -186,6 +186,10 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const c
       entry.m_object.m_wrapper == PlanObjectFunction::kNoWrapper)
     return {};
   std::string name = ObjectFunctionName(entry, plan);
+  if (entry.m_object.m_wrapper == PlanObjectFunction::kAssign)
+    return cls.m_cppName + " &" + name + "(" + cls.m_cppName + " &self, " +
+           ParameterList(entry.m_call.m_parameters) + ") { return self = " + ArgumentList(entry) +
+           "; }" + lineEnd;
   if (entry.m_object.m_wrapper == PlanObjectFunction::kPostIncrement ||
       entry.m_object.m_wrapper == PlanObjectFunction::kPostDecrement) {
     const char* op = entry.m_object.m_wrapper == PlanObjectFunction::kPostIncrement ? "++" : "--";
@@ -203,10 +207,46 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const c
          lineEnd;
 }
 
+std::string BranchWrapperText(const PlanEntry& entry, const BindingPlan& plan,
+                              const std::string& genericName, const char* lineEnd) {
+  std::vector<std::string> parameters = BranchParameters(entry);
+  // The classes the wrapper reads, numbered anew in a plan of their own, where those
+  // the entry needs as value types take their parameters' names.
+  BindingPlan view;
+  PlanEntry dependent = entry;
+  for (ClassId* id : {&dependent.m_class, &dependent.m_object.m_castClass}) {
+    if (!id->Valid()) continue;
+    view.m_classes.push_back(plan.ClassOf(*id));
+    *id = ClassId{static_cast<int>(view.m_classes.size() - 1)};
+  }
+  for (size_t i = 0; i < entry.m_onlyIf.size(); ++i) {
+    if (!entry.m_onlyIf[i].m_value) continue;
+    const std::string& name = plan.ClassOf(entry.m_onlyIf[i].m_class).m_cppName;
+    for (ClassPlan& cls : view.m_classes)
+      if (cls.m_cppName == name) {
+        cls.m_cppName = parameters[i];
+        cls.m_destructor = "~" + parameters[i];
+      }
+    for (PlanParameter& parameter : dependent.m_call.m_parameters)
+      if (parameter.m_bareCpp == name) parameter.m_bareCpp = parameters[i];
+    if (dependent.m_call.m_returnBare == name) dependent.m_call.m_returnBare = parameters[i];
+  }
+  std::string text = dependent.m_call.m_generic
+                         ? GenericWrapperText(dependent, view, genericName, lineEnd)
+                         : WrapperText(dependent, view, lineEnd);
+  if (text.empty()) return text;
+  std::string head;
+  for (const std::string& parameter : parameters)
+    head += (head.empty() ? "template <typename " : ", typename ") + parameter;
+  return head + "> " + text;
+}
+
 std::string DestructorWrapperText(const ClassPlan& cls, const char* lineEnd) {
-  return "void " + DestructWrapperName(cls) + "(" + ParameterList(DestructWrapperParameters()) +
-         ") { static_cast<" + cls.m_cppName + " *>(memory)->" + cls.m_destructor + "(); }" +
-         lineEnd;
+  bool decided = !cls.m_unshown.empty();
+  std::string type = decided ? "T" : cls.m_cppName;
+  return (decided ? "template <typename T> void " : "void ") + DestructWrapperName(cls) + "(" +
+         ParameterList(DestructWrapperParameters()) + ") { static_cast<" + type + " *>(memory)->" +
+         (decided ? "~T" : cls.m_destructor) + "(); }" + lineEnd;
 }
 
 }  // namespace tolvane

@@ -48,9 +48,25 @@ std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan) 
       return "PostIncrement" + cls.m_wrapperStem;
     case PlanObjectFunction::kPostDecrement:
       return "PostDecrement" + cls.m_wrapperStem;
+    case PlanObjectFunction::kAssign:
+      return "Assign" + cls.m_wrapperStem;
     default:
       return cls.m_wrapperStem + "To" + plan.ClassOf(entry.m_object.m_castClass).m_wrapperStem;
   }
+}
+
+std::vector<std::string> BranchParameters(const PlanEntry& entry) {
+  std::vector<std::string> parameters;
+  size_t count = entry.m_onlyIf.size();
+  for (size_t i = 1; i <= count; ++i) parameters.push_back(count == 1 ? "T" : "T" + std::to_string(i));
+  return parameters;
+}
+
+std::string BranchArguments(const PlanEntry& entry, const BindingPlan& plan) {
+  std::string arguments;
+  for (const KindCondition& condition : entry.m_onlyIf)
+    arguments += (arguments.empty() ? "<" : ", ") + plan.ClassOf(condition.m_class).m_cppName;
+  return arguments.empty() ? arguments : arguments + ">";
 }
 
 std::map<const PlanEntry*, std::string> GenericWrapperNames(

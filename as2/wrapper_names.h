@@ -33,6 +33,15 @@ std::vector<PlanParameter> DestructWrapperParameters();
 // (PostIncrementStem, DogToAnimal), or the free operator itself.
 std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan);
 
+// A wrapper that only an entry registered under conditions (PlanEntry::m_onlyIf) calls is
+// a template with a parameter for each class they name, which the file writes only
+// where they hold. Its parameters: "T", or "T1", "T2", ...
+std::vector<std::string> BranchParameters(const PlanEntry& entry);
+
+// The template arguments that name the wrapper of |entry|: "<sf::Sound>"; empty for an
+// entry without conditions.
+std::string BranchArguments(const PlanEntry& entry, const BindingPlan& plan);
+
 // The name of each generic wrapper of |entries|. Generic wrappers cannot be told apart
 // by their parameters, so each gets a name of its own: what it wraps, then "Generic",
 // numbered when that is taken: ScaledPointGeneric, ScaledPointGeneric2,

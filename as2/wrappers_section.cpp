@@ -1,5 +1,7 @@
 #include "as2/wrappers_section.h"
 
+#include <string>
+
 #include "as2/source_text.h"
 
 namespace tolvane {
@@ -8,8 +10,11 @@ void WriteWrappers(FileContext& file) {
   const char* lineEnd = file.Options().m_lineEnd;
   for (const SelectedEntry& selected : file.Selected().m_entries) {
     const PlanEntry& entry = *selected.m_entry;
-    if (entry.m_call.m_generic)
-      file.Append(GenericWrapperText(entry, file.Plan(), file.GenericName(entry), lineEnd));
+    std::string genericName = entry.m_call.m_generic ? file.GenericName(entry) : "";
+    if (!entry.m_onlyIf.empty())
+      file.Append(BranchWrapperText(entry, file.Plan(), genericName, lineEnd));
+    else if (entry.m_call.m_generic)
+      file.Append(GenericWrapperText(entry, file.Plan(), genericName, lineEnd));
     else
       file.Append(WrapperText(entry, file.Plan(), lineEnd));
   }

@@ -1,0 +1,220 @@
+#include "as2/plan_branches.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+namespace tolvane {
+
+namespace {
+
+// Each text with its length before it: no two keys read alike.
+void AppendPart(std::string* key, const std::string& part) {
+  key->append(std::to_string(part.size())).append(":").append(part);
+}
+
+// What the file registers for |entry|: the same key in both plans is the same call.
+std::string EntryKey(const PlanEntry& entry) {
+  std::string key;
+  for (int number : {static_cast<int>(entry.m_kind), entry.m_class.m_index, entry.m_enum.m_index,
+                     static_cast<int>(entry.m_object.m_wrapper), entry.m_object.m_castClass.m_index,
+                     entry.m_object.m_objectFirst ? 1 : 0, entry.m_call.m_generic ? 1 : 0})
+    AppendPart(&key, std::to_string(number));
+  for (const std::string* part : {&entry.m_label, &entry.m_cppName, &entry.m_scriptNamespace,
+                                  &entry.m_call.m_cppParameters, &entry.m_call.m_cppReturn})
+    AppendPart(&key, *part);
+  return key;
+}
+
+std::string LeftOutKey(const LeftOutEntry& entry) {
+  std::string key;
+  AppendPart(&key, entry.m_what);
+  AppendPart(&key, entry.m_reason);
+  return key;
+}
+
+// Positions of the keys of one plan's list, each taken once by a match in the other.
+class KeyPositions {
+ public:
+  void Add(const std::string& key, size_t position) { m_positions[key].first.push_back(position); }
+
+  // The first position of |key| not taken yet, which is taken now; none: -1.
+  long Take(const std::string& key) {
+    auto found = m_positions.find(key);
+    if (found == m_positions.end()) return -1;
+    auto& [positions, taken] = found->second;
+    return taken < positions.size() ? static_cast<long>(positions[taken++]) : -1;
+  }
+
+ private:
+  // Each key's positions in order, and how many of them are taken.
+  std::unordered_map<std::string, std::pair<std::vector<size_t>, size_t>> m_positions;
+};
+
+class BranchMerger {
+ public:
+  BranchMerger(BindingPlan valuePlan, const BindingPlan& referencePlan)
+      : m_plan(std::move(valuePlan)), m_reference(referencePlan) {
+    for (size_t i = 0; i < m_plan.m_classes.size(); ++i)
+      if (!m_plan.m_classes[i].m_unshown.empty()) {
+        m_decided.insert(m_plan.m_classes[i].m_cppName);
+        m_decidedIds.push_back(ClassId{static_cast<int>(i)});
+      }
+    for (const BindingPlan* plan : {static_cast<const BindingPlan*>(&m_plan), &m_reference})
+      for (const PlanEntry& entry : plan->m_entries)
+        for (ClassId id : Involved(entry)) m_involvedIn[entry.m_description].insert(id);
+  }
+
+  BindingPlan Merge() {
+    MergeEntries();
+    MergeLeftOut();
+    m_plan.m_needsString = m_plan.m_needsString || m_reference.m_needsString;
+    return std::move(m_plan);
+  }
+
+ private:
+  // The classes whose kind the compiler decides that |entry| belongs to or names.
+  std::vector<ClassId> Involved(const PlanEntry& entry) const {
+    std::vector<ClassId> involved;
+    auto add = [&](const std::string& cppName) {
+      if (!m_decided.count(cppName)) return;
+      for (ClassId id : m_decidedIds)
+        if (m_plan.ClassOf(id).m_cppName == cppName &&
+            std::find(involved.begin(), involved.end(), id) == involved.end())
+          involved.push_back(id);
+    };
+    if (entry.m_class.Valid()) add(m_plan.ClassOf(entry.m_class).m_cppName);
+    for (const std::string& mention : entry.m_mentions) add(mention);
+    std::sort(involved.begin(), involved.end());
+    return involved;
+  }
+
+  // What an entry of one plan only holds for: the classes it involves; every class whose
+  // kind the compiler decides if it names none, as it must depend on one.
+  std::vector<ClassId> Deciding(const PlanEntry& entry) const {
+    std::vector<ClassId> involved = Involved(entry);
+    return involved.empty() ? m_decidedIds : involved;
+  }
+
+  static std::vector<KindCondition> Conditions(const std::vector<ClassId>& classes, bool value) {
+    std::vector<KindCondition> conditions;
+    for (ClassId id : classes) conditions.push_back(KindCondition{id, value});
+    return conditions;
+  }
+
+  // An entry of one plan only holds where the classes it involves are what they were
+  // there: each of its types is written as its own class's kind has it, so an entry
+  // both plans make is the same in every mix of kinds.
+  void MergeEntries() {
+    KeyPositions inReference;
+    for (size_t i = 0; i < m_reference.m_entries.size(); ++i)
+      inReference.Add(EntryKey(m_reference.m_entries[i]), i);
+    std::vector<long> valueOf(m_reference.m_entries.size(), -1);
+    for (size_t i = 0; i < m_plan.m_entries.size(); ++i) {
+      PlanEntry& entry = m_plan.m_entries[i];
+      long match = inReference.Take(EntryKey(entry));
+      if (match < 0)
+        entry.m_onlyIf = Conditions(Deciding(entry), true);
+      else
+        valueOf[static_cast<size_t>(match)] = static_cast<long>(i);
+    }
+    // An entry of the reference plan only follows the one before it there, and the
+    // entries of its own class that the value plan has alone.
+    std::vector<std::vector<size_t>> after(m_plan.m_entries.size() + 1);
+    size_t anchor = 0;
+    for (size_t i = 0; i < m_reference.m_entries.size(); ++i) {
+      if (valueOf[i] >= 0) {
+        anchor = static_cast<size_t>(valueOf[i]) + 1;
+        continue;
+      }
+      while (anchor < m_plan.m_entries.size() && !m_plan.m_entries[anchor].m_onlyIf.empty() &&
+             m_plan.m_entries[anchor].m_class == m_reference.m_entries[i].m_class)
+        ++anchor;
+      after[anchor].push_back(i);
+    }
+    std::vector<PlanEntry> merged;
+    merged.reserve(m_plan.m_entries.size() + m_reference.m_entries.size());
+    for (size_t i = 0; i <= m_plan.m_entries.size(); ++i) {
+      if (i > 0) merged.push_back(std::move(m_plan.m_entries[i - 1]));
+      for (size_t only : after[i]) {
+        PlanEntry entry = m_reference.m_entries[only];
+        entry.m_onlyIf = Conditions(Deciding(entry), false);
+        merged.push_back(std::move(entry));
+      }
+    }
+    m_plan.m_entries = std::move(merged);
+  }
+
+  // A reason one plan gives alone names the kinds it holds for: those of the classes
+  // an entry of that declaration involves in either plan, or of every class whose kind
+  // the compiler decides when neither registers it.
+  std::string Conditional(const LeftOutEntry& entry, bool value) const {
+    auto found = m_involvedIn.find(entry.m_what);
+    std::vector<ClassId> classes =
+        found == m_involvedIn.end() ? m_decidedIds
+                                    : std::vector<ClassId>(found->second.begin(), found->second.end());
+    return DescribeConditions(Conditions(classes, value), m_plan) + ", " + entry.m_reason;
+  }
+
+  void MergeLeftOut() {
+    KeyPositions inReference;
+    for (size_t i = 0; i < m_reference.m_leftOut.size(); ++i)
+      inReference.Add(LeftOutKey(m_reference.m_leftOut[i]), i);
+    std::vector<bool> matched(m_reference.m_leftOut.size(), false);
+    for (LeftOutEntry& entry : m_plan.m_leftOut) {
+      long match = inReference.Take(LeftOutKey(entry));
+      if (match >= 0)
+        matched[static_cast<size_t>(match)] = true;
+      else
+        entry.m_reason = Conditional(entry, true);
+    }
+    for (size_t i = 0; i < m_reference.m_leftOut.size(); ++i) {
+      if (matched[i]) continue;
+      const LeftOutEntry& only = m_reference.m_leftOut[i];
+      // Beside what the value plan says of the same declaration, if it says anything.
+      auto last = std::find_if(m_plan.m_leftOut.rbegin(), m_plan.m_leftOut.rend(),
+                               [&](const LeftOutEntry& e) { return e.m_what == only.m_what; });
+      m_plan.m_leftOut.insert(last.base(), LeftOutEntry{only.m_what, Conditional(only, false)});
+    }
+  }
+
+  BindingPlan m_plan;
+  const BindingPlan& m_reference;
+  std::set<std::string> m_decided;  // the C++ names of the classes whose kind the compiler decides
+  std::vector<ClassId> m_decidedIds;
+  std::map<std::string, std::set<ClassId>> m_involvedIn;  // by an entry's description
+};
+
+std::string Subjects(const std::vector<std::string>& names, const char* kind) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return text + (names.size() == 1 ? std::string(" is a ") + kind : std::string(" are ") + kind + "s");
+}
+
+}  // namespace
+
+BindingPlan MergeBranches(BindingPlan valuePlan, const BindingPlan& referencePlan) {
+  return BranchMerger(std::move(valuePlan), referencePlan).Merge();
+}
+
+std::string DescribeConditions(const std::vector<KindCondition>& conditions,
+                               const BindingPlan& plan) {
+  std::vector<std::string> values, references;
+  for (const KindCondition& condition : conditions)
+    (condition.m_value ? values : references).push_back(plan.ClassOf(condition.m_class).m_cppName);
+  std::string text = "if ";
+  if (!values.empty()) text += Subjects(values, "value type");
+  if (!values.empty() && !references.empty()) text += " and ";
+  if (!references.empty()) text += Subjects(references, "reference type");
+  return text;
+}
+
+std::string DescribeClassKind(const ClassPlan& cls) {
+  if (!cls.m_unshown.empty()) return "value type, or reference type, not counted: the compiler decides";
+  return DescribeObjectKind(cls.m_kind);
+}
+
+}  // namespace tolvane
