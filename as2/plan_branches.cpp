@@ -111,40 +111,58 @@ class BranchMerger {
     KeyPositions inReference;
     for (size_t i = 0; i < m_reference.m_entries.size(); ++i)
       inReference.Add(EntryKey(m_reference.m_entries[i]), i);
-    std::vector<long> valueOf(m_reference.m_entries.size(), -1);
+    std::vector<bool> valueMatched(m_plan.m_entries.size(), false);
+    std::vector<bool> referenceMatched(m_reference.m_entries.size(), false);
     for (size_t i = 0; i < m_plan.m_entries.size(); ++i) {
       PlanEntry& entry = m_plan.m_entries[i];
       long match = inReference.Take(EntryKey(entry));
-      if (match < 0)
-        entry.m_onlyIf = Conditions(Deciding(entry), true);
+      valueMatched[i] = match >= 0;
+      if (match >= 0)
+        referenceMatched[static_cast<size_t>(match)] = true;
       else
-        valueOf[static_cast<size_t>(match)] = static_cast<long>(i);
+        entry.m_onlyIf = Conditions(Deciding(entry), true);
     }
-    // An entry of the reference plan only follows the one before it there, and the
-    // entries of its own class that the value plan has alone.
-    std::vector<std::vector<size_t>> after(m_plan.m_entries.size() + 1);
-    size_t anchor = 0;
-    for (size_t i = 0; i < m_reference.m_entries.size(); ++i) {
-      if (valueOf[i] >= 0) {
-        anchor = static_cast<size_t>(valueOf[i]) + 1;
-        continue;
-      }
-      while (anchor < m_plan.m_entries.size() && !m_plan.m_entries[anchor].m_onlyIf.empty() &&
-             m_plan.m_entries[anchor].m_class == m_reference.m_entries[i].m_class)
-        ++anchor;
-      after[anchor].push_back(i);
-    }
+    // The entries both plans make come in the same order in each; between two of them,
+    // what each plan makes alone.
     std::vector<PlanEntry> merged;
     merged.reserve(m_plan.m_entries.size() + m_reference.m_entries.size());
-    for (size_t i = 0; i <= m_plan.m_entries.size(); ++i) {
-      if (i > 0) merged.push_back(std::move(m_plan.m_entries[i - 1]));
-      for (size_t only : after[i]) {
-        PlanEntry entry = m_reference.m_entries[only];
-        entry.m_onlyIf = Conditions(Deciding(entry), false);
-        merged.push_back(std::move(entry));
+    size_t i = 0, j = 0;
+    while (i < m_plan.m_entries.size() || j < m_reference.m_entries.size()) {
+      std::vector<PlanEntry> values, references;
+      for (; i < m_plan.m_entries.size() && !valueMatched[i]; ++i)
+        values.push_back(std::move(m_plan.m_entries[i]));
+      for (; j < m_reference.m_entries.size() && !referenceMatched[j]; ++j) {
+        references.push_back(m_reference.m_entries[j]);
+        references.back().m_onlyIf = Conditions(Deciding(references.back()), false);
       }
+      MergeGap(std::move(values), std::move(references), &merged);
+      if (i < m_plan.m_entries.size()) merged.push_back(std::move(m_plan.m_entries[i++]));
+      if (j < m_reference.m_entries.size()) ++j;
     }
     m_plan.m_entries = std::move(merged);
+  }
+
+  // Puts what each plan makes alone between the same two entries in tree order: each
+  // declaration's entry of the reference plan after its entry of the value plan, an
+  // entry the value plan lacks before those that follow it there, and the members of a
+  // class before what is outside classes.
+  static void MergeGap(std::vector<PlanEntry> values, std::vector<PlanEntry> references,
+                       std::vector<PlanEntry>* merged) {
+    std::vector<PlanEntry> gap;
+    size_t next = 0;
+    for (PlanEntry& reference : references) {
+      auto twin = std::find_if(values.begin() + static_cast<long>(next), values.end(),
+                               [&](const PlanEntry& value) {
+                                 return value.m_description == reference.m_description;
+                               });
+      for (; twin != values.end() && values.begin() + static_cast<long>(next) <= twin; ++next)
+        gap.push_back(std::move(values[next]));
+      gap.push_back(std::move(reference));
+    }
+    for (; next < values.size(); ++next) gap.push_back(std::move(values[next]));
+    std::stable_partition(gap.begin(), gap.end(),
+                          [](const PlanEntry& entry) { return entry.m_class.Valid(); });
+    for (PlanEntry& entry : gap) merged->push_back(std::move(entry));
   }
 
   // A reason one plan gives alone names the kinds it holds for: those of the classes
@@ -176,7 +194,8 @@ class BranchMerger {
       // Beside what the value plan says of the same declaration, if it says anything.
       auto last = std::find_if(m_plan.m_leftOut.rbegin(), m_plan.m_leftOut.rend(),
                                [&](const LeftOutEntry& e) { return e.m_what == only.m_what; });
-      m_plan.m_leftOut.insert(last.base(), LeftOutEntry{only.m_what, Conditional(only, false)});
+      auto place = last == m_plan.m_leftOut.rend() ? m_plan.m_leftOut.end() : last.base();
+      m_plan.m_leftOut.insert(place, LeftOutEntry{only.m_what, Conditional(only, false)});
     }
   }
 
