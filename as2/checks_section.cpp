@@ -33,8 +33,9 @@ void AddDefaultConstructorCheck(const FileContext& file, ClassId id, const std::
   const ClassPlan& cls = file.Plan().ClassOf(id);
   const std::string& t = cls.m_cppName;
   checks->push_back("static_assert(" + holds + "std::is_default_constructible<" + t + ">::value,");
-  checks->push_back("              \"" + t + " has no default constructor: untick its constructor " +
-                    cls.m_scriptName + "()\");");
+  checks->push_back("              \"" + t +
+                    " has no default constructor: untick its constructor " + cls.m_scriptName +
+                    "()\");");
 }
 
 void AddValueTypeChecks(const FileContext& file, ClassId id, Checks* checks) {
@@ -112,13 +113,15 @@ void WriteChecks(FileContext& file) {
 
 void WriteKindTest(FileContext& file) {
   if (!file.HasDecidedKind()) return;
-  file.Line("// Whether scripts may hold T as a value type, which they copy and destroy: where the");
+  file.Line(
+      "// Whether scripts may hold T as a value type, which they copy and destroy: where the");
   file.Line("// header does not show all of a class (a base or a member another header declares),");
   file.Line("// the compiler decides, and a class it finds no value type is a reference type that");
   file.Line("// scripts receive from the application.");
   file.Line("template <typename T>");
   file.Line("constexpr bool IsScriptValue() {");
-  file.Line("  return std::is_copy_constructible<T>::value && std::is_copy_assignable<T>::value &&");
+  file.Line(
+      "  return std::is_copy_constructible<T>::value && std::is_copy_assignable<T>::value &&");
   file.Line("         std::is_destructible<T>::value && !std::is_polymorphic<T>::value;");
   file.Line("}");
   Checks checks;

@@ -217,16 +217,18 @@ TEST_F(WrittenDecided, LetsTheCompilerChooseTheKindOfAClassWithAnUnshownBase) {
       "    if ((r = engine->RegisterObjectType(\"Player\", 0, asOBJ_REF | asOBJ_NOCOUNT)) < 0) "
       "return r;\n"
       "  }\n"));
-  EXPECT_TRUE(Contains(text, "template <typename T> void ConstructPlayer(void *memory) { new "
-                             "(memory) T(); }\n"));
   EXPECT_TRUE(Contains(text,
-                       "  if constexpr (IsScriptValue<kit::Player>()) {\n"
-                       "    if ((r = engine->RegisterObjectBehaviour(\"Player\", asBEHAVE_DESTRUCT, "
-                       "\"void f()\", asFUNCTIONPR(DestructPlayer<kit::Player>, (void *), void), "
-                       "asCALL_CDECL_OBJLAST)) < 0) return r;\n"
-                       "    if ((r = engine->RegisterObjectBehaviour(\"Player\", asBEHAVE_CONSTRUCT, "
-                       "\"void f()\", asFUNCTIONPR(ConstructPlayer<kit::Player>, (void *), void), "
-                       "asCALL_CDECL_OBJLAST)) < 0) return r;\n"));
+                       "template <typename T> void ConstructPlayer(void *memory) { new "
+                       "(memory) T(); }\n"));
+  EXPECT_TRUE(
+      Contains(text,
+               "  if constexpr (IsScriptValue<kit::Player>()) {\n"
+               "    if ((r = engine->RegisterObjectBehaviour(\"Player\", asBEHAVE_DESTRUCT, "
+               "\"void f()\", asFUNCTIONPR(DestructPlayer<kit::Player>, (void *), void), "
+               "asCALL_CDECL_OBJLAST)) < 0) return r;\n"
+               "    if ((r = engine->RegisterObjectBehaviour(\"Player\", asBEHAVE_CONSTRUCT, "
+               "\"void f()\", asFUNCTIONPR(ConstructPlayer<kit::Player>, (void *), void), "
+               "asCALL_CDECL_OBJLAST)) < 0) return r;\n"));
   EXPECT_TRUE(Contains(text,
                        "  }\n"
                        "  if ((r = engine->RegisterObjectMethod(\"Player\", \"void Play(int)\""));
@@ -236,8 +238,9 @@ TEST_F(WrittenDecided, LetsTheCompilerChooseTheKindOfAClassWithAnUnshownBase) {
                        "asFUNCTIONPR(kit::ThePlayer, (), kit::Player *), asCALL_CDECL)) < 0) "
                        "return r;\n"
                        "  }\n"));
-  EXPECT_TRUE(Contains(text, "//   kit::ThePlayer(): if kit::Player is a value type, its return "
-                             "type is a pointer to kit::Player\n"));
+  EXPECT_TRUE(Contains(text,
+                       "//   kit::ThePlayer(): if kit::Player is a value type, its return "
+                       "type is a pointer to kit::Player\n"));
 }
 
 TEST_F(WrittenDecided, WritesNoKindTestWithoutTheClass) {

@@ -1,6 +1,7 @@
 #include "as2/plan_branches.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -59,7 +60,7 @@ class BranchMerger {
       : m_plan(std::move(valuePlan)), m_reference(referencePlan) {
     for (size_t i = 0; i < m_plan.m_classes.size(); ++i)
       if (!m_plan.m_classes[i].m_unshown.empty()) {
-        m_decided.insert(m_plan.m_classes[i].m_cppName);
+        m_decided.emplace(m_plan.m_classes[i].m_cppName, ClassId{static_cast<int>(i)});
         m_decidedIds.push_back(ClassId{static_cast<int>(i)});
       }
     for (const BindingPlan* plan : {static_cast<const BindingPlan*>(&m_plan), &m_reference})
@@ -77,18 +78,15 @@ class BranchMerger {
  private:
   // The classes whose kind the compiler decides that |entry| belongs to or names.
   std::vector<ClassId> Involved(const PlanEntry& entry) const {
-    std::vector<ClassId> involved;
-    auto add = [&](const std::string& cppName) {
-      if (!m_decided.count(cppName)) return;
-      for (ClassId id : m_decidedIds)
-        if (m_plan.ClassOf(id).m_cppName == cppName &&
-            std::find(involved.begin(), involved.end(), id) == involved.end())
-          involved.push_back(id);
-    };
-    if (entry.m_class.Valid()) add(m_plan.ClassOf(entry.m_class).m_cppName);
-    for (const std::string& mention : entry.m_mentions) add(mention);
-    std::sort(involved.begin(), involved.end());
-    return involved;
+    std::set<ClassId> involved;
+    if (entry.m_class.Valid()) AddDecided(m_plan.ClassOf(entry.m_class).m_cppName, &involved);
+    for (const std::string& mention : entry.m_mentions) AddDecided(mention, &involved);
+    return {involved.begin(), involved.end()};
+  }
+
+  void AddDecided(const std::string& cppName, std::set<ClassId>* classes) const {
+    auto found = m_decided.find(cppName);
+    if (found != m_decided.end()) classes->insert(found->second);
   }
 
   // What an entry of one plan only holds for: the classes it involves; every class whose
@@ -148,14 +146,13 @@ class BranchMerger {
   // class before what is outside classes.
   static void MergeGap(std::vector<PlanEntry> values, std::vector<PlanEntry> references,
                        std::vector<PlanEntry>* merged) {
+    KeyPositions byDescription;
+    for (size_t i = 0; i < values.size(); ++i) byDescription.Add(values[i].m_description, i);
     std::vector<PlanEntry> gap;
     size_t next = 0;
     for (PlanEntry& reference : references) {
-      auto twin = std::find_if(values.begin() + static_cast<long>(next), values.end(),
-                               [&](const PlanEntry& value) {
-                                 return value.m_description == reference.m_description;
-                               });
-      for (; twin != values.end() && values.begin() + static_cast<long>(next) <= twin; ++next)
+      long twin = byDescription.Take(reference.m_description);
+      for (; twin >= 0 && next <= static_cast<size_t>(twin); ++next)
         gap.push_back(std::move(values[next]));
       gap.push_back(std::move(reference));
     }
@@ -165,43 +162,65 @@ class BranchMerger {
     for (PlanEntry& entry : gap) merged->push_back(std::move(entry));
   }
 
-  // A reason one plan gives alone names the kinds it holds for: those of the classes
-  // an entry of that declaration involves in either plan, or of every class whose kind
-  // the compiler decides when neither registers it.
+  // A reason one plan gives alone holds where the classes it depends on have that plan's
+  // kinds: those an entry of the same declaration involves in either plan, else those
+  // the reason names, else every class whose kind the compiler decides.
   std::string Conditional(const LeftOutEntry& entry, bool value) const {
+    std::set<ClassId> classes;
     auto found = m_involvedIn.find(entry.m_what);
-    std::vector<ClassId> classes =
-        found == m_involvedIn.end() ? m_decidedIds
-                                    : std::vector<ClassId>(found->second.begin(), found->second.end());
-    return DescribeConditions(Conditions(classes, value), m_plan) + ", " + entry.m_reason;
+    if (found != m_involvedIn.end()) classes = found->second;
+    for (size_t start = 0; classes.empty() && start < entry.m_reason.size();) {
+      size_t end = start;
+      while (end < entry.m_reason.size() && IsNameCharacter(entry.m_reason[end])) ++end;
+      if (end > start) AddDecided(entry.m_reason.substr(start, end - start), &classes);
+      start = end + 1;
+    }
+    std::vector<ClassId> ids(classes.begin(), classes.end());
+    return DescribeConditions(Conditions(ids.empty() ? m_decidedIds : ids, value), m_plan) + ", " +
+           entry.m_reason;
   }
 
+  static bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':';
+  }
+
+  // A reason only the reference plan gives follows what the value plan says of the same
+  // declaration, if it says anything.
   void MergeLeftOut() {
     KeyPositions inReference;
     for (size_t i = 0; i < m_reference.m_leftOut.size(); ++i)
       inReference.Add(LeftOutKey(m_reference.m_leftOut[i]), i);
     std::vector<bool> matched(m_reference.m_leftOut.size(), false);
-    for (LeftOutEntry& entry : m_plan.m_leftOut) {
+    std::unordered_map<std::string, size_t> lastOf;  // the value plan's last reason by what
+    for (size_t i = 0; i < m_plan.m_leftOut.size(); ++i) {
+      LeftOutEntry& entry = m_plan.m_leftOut[i];
+      lastOf[entry.m_what] = i + 1;
       long match = inReference.Take(LeftOutKey(entry));
       if (match >= 0)
         matched[static_cast<size_t>(match)] = true;
       else
         entry.m_reason = Conditional(entry, true);
     }
+    std::vector<std::vector<LeftOutEntry>> after(m_plan.m_leftOut.size() + 1);
     for (size_t i = 0; i < m_reference.m_leftOut.size(); ++i) {
       if (matched[i]) continue;
       const LeftOutEntry& only = m_reference.m_leftOut[i];
-      // Beside what the value plan says of the same declaration, if it says anything.
-      auto last = std::find_if(m_plan.m_leftOut.rbegin(), m_plan.m_leftOut.rend(),
-                               [&](const LeftOutEntry& e) { return e.m_what == only.m_what; });
-      auto place = last == m_plan.m_leftOut.rend() ? m_plan.m_leftOut.end() : last.base();
-      m_plan.m_leftOut.insert(place, LeftOutEntry{only.m_what, Conditional(only, false)});
+      auto last = lastOf.find(only.m_what);
+      after[last == lastOf.end() ? m_plan.m_leftOut.size() : last->second].push_back(
+          LeftOutEntry{only.m_what, Conditional(only, false)});
     }
+    std::vector<LeftOutEntry> merged;
+    for (size_t i = 0; i <= m_plan.m_leftOut.size(); ++i) {
+      if (i > 0) merged.push_back(std::move(m_plan.m_leftOut[i - 1]));
+      for (LeftOutEntry& entry : after[i]) merged.push_back(std::move(entry));
+    }
+    m_plan.m_leftOut = std::move(merged);
   }
 
   BindingPlan m_plan;
   const BindingPlan& m_reference;
-  std::set<std::string> m_decided;  // the C++ names of the classes whose kind the compiler decides
+  // The classes whose kind the compiler decides, by C++ name and in the plan's order.
+  std::unordered_map<std::string, ClassId> m_decided;
   std::vector<ClassId> m_decidedIds;
   std::map<std::string, std::set<ClassId>> m_involvedIn;  // by an entry's description
 };
@@ -210,7 +229,8 @@ std::string Subjects(const std::vector<std::string>& names, const char* kind) {
   std::string text;
   for (size_t i = 0; i < names.size(); ++i)
     text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-  return text + (names.size() == 1 ? std::string(" is a ") + kind : std::string(" are ") + kind + "s");
+  return text +
+         (names.size() == 1 ? std::string(" is a ") + kind : std::string(" are ") + kind + "s");
 }
 
 }  // namespace
@@ -232,7 +252,8 @@ std::string DescribeConditions(const std::vector<KindCondition>& conditions,
 }
 
 std::string DescribeClassKind(const ClassPlan& cls) {
-  if (!cls.m_unshown.empty()) return "value type, or reference type, not counted: the compiler decides";
+  if (!cls.m_unshown.empty())
+    return "value type, or reference type, not counted: the compiler decides";
   return DescribeObjectKind(cls.m_kind);
 }
 

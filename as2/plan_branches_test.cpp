@@ -12,8 +12,8 @@ namespace {
 
 std::string Function(const std::string& name, const std::string& type,
                      const std::string& signature) {
-  return Tag(name, "kind:prototype\tnamespace:kit\ttyperef:typename:" + type +
-                       "\tsignature:" + signature);
+  return Tag(
+      name, "kind:prototype\tnamespace:kit\ttyperef:typename:" + type + "\tsignature:" + signature);
 }
 
 // namespace kit {
@@ -26,7 +26,8 @@ std::string Function(const std::string& name, const std::string& type,
 // void Keep(int n);
 // }
 const std::string kHeader =
-    Tag("kit", "kind:namespace") + Tag("Player", "kind:class\tnamespace:kit\tinherits:NonCopyable") +
+    Tag("kit", "kind:namespace") +
+    Tag("Player", "kind:class\tnamespace:kit\tinherits:NonCopyable") +
     Method("kit::Player", "Player", "()") +
     Method("kit::Player", "Play", "(int times)", "\ttyperef:typename:void") +
     Tag("Reading", "kind:struct\tnamespace:kit\tinherits:Labelled") +
@@ -105,12 +106,11 @@ TEST_F(Branches, RegistersWhatEachKindAllowsUnderItsCondition) {
 TEST_F(Branches, KeepsTreeOrder) {
   std::vector<std::string> labels = Labels();
   std::vector<std::string> functions(labels.end() - 6, labels.end());
-  EXPECT_EQ(functions, (std::vector<std::string>{"Player@ ThePlayer()",
-                                                 "int PlayedBy(const Player &in)",
-                                                 "int PlayedBy(const Player &)",
-                                                 "int Both(const Player &in, const Reading &in)",
-                                                 "int Both(const Player &, const Reading &)",
-                                                 "void Keep(int)"}));
+  EXPECT_EQ(functions,
+            (std::vector<std::string>{
+                "Player@ ThePlayer()", "int PlayedBy(const Player &in)",
+                "int PlayedBy(const Player &)", "int Both(const Player &in, const Reading &in)",
+                "int Both(const Player &, const Reading &)", "void Keep(int)"}));
   EXPECT_EQ(labels[0], "Player");
   EXPECT_EQ(labels[1], "Player()");
 }

@@ -154,8 +154,9 @@ class RegistrationWriter {
     bool decided = !cls.m_unshown.empty();
     if (decided) EnterBranch({KindCondition{id, true}});
     if (cls.m_kind == ObjectKind::kValue)
-      Call("RegisterObjectBehaviour(" + object + ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" +
-           DestructWrapperName(cls) + (decided ? "<" + cls.m_cppName + ">" : "") + ", (" +
+      Call("RegisterObjectBehaviour(" + object +
+           ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" + DestructWrapperName(cls) +
+           (decided ? "<" + cls.m_cppName + ">" : "") + ", (" +
            ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
     if (cls.m_kind == ObjectKind::kCountedReference) {
       Call(CountingCall(object, "asBEHAVE_ADDREF", cls, "AddRef", cls.m_addRef));
@@ -209,8 +210,7 @@ class RegistrationWriter {
                (entry.m_object.m_wrapper == PlanObjectFunction::kNoWrapper
                     ? ""
                     : BranchArguments(entry, m_plan)) +
-               ", " + entry.m_call.m_cppParameters + ", " +
-               entry.m_call.m_cppReturn + "), " +
+               ", " + entry.m_call.m_cppParameters + ", " + entry.m_call.m_cppReturn + "), " +
                (entry.m_object.m_objectFirst ? "asCALL_CDECL_OBJFIRST)" : "asCALL_CDECL_OBJLAST)");
     }
   }

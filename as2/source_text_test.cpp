@@ -152,7 +152,8 @@ TEST(DestructorWrapperText, CallsTheDestructorByItsOwnName) {
 // destroys the class only where the branch is kept.
 TEST(BranchWrapperText, WritesTheClassesAValueBranchNeedsAsItsParameters) {
   BindingPlan plan = SmallPlan();
-  PlanEntry copy = Constructor(0, {{"const geo::Point &", "other", Passing::kReference, "geo::Point"}});
+  PlanEntry copy =
+      Constructor(0, {{"const geo::Point &", "other", Passing::kReference, "geo::Point"}});
   copy.m_onlyIf = {{ClassId{0}, true}};
   EXPECT_EQ(BranchWrapperText(copy, plan, "", "\n"),
             "template <typename T> void ConstructPoint(const geo::Point &other, void *memory) { "
@@ -202,9 +203,10 @@ TEST(BranchWrapperText, KeepsTheNamesOfClassesAReferenceBranchNeeds) {
 TEST(DestructorWrapperText, IsATemplateForAClassWhoseKindTheCompilerDecides) {
   ClassPlan cls = SmallPlan().m_classes[0];
   cls.m_unshown = "its base Base is declared in another header";
-  EXPECT_EQ(DestructorWrapperText(cls, "\n"),
-            "template <typename T> void DestructPoint(void *memory) { static_cast<T *>(memory)->~T(); "
-            "}\n");
+  EXPECT_EQ(
+      DestructorWrapperText(cls, "\n"),
+      "template <typename T> void DestructPoint(void *memory) { static_cast<T *>(memory)->~T(); "
+      "}\n");
 }
 
 TEST(ParameterTypes, JoinsTheCppTypes) {

@@ -12,8 +12,8 @@ namespace {
 // A data member of |cls| of type |type|; private, since those count too.
 std::string Member(const std::string& cls, const std::string& name, const std::string& type,
                    const std::string& more = "") {
-  return Tag(name, "kind:member\tclass:" + cls + "\ttyperef:typename:" + type +
-                       "\taccess:private" + more);
+  return Tag(
+      name, "kind:member\tclass:" + cls + "\ttyperef:typename:" + type + "\taccess:private" + more);
 }
 
 struct UnshownCase {
@@ -60,9 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                         Member("T", "a", "Mode") + Member("T", "b", "Inner") +
                         Member("T", "c", "Count"),
                     ""},
-        UnshownCase{"a base of the header", Tag("Base", "kind:struct") +
-                                                Tag("T", "kind:class\tinherits:Base"),
-                    ""},
+        UnshownCase{"a base of the header",
+                    Tag("Base", "kind:struct") + Tag("T", "kind:class\tinherits:Base"), ""},
         // A misread header may put a class inside itself: the search ends.
         UnshownCase{"a class that holds itself", kT + Member("T", "self", "T"), ""}));
 

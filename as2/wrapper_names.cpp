@@ -58,7 +58,8 @@ std::string ObjectFunctionName(const PlanEntry& entry, const BindingPlan& plan) 
 std::vector<std::string> BranchParameters(const PlanEntry& entry) {
   std::vector<std::string> parameters;
   size_t count = entry.m_onlyIf.size();
-  for (size_t i = 1; i <= count; ++i) parameters.push_back(count == 1 ? "T" : "T" + std::to_string(i));
+  for (size_t i = 1; i <= count; ++i)
+    parameters.push_back(count == 1 ? "T" : "T" + std::to_string(i));
   return parameters;
 }
 
