@@ -20,9 +20,10 @@ BindingPlan PlanWithDecidedKinds(const HeaderModel& model, const std::string& he
   BindingPlan plan;
   plan.m_headerName = headerName;
   RegisteredTypes types = DecideTypes(model, &plan);
-  for (size_t i = 0; i < plan.m_classes.size() && asReferences; ++i)
-    if (!plan.m_classes[i].m_unshown.empty())
-      DecideAsReference(ClassId{static_cast<int>(i)}, &plan, &types);
+  if (asReferences)
+    for (size_t i = 0; i < plan.m_classes.size(); ++i)
+      if (!plan.m_classes[i].m_unshown.empty())
+        DecideAsReference(ClassId{static_cast<int>(i)}, &plan, &types);
   PlanningState state(model, plan, std::move(types));
   ComputeValueLayouts(state);
   PlanClassMembers(state);

@@ -160,6 +160,8 @@ struct BindingPlan {
 };
 
 // Decides what of |model| is registered and how. |headerName| is the header's file name.
+// Where the header does not show whether a class can be a value type, what each kind
+// allows is planned under its condition (MergeBranches).
 BindingPlan PlanBindings(const HeaderModel& model, const std::string& headerName);
 
 }  // namespace tolvane

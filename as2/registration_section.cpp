@@ -39,7 +39,7 @@ class RegistrationWriter {
   }
 
   // What holds where |conditions| do, as the compiler tells it.
-  std::string Test(const std::vector<KindCondition>& conditions) const {
+  std::string KindTest(const std::vector<KindCondition>& conditions) const {
     std::string test;
     for (const KindCondition& condition : conditions)
       test += (test.empty() ? "" : " && ") + std::string(condition.m_value ? "" : "!") +
@@ -52,7 +52,7 @@ class RegistrationWriter {
   void EnterBranch(const std::vector<KindCondition>& conditions) {
     if (conditions == m_branch) return;
     if (!m_branch.empty()) m_file.Line("  }");
-    if (!conditions.empty()) m_file.Line("  if constexpr (" + Test(conditions) + ") {");
+    if (!conditions.empty()) m_file.Line("  if constexpr (" + KindTest(conditions) + ") {");
     m_branch = conditions;
   }
 
