@@ -43,6 +43,11 @@ struct ClassPlan {
   std::string m_wrapperStem; // what its wrappers are named after: "Point", or "geo_Point"
   ObjectKind m_kind = ObjectKind::kValue;
   std::string m_kindReason;
+  // What the header does not show of a value type that decides whether it can be one
+  // ("its base sf::NonCopyable is declared in another header"): the file lets the
+  // compiler choose between a value type and a reference type it does not count. Empty
+  // when the header shows the class whole.
+  std::string m_unshown;
   ValueLayout m_layout;      // value types only
   bool m_implicitDefaultConstructor = false;  // value types whose header declares none
   // Counted types: the AddRef and Release the engine calls; the first found (the most
@@ -84,10 +89,22 @@ struct PlanCall {
 // How an object function reaches its object: a wrapper that takes it, or a free
 // operator that has it as its first or last parameter.
 struct PlanObjectFunction {
+  // kAssign: a copy assignment, the class's own or the one C++ declares implicitly for
+  // a class whose kind the compiler decides, which the class may not have.
   enum Wrapper { kNoWrapper, kPostIncrement, kPostDecrement, kAssign, kUpcast, kDowncast };
   Wrapper m_wrapper = kNoWrapper;  // none: a free operator
   ClassId m_castClass;             // kUpcast, kDowncast: the class cast to
   bool m_objectFirst = true;       // the object is the first parameter
+};
+
+// What an entry needs of a class whose kind the compiler decides (ClassPlan::m_unshown).
+struct KindCondition {
+  ClassId m_class;
+  bool m_value = true;  // registered where the class is a value type; false: a reference type
+
+  bool operator==(const KindCondition& other) const {
+    return m_class == other.m_class && m_value == other.m_value;
+  }
 };
 
 // One node of the tree and what its registration needs of C++: what every entry has,
@@ -117,6 +134,8 @@ struct PlanEntry {
   std::vector<std::string> m_valueClasses;  // header value types passed by value
   std::vector<PlatformType> m_platformTypes;  // for each int64/uint64 of the label, in order
   std::string m_description;  // the C++ declaration, for the report
+  // Registered only where each of these holds; empty: wherever the classes it needs are.
+  std::vector<KindCondition> m_onlyIf;
 
   PlanCall m_call;              // the function kinds
   PlanObjectFunction m_object;  // kObjectFunction
@@ -145,6 +164,8 @@ struct BindingPlan {
 };
 
 // Decides what of |model| is registered and how. |headerName| is the header's file name.
+// Where the header does not show whether a class can be a value type, what each kind
+// allows is planned under its condition (MergeBranches).
 BindingPlan PlanBindings(const HeaderModel& model, const std::string& headerName);
 
 }  // namespace tolvane

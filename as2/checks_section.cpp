@@ -26,6 +26,18 @@ bool HasImplicitDefaultConstructor(const FileContext& file, ClassId id) {
   return false;
 }
 
+// A default constructor the class must have where it is a value type.
+void AddDefaultConstructorCheck(const FileContext& file, ClassId id, const std::string& holds,
+                                Checks* checks) {
+  if (!HasImplicitDefaultConstructor(file, id)) return;
+  const ClassPlan& cls = file.Plan().ClassOf(id);
+  const std::string& t = cls.m_cppName;
+  checks->push_back("static_assert(" + holds + "std::is_default_constructible<" + t + ">::value,");
+  checks->push_back("              \"" + t +
+                    " has no default constructor: untick its constructor " + cls.m_scriptName +
+                    "()\");");
+}
+
 void AddValueTypeChecks(const FileContext& file, ClassId id, Checks* checks) {
   const ClassPlan& cls = file.Plan().ClassOf(id);
   const std::string& t = cls.m_cppName;
@@ -37,12 +49,7 @@ void AddValueTypeChecks(const FileContext& file, ClassId id, Checks* checks) {
                     " is registered as a value type, which scripts copy and "
                     "destroy: it must be copyable and destructible, without virtual functions; "
                     "untick it, or give it AddRef and Release to make it a reference type\");");
-  if (HasImplicitDefaultConstructor(file, id)) {
-    checks->push_back("static_assert(std::is_default_constructible<" + t + ">::value,");
-    checks->push_back("              \"" + t +
-                      " has no default constructor: untick its constructor " + cls.m_scriptName +
-                      "()\");");
-  }
+  AddDefaultConstructorCheck(file, id, "", checks);
 }
 
 void AddRegisterCheck(const ClassPlan& cls, Checks* checks) {
@@ -90,7 +97,7 @@ void WriteChecks(FileContext& file) {
   for (const auto& [id, name] : file.Selected().m_classNames) {
     const ClassPlan& cls = file.Plan().ClassOf(id);
     if (cls.m_kind != ObjectKind::kValue) continue;
-    AddValueTypeChecks(file, id, &checks);
+    if (cls.m_unshown.empty()) AddValueTypeChecks(file, id, &checks);
     if (byValue.count(cls.m_cppName)) AddRegisterCheck(cls, &registerChecks);
   }
   for (const auto& [id, name] : file.Selected().m_enumNames)
@@ -101,6 +108,28 @@ void WriteChecks(FileContext& file) {
   file.Line("// here, instead of misbehaving in a script.");
   for (const std::string& check : checks) file.Line(check);
   WriteRegisterChecks(file, registerChecks);
+  file.Line();
+}
+
+void WriteKindTest(FileContext& file) {
+  if (!file.HasDecidedKind()) return;
+  file.Line(
+      "// Whether scripts may hold T as a value type, which they copy and destroy: where the");
+  file.Line("// header does not show all of a class (a base or a member another header declares),");
+  file.Line("// the compiler decides, and a class it finds no value type is a reference type that");
+  file.Line("// scripts receive from the application.");
+  file.Line("template <typename T>");
+  file.Line("constexpr bool IsScriptValue() {");
+  file.Line(
+      "  return std::is_copy_constructible<T>::value && std::is_copy_assignable<T>::value &&");
+  file.Line("         std::is_destructible<T>::value && !std::is_polymorphic<T>::value;");
+  file.Line("}");
+  Checks checks;
+  for (const auto& [id, name] : file.Selected().m_classNames)
+    if (!file.Plan().ClassOf(id).m_unshown.empty())
+      AddDefaultConstructorCheck(
+          file, id, "!IsScriptValue<" + file.Plan().ClassOf(id).m_cppName + ">() || ", &checks);
+  for (const std::string& check : checks) file.Line(check);
   file.Line();
 }
 

@@ -9,8 +9,13 @@ namespace tolvane {
 // static_asserts: that value types are copyable and destructible, that an implicit
 // default constructor exists, that enums are as wide as an int, and on x86-64 System V
 // that value types passed by value fit their register hints. Nothing when nothing is
-// assumed.
+// assumed. A class whose kind the compiler decides is not assumed a value type.
 void WriteChecks(FileContext& file);
+
+// IsScriptValue, which chooses the kind of each class whose kind the compiler decides,
+// and the checks of what such a class needs where it is a value type; nothing when the
+// selection has none. The unnamed namespace holds it.
+void WriteKindTest(FileContext& file);
 
 }  // namespace tolvane
 

@@ -24,6 +24,12 @@ bool FileContext::HasValueType() const {
   return false;
 }
 
+bool FileContext::HasDecidedKind() const {
+  for (const auto& [id, name] : m_selection.m_classNames)
+    if (!m_plan.ClassOf(id).m_unshown.empty()) return true;
+  return false;
+}
+
 const std::vector<const SelectedEntry*>& FileContext::EntriesOf(ClassId id) const {
   static const std::vector<const SelectedEntry*> kNone;
   auto found = m_entriesOf.find(id);

@@ -36,6 +36,8 @@ class FileContext {
   const std::string& Text() const { return m_text; }
 
   bool HasValueType() const;
+  // Whether a selected class's kind is left to the compiler (ClassPlan::m_unshown).
+  bool HasDecidedKind() const;
   // The selected entries of class |id|, itself first, in tree order.
   const std::vector<const SelectedEntry*>& EntriesOf(ClassId id) const;
 

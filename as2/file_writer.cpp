@@ -26,6 +26,7 @@ void WriteHelpers(FileContext& file) {
   file.Line();
   WriteDefaultNamespaceGuard(file);
   WriteValueTypeFlags(file);
+  WriteKindTest(file);
   WriteWrappers(file);
   file.Line();
   file.Line("}  // namespace");

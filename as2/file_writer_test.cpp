@@ -182,5 +182,98 @@ TEST(WriteAs2File, EndsLinesAsAsked) {
   EXPECT_EQ(crlf, lines);
 }
 
+// namespace kit { class Player : public NonCopyable { public: Player(); void Play(int times); };
+//                 Player *ThePlayer(); }
+const char kDecidedHeader[] =
+    "kit\tk.h\t1;\"\tkind:namespace\n"
+    "Player\tk.h\t2;\"\tkind:class\tnamespace:kit\tinherits:NonCopyable\n"
+    "Player\tk.h\t3;\"\tkind:prototype\tclass:kit::Player\taccess:public\tsignature:()\n"
+    "Play\tk.h\t4;\"\tkind:prototype\tclass:kit::Player\ttyperef:typename:void\taccess:public\t"
+    "signature:(int times)\n"
+    "ThePlayer\tk.h\t5;\"\tkind:prototype\tnamespace:kit\ttyperef:typename:Player *\t"
+    "signature:()\n";
+
+class WrittenDecided : public Written {
+ protected:
+  void SetUp() override {
+    m_plan = ReadBindingPlan(kDecidedHeader, "/src/k.h");
+    Written::SetUp();
+  }
+};
+
+// What depends on the kind the compiler finds is written in the branch that needs it,
+// and what only copies compile sits in templates the compiler reads only there.
+TEST_F(WrittenDecided, LetsTheCompilerChooseTheKindOfAClassWithAnUnshownBase) {
+  std::string text = Write(m_tree, m_plan);
+  EXPECT_TRUE(Contains(text, "template <typename T>\nconstexpr bool IsScriptValue() {\n"));
+  EXPECT_FALSE(Contains(text, "static_assert(std::is_copy_constructible<kit::Player>"));
+  EXPECT_TRUE(Contains(
+      text,
+      "  // kit::Player: its base NonCopyable is declared in another header.\n"
+      "  if constexpr (IsScriptValue<kit::Player>()) {\n"
+      "    if ((r = engine->RegisterObjectType(\"Player\", sizeof(kit::Player), "
+      "ValueTypeFlags<kit::Player>(0))) < 0) return r;\n"
+      "  } else {\n"
+      "    if ((r = engine->RegisterObjectType(\"Player\", 0, asOBJ_REF | asOBJ_NOCOUNT)) < 0) "
+      "return r;\n"
+      "  }\n"));
+  EXPECT_TRUE(Contains(text,
+                       "template <typename T> void ConstructPlayer(void *memory) { new "
+                       "(memory) T(); }\n"));
+  EXPECT_TRUE(
+      Contains(text,
+               "  if constexpr (IsScriptValue<kit::Player>()) {\n"
+               "    if ((r = engine->RegisterObjectBehaviour(\"Player\", asBEHAVE_DESTRUCT, "
+               "\"void f()\", asFUNCTIONPR(DestructPlayer<kit::Player>, (void *), void), "
+               "asCALL_CDECL_OBJLAST)) < 0) return r;\n"
+               "    if ((r = engine->RegisterObjectBehaviour(\"Player\", asBEHAVE_CONSTRUCT, "
+               "\"void f()\", asFUNCTIONPR(ConstructPlayer<kit::Player>, (void *), void), "
+               "asCALL_CDECL_OBJLAST)) < 0) return r;\n"));
+  EXPECT_TRUE(Contains(text,
+                       "  }\n"
+                       "  if ((r = engine->RegisterObjectMethod(\"Player\", \"void Play(int)\""));
+  EXPECT_TRUE(Contains(text,
+                       "  if constexpr (!IsScriptValue<kit::Player>()) {\n"
+                       "    if ((r = engine->RegisterGlobalFunction(\"Player@ ThePlayer()\", "
+                       "asFUNCTIONPR(kit::ThePlayer, (), kit::Player *), asCALL_CDECL)) < 0) "
+                       "return r;\n"
+                       "  }\n"));
+  EXPECT_TRUE(Contains(text,
+                       "//   kit::ThePlayer(): if kit::Player is a value type, its return "
+                       "type is a pointer to kit::Player\n"));
+}
+
+TEST_F(WrittenDecided, WritesNoKindTestWithoutTheClass) {
+  m_tree.SetCheckState(Find("Player"), kUnticked);
+  std::string text = Write(m_tree, m_plan);
+  EXPECT_FALSE(Contains(text, "IsScriptValue"));
+  EXPECT_TRUE(Contains(text, "//   kit::ThePlayer(): needs kit::Player, which is unticked\n"));
+}
+
+// A branch's wrappers are named with the file's others, beside the names the header
+// declares, where they are defined and where they are registered alike.
+TEST(WriteAs2File, NamesTheWrappersOfABranchBesideTheHeadersNames) {
+  std::string header = std::string(kDecidedHeader) +
+                       "ConstructPlayer\tk.h\t6;\"\tkind:prototype\tnamespace:kit\t"
+                       "typeref:typename:void\tsignature:()\n"
+                       "AssignPlayer\tk.h\t7;\"\tkind:prototype\tnamespace:kit\t"
+                       "typeref:typename:void\tsignature:()\n"
+                       "DestructPlayer\tk.h\t8;\"\tkind:prototype\tnamespace:kit\t"
+                       "typeref:typename:void\tsignature:()\n";
+  BindingPlan plan = ReadBindingPlan(header, "/src/k.h");
+  MemoryTree tree;
+  FillBindingTree(tree, plan);
+  std::string text = Write(tree, plan);
+  for (const char* part :
+       {"template <typename T> void ConstructPlayer2(void *memory) { new (memory) T(); }\n",
+        "template <typename T> kit::Player &AssignPlayer2(T &self, const kit::Player &other) {",
+        "template <typename T> void DestructPlayer2(void *memory) {",
+        "asFUNCTIONPR(ConstructPlayer2<kit::Player>, (void *), void)",
+        "asFUNCTIONPR(AssignPlayer2<kit::Player>, (kit::Player &, const kit::Player &), "
+        "kit::Player &)",
+        "asFUNCTIONPR(DestructPlayer2<kit::Player>, (void *), void)"})
+    EXPECT_TRUE(Contains(text, part)) << part;
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -188,7 +188,12 @@ class ClassMemberPlanner {
       implicitAssign.m_scope = plan.m_cppName;
       implicitAssign.m_returnType = cls.m_name + " &";
       implicitAssign.m_signature = "(const " + cls.m_name + " & other)";
-      PlanMethod(id, implicitAssign, "opAssign");
+      // A class whose kind the compiler decides may have none: the wrapper that assigns
+      // is written only where it is a value type.
+      if (plan.m_unshown.empty())
+        PlanMethod(id, implicitAssign, "opAssign");
+      else
+        PlanAssignment(id, implicitAssign);
     }
   }
 
@@ -244,7 +249,10 @@ class ClassMemberPlanner {
         RecordCountingBehaviour(id, *function);
         continue;
       }
-      if (!inherited && function->m_name == "operator =" && plan.m_kind == ObjectKind::kValue &&
+      // A class whose kind the compiler decides looked a value type to the header, in the
+      // branch where it is a reference type too.
+      bool valueLike = plan.m_kind == ObjectKind::kValue || !plan.m_unshown.empty();
+      if (!inherited && function->m_name == "operator =" && valueLike &&
           IsCopyAssignment(*function, cls))
         PlanAssignment(id, *function);
       else

@@ -8,6 +8,7 @@
 #include "as2/object_kind.h"
 #include "as2/plan_names.h"
 #include "as2/script_type_table.h"
+#include "as2/unshown_parts.h"
 #include "as2/value_layout.h"
 #include "cpp/cpp_declaration.h"
 
@@ -40,6 +41,7 @@ std::string QualifiedStem(const std::string& cppName) {
 
 void DecideClasses(const HeaderModel& model, BindingPlan* plan, RegisteredTypes* types) {
   std::map<std::string, int> simpleNames;
+  UnshownParts unshown(model);
   for (const CppClass& cls : model.m_classes) {
     ObjectKindDecision decision = DecideObjectKind(model, cls);
     if (decision.m_registered && cls.m_scopeIsClass && !types->m_byName.count(cls.m_scope))
@@ -59,6 +61,7 @@ void DecideClasses(const HeaderModel& model, BindingPlan* plan, RegisteredTypes*
         cls.m_typedefName ? registered.m_cppName + "::~" + cls.m_name : "~" + cls.m_name;
     registered.m_kind = decision.m_kind;
     registered.m_kindReason = decision.m_reason;
+    if (decision.m_kind == ObjectKind::kValue) registered.m_unshown = unshown.Of(cls);
     ++simpleNames[cls.m_name];
     types->m_byName[registered.m_cppName] = RegisteredType{false, registered.m_kind, false};
     types->m_classes.push_back(&cls);
@@ -98,6 +101,13 @@ RegisteredTypes DecideTypes(const HeaderModel& model, BindingPlan* plan) {
   DecideClasses(model, plan, &types);
   for (const CppEnum& e : model.m_enums) DecideEnum(model, e, plan, &types);
   return types;
+}
+
+void DecideAsReference(ClassId id, BindingPlan* plan, RegisteredTypes* types) {
+  ClassPlan& registered = plan->ClassOf(id);
+  registered.m_kind = ObjectKind::kUncountedReference;
+  registered.m_kindReason = "the compiler decides, as " + registered.m_unshown;
+  types->m_byName[registered.m_cppName].m_kind = registered.m_kind;
 }
 
 void ComputeValueLayouts(PlanningState& state) {

@@ -1,6 +1,10 @@
 #include "as2/registration_section.h"
 
+#include <string>
+#include <vector>
+
 #include "as2/object_kind.h"
+#include "as2/plan_branches.h"
 #include "as2/source_text.h"
 #include "as2/value_layout.h"
 #include "as2/wrapper_names.h"
@@ -30,18 +34,46 @@ class RegistrationWriter {
   }
 
   void Call(const std::string& call) {
-    m_file.Line("  if ((r = engine->" + call + ") < 0) return r;");
+    m_file.Line((m_branch.empty() ? "  " : "    ") + std::string("if ((r = engine->") + call +
+                ") < 0) return r;");
+  }
+
+  // What holds where |conditions| do, as the compiler tells it.
+  std::string KindTest(const std::vector<KindCondition>& conditions) const {
+    std::string test;
+    for (const KindCondition& condition : conditions)
+      test += (test.empty() ? "" : " && ") + std::string(condition.m_value ? "" : "!") +
+              "IsScriptValue<" + m_plan.ClassOf(condition.m_class).m_cppName + ">()";
+    return test;
+  }
+
+  // Puts the calls that follow under |conditions|, in a branch the compiler keeps only
+  // where they hold; none: outside branches.
+  void EnterBranch(const std::vector<KindCondition>& conditions) {
+    if (conditions == m_branch) return;
+    if (!m_branch.empty()) m_file.Line("  }");
+    if (!conditions.empty()) m_file.Line("  if constexpr (" + KindTest(conditions) + ") {");
+    m_branch = conditions;
   }
 
   void EnterNamespace(const std::string& name) {
     if (m_namespaceSet && name == m_namespace) return;
+    // Every branch sees the namespace, which is set outside them.
+    EnterBranch({});
     Call("SetDefaultNamespace(" + CppStringLiteral(name) + ")");
     m_namespace = name;
     m_namespaceSet = true;
   }
 
   std::string GenericFunction(const PlanEntry& entry) const {
-    return "asFUNCTION(" + m_file.Wrappers().Of(entry) + "), asCALL_GENERIC)";
+    return "asFUNCTION(" + Wrapper(entry) + "), asCALL_GENERIC)";
+  }
+
+  // The wrapper |entry| registers as the file names it, with the template arguments of
+  // its branch; empty when the engine calls what the entry names itself.
+  std::string Wrapper(const PlanEntry& entry) const {
+    const std::string& name = m_file.Wrappers().Of(entry);
+    return name.empty() ? name : name + BranchArguments(entry, m_plan);
   }
 
   void WriteTypes() {
@@ -49,14 +81,35 @@ class RegistrationWriter {
     for (const auto& [id, name] : m_selection.m_classNames) {
       const ClassPlan& cls = m_plan.ClassOf(id);
       EnterNamespace(cls.m_namespace);
-      std::string flags =
-          cls.m_kind == ObjectKind::kValue ? "ValueTypeFlags<" + cls.m_cppName + ">(" +
-                                                 RegisterHintFlag(cls.m_layout.m_hint) + ")"
-          : cls.m_kind == ObjectKind::kCountedReference ? "asOBJ_REF"
-                                                        : "asOBJ_REF | asOBJ_NOCOUNT";
-      std::string size = cls.m_kind == ObjectKind::kValue ? "sizeof(" + cls.m_cppName + ")" : "0";
-      Call("RegisterObjectType(" + CppStringLiteral(name) + ", " + size + ", " + flags + ")");
+      if (!cls.m_unshown.empty()) {
+        WriteDecidedType(id, name);
+        continue;
+      }
+      Call(TypeCall(cls, name, cls.m_kind));
     }
+    EnterBranch({});
+  }
+
+  static std::string TypeCall(const ClassPlan& cls, const std::string& name, ObjectKind kind) {
+    std::string flags = kind == ObjectKind::kValue ? "ValueTypeFlags<" + cls.m_cppName + ">(" +
+                                                         RegisterHintFlag(cls.m_layout.m_hint) + ")"
+                        : kind == ObjectKind::kCountedReference ? "asOBJ_REF"
+                                                                : "asOBJ_REF | asOBJ_NOCOUNT";
+    std::string size = kind == ObjectKind::kValue ? "sizeof(" + cls.m_cppName + ")" : "0";
+    return "RegisterObjectType(" + CppStringLiteral(name) + ", " + size + ", " + flags + ")";
+  }
+
+  // A class whose kind the compiler decides is registered as a value type in one branch
+  // and as a reference type it does not count in the other.
+  void WriteDecidedType(ClassId id, const std::string& name) {
+    const ClassPlan& cls = m_plan.ClassOf(id);
+    EnterBranch({});
+    m_file.Line("  // " + CommentText(cls.m_cppName + ": " + cls.m_unshown + "."));
+    EnterBranch({KindCondition{id, true}});
+    Call(TypeCall(cls, name, ObjectKind::kValue));
+    m_file.Line("  } else {");
+    Call(TypeCall(cls, name, ObjectKind::kUncountedReference));
+    EnterBranch({});
   }
 
   void WriteEnums() {
@@ -78,7 +131,7 @@ class RegistrationWriter {
 
   void WriteClassMembers(ClassId id) {
     const ClassPlan& cls = m_plan.ClassOf(id);
-    Section(cls.m_cppName + " (" + DescribeObjectKind(cls.m_kind) + ")");
+    Section(cls.m_cppName + " (" + DescribeClassKind(cls) + ")");
     EnterNamespace(cls.m_namespace);
     std::string object = CppStringLiteral(m_selection.m_classNames.at(id));
     WriteBehaviours(id, object);
@@ -90,8 +143,10 @@ class RegistrationWriter {
         statics = true;
         continue;
       }
+      EnterBranch(entry.m_onlyIf);
       Call(MemberCall(*selected, cls, object));
     }
+    EnterBranch({});
     if (statics) WriteStatics(id);
   }
 
@@ -99,13 +154,16 @@ class RegistrationWriter {
     return entry.m_kind == PlanEntry::kStaticMethod || entry.m_kind == PlanEntry::kStaticProperty;
   }
 
-  // What the engine calls to destroy or count the objects of |cls|.
+  // What the engine calls to destroy or count the objects of class |id|.
   void WriteBehaviours(ClassId id, const std::string& object) {
     const ClassPlan& cls = m_plan.ClassOf(id);
+    bool decided = !cls.m_unshown.empty();
+    if (decided) EnterBranch({KindCondition{id, true}});
     if (cls.m_kind == ObjectKind::kValue)
       Call("RegisterObjectBehaviour(" + object +
            ", asBEHAVE_DESTRUCT, \"void f()\", asFUNCTIONPR(" + m_file.Wrappers().Destructor(id) +
-           ", (" + ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
+           (decided ? "<" + cls.m_cppName + ">" : "") + ", (" +
+           ParameterTypes(DestructWrapperParameters()) + "), void), asCALL_CDECL_OBJLAST)");
     if (cls.m_kind == ObjectKind::kCountedReference) {
       Call(CountingCall(object, "asBEHAVE_ADDREF", cls, "AddRef", cls.m_addRef));
       Call(CountingCall(object, "asBEHAVE_RELEASE", cls, "Release", cls.m_release));
@@ -126,8 +184,10 @@ class RegistrationWriter {
       const PlanEntry& entry = *selected->m_entry;
       if (!IsStatic(entry)) continue;
       EnterNamespace(entry.m_scriptNamespace);
+      EnterBranch(entry.m_onlyIf);
       Call(GlobalCall(*selected));
     }
+    EnterBranch({});
   }
 
   std::string MemberCall(const SelectedEntry& selected, const ClassPlan& cls,
@@ -159,8 +219,8 @@ class RegistrationWriter {
   }
 
   // What asFUNCTIONPR names for an object function: its wrapper, or the free operator.
-  const std::string& ObjectFunctionName(const PlanEntry& entry) const {
-    const std::string& wrapper = m_file.Wrappers().Of(entry);
+  std::string ObjectFunctionName(const PlanEntry& entry) const {
+    std::string wrapper = Wrapper(entry);
     return wrapper.empty() ? entry.m_cppName : wrapper;
   }
 
@@ -178,9 +238,9 @@ class RegistrationWriter {
                         DeclarationLiteral(entry, declaration) + ", ";
     if (entry.m_call.m_generic) return start + GenericFunction(entry);
     if (value)
-      return start + "asFUNCTIONPR(" + m_file.Wrappers().Of(entry) + ", (" +
+      return start + "asFUNCTIONPR(" + Wrapper(entry) + ", (" +
              ParameterTypes(ConstructWrapperParameters(entry)) + "), void), asCALL_CDECL_OBJLAST)";
-    return start + "asFUNCTIONPR(" + m_file.Wrappers().Of(entry) + ", (" +
+    return start + "asFUNCTIONPR(" + Wrapper(entry) + ", (" +
            ParameterTypes(entry.m_call.m_parameters) + "), " + cls.m_cppName + " *), asCALL_CDECL)";
   }
 
@@ -211,8 +271,10 @@ class RegistrationWriter {
       if (!any) Section("Functions and variables");
       any = true;
       EnterNamespace(entry.m_scriptNamespace);
+      EnterBranch(entry.m_onlyIf);
       Call(GlobalCall(selected));
     }
+    EnterBranch({});
   }
 
   FileContext& m_file;
@@ -220,6 +282,7 @@ class RegistrationWriter {
   const Selection& m_selection;
   std::string m_namespace;
   bool m_namespaceSet = false;
+  std::vector<KindCondition> m_branch;  // the conditions of the branch open; none: outside
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "as2/plan_branches.h"
 #include "cpp/header_model.h"
 
 namespace tolvane {
@@ -33,13 +34,19 @@ std::string OwnerName(const PlanEntry& entry, const BindingPlan& plan) {
   return entry.m_cppName;
 }
 
-std::string Note(const PlanEntry& entry, const BindingPlan& plan) {
-  if (entry.m_kind == PlanEntry::kClass)
-    return DescribeObjectKind(plan.ClassOf(entry.m_class).m_kind);
+std::string KindNote(const PlanEntry& entry, const BindingPlan& plan) {
+  if (entry.m_kind == PlanEntry::kClass) return DescribeClassKind(plan.ClassOf(entry.m_class));
   if (entry.m_kind == PlanEntry::kEnum) return "enum";
   if (entry.m_kind == PlanEntry::kStaticMethod || entry.m_kind == PlanEntry::kStaticProperty)
     return "static";
   return {};
+}
+
+// What kind of entry it is, and where it is registered if not everywhere.
+std::string Note(const PlanEntry& entry, const BindingPlan& plan) {
+  std::string note = KindNote(entry, plan);
+  if (entry.m_onlyIf.empty()) return note;
+  return (note.empty() ? "" : note + ", ") + DescribeConditions(entry.m_onlyIf, plan);
 }
 
 bool IsTopLevel(PlanEntry::Kind kind) {

@@ -212,8 +212,44 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const s
 
 std::string DestructorWrapperText(const ClassPlan& cls, const std::string& name,
                                   const char* lineEnd) {
-  return "void " + name + "(" + ParameterList(DestructWrapperParameters()) + ") { static_cast<" +
-         cls.m_cppName + " *>(memory)->" + cls.m_destructor + "(); }" + lineEnd;
+  bool decided = !cls.m_unshown.empty();
+  return (decided ? "template <typename T> void " : "void ") + name + "(" +
+         ParameterList(DestructWrapperParameters()) + ") { static_cast<" +
+         (decided ? "T" : cls.m_cppName) + " *>(memory)->" + (decided ? "~T" : cls.m_destructor) +
+         "(); }" + lineEnd;
+}
+
+std::string BranchWrapperText(const PlanEntry& entry, const BindingPlan& plan,
+                              const std::string& name, const char* lineEnd) {
+  std::vector<std::string> parameters = BranchParameters(entry);
+  // The classes the wrapper reads, numbered anew in a plan of their own, where those
+  // the entry needs as value types take their parameters' names.
+  BindingPlan view;
+  PlanEntry dependent = entry;
+  for (ClassId* id : {&dependent.m_class, &dependent.m_object.m_castClass}) {
+    if (!id->Valid()) continue;
+    view.m_classes.push_back(plan.ClassOf(*id));
+    *id = ClassId{static_cast<int>(view.m_classes.size() - 1)};
+  }
+  for (size_t i = 0; i < entry.m_onlyIf.size(); ++i) {
+    if (!entry.m_onlyIf[i].m_value) continue;
+    const std::string& decided = plan.ClassOf(entry.m_onlyIf[i].m_class).m_cppName;
+    for (ClassPlan& cls : view.m_classes)
+      if (cls.m_cppName == decided) {
+        cls.m_cppName = parameters[i];
+        cls.m_destructor = "~" + parameters[i];
+      }
+    for (PlanParameter& parameter : dependent.m_call.m_parameters)
+      if (parameter.m_bareCpp == decided) parameter.m_bareCpp = parameters[i];
+    if (dependent.m_call.m_returnBare == decided) dependent.m_call.m_returnBare = parameters[i];
+  }
+  std::string text = dependent.m_call.m_generic ? GenericWrapperText(dependent, view, name, lineEnd)
+                                                : WrapperText(dependent, view, name, lineEnd);
+  if (text.empty()) return text;
+  std::string head;
+  for (const std::string& parameter : parameters)
+    head += (head.empty() ? "template <typename " : ", typename ") + parameter;
+  return head + "> " + text;
 }
 
 }  // namespace tolvane

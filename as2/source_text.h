@@ -38,9 +38,20 @@ std::string ParameterTypes(const std::vector<PlanParameter>& parameters);
 std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const std::string& name,
                         const char* lineEnd);
 
-// The destructor wrapper of a value type, named |name|.
+// The destructor wrapper of a value type, named |name|; a template over the class for
+// a class whose kind the compiler decides, which the engine destroys only where it is a
+// value type.
 std::string DestructorWrapperText(const ClassPlan& cls, const std::string& name,
                                   const char* lineEnd);
+
+// The wrapper of an entry registered under conditions (PlanEntry::m_onlyIf), named
+// |name|, as WrapperText or, for a generic entry, GenericWrapperText write it, made a
+// template over the classes the conditions name (BranchParameters). A class the entry
+// needs to be a value type is written there as its parameter, so that the compiler
+// reads what copies, makes or destroys it only where it is one. Empty when the entry
+// needs no wrapper.
+std::string BranchWrapperText(const PlanEntry& entry, const BindingPlan& plan,
+                              const std::string& name, const char* lineEnd);
 
 // A wrapper named |name| that makes the call |entry| registers through the engine's
 // generic calling convention: it takes the arguments from the engine's generic

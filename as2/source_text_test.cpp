@@ -175,6 +175,64 @@ TEST(DestructorWrapperText, CallsTheDestructorByItsOwnName) {
             "void DestructPoint(void *memory) { static_cast<geo::Point *>(memory)->~Point(); }\n");
 }
 
+// A wrapper only a branch calls is a template, which writes a class it needs as a value
+// type as the parameter standing for it: the compiler reads what copies, makes or
+// destroys the class only where the branch is kept.
+TEST(BranchWrapperText, WritesTheClassesAValueBranchNeedsAsItsParameters) {
+  BindingPlan plan = SmallPlan();
+  PlanEntry copy =
+      Constructor(0, {{"const geo::Point &", "other", Passing::kReference, "geo::Point"}});
+  copy.m_onlyIf = {{ClassId{0}, true}};
+  EXPECT_EQ(BranchWrapperText(copy, plan, "ConstructPoint2", "\n"),
+            "template <typename T> void ConstructPoint2(const geo::Point &other, void *memory) { "
+            "new (memory) T(other); }\n");
+  PlanEntry assign = Assignment(Passing::kReference);
+  assign.m_onlyIf = {{ClassId{0}, true}};
+  EXPECT_EQ(BranchWrapperText(assign, plan, "AssignPoint", "\n"),
+            "template <typename T> geo::Point &AssignPoint(T &self, const geo::Point &other) { "
+            "return self = other; }\n");
+  PlanEntry mix;
+  mix.m_kind = PlanEntry::kFunction;
+  mix.m_cppName = "geo::Mix";
+  mix.m_call.m_generic = true;
+  mix.m_call.m_parameters = {{"geo::Point", "p", Passing::kObject, "geo::Point"}};
+  mix.m_call.m_returnPassing = Passing::kObject;
+  mix.m_call.m_returnBare = "a::Vec";
+  mix.m_onlyIf = {{ClassId{0}, true}, {ClassId{2}, true}};
+  EXPECT_EQ(BranchWrapperText(mix, plan, "MixGeneric", "\n"),
+            "template <typename T1, typename T2> void MixGeneric(asIScriptGeneric *gen) { new "
+            "(gen->GetAddressOfReturnLocation()) T2(geo::Mix(*static_cast<T1 "
+            "*>(gen->GetArgObject(0)))); }\n");
+}
+
+// A reference branch's wrapper reads no copy: its classes keep their names.
+TEST(BranchWrapperText, KeepsTheNamesOfClassesAReferenceBranchNeeds) {
+  BindingPlan plan = SmallPlan();
+  plan.m_classes[2].m_kind = ObjectKind::kUncountedReference;
+  PlanEntry upcast;
+  upcast.m_kind = PlanEntry::kObjectFunction;
+  upcast.m_class = ClassId{2};
+  upcast.m_object.m_wrapper = PlanObjectFunction::kUpcast;
+  upcast.m_object.m_castClass = ClassId{0};
+  upcast.m_onlyIf = {{ClassId{2}, false}};
+  EXPECT_EQ(BranchWrapperText(upcast, plan, "a_VecToPoint", "\n"),
+            "template <typename T> geo::Point *a_VecToPoint(a::Vec *self) { return self; }\n");
+  PlanEntry method;
+  method.m_kind = PlanEntry::kMethod;
+  method.m_class = ClassId{2};
+  method.m_onlyIf = {{ClassId{2}, false}};
+  EXPECT_EQ(BranchWrapperText(method, plan, "", "\n"), "");
+}
+
+TEST(DestructorWrapperText, IsATemplateForAClassWhoseKindTheCompilerDecides) {
+  ClassPlan cls = SmallPlan().m_classes[0];
+  cls.m_unshown = "its base Base is declared in another header";
+  EXPECT_EQ(
+      DestructorWrapperText(cls, "DestructPoint", "\n"),
+      "template <typename T> void DestructPoint(void *memory) { static_cast<T *>(memory)->~T(); "
+      "}\n");
+}
+
 TEST(ParameterTypes, JoinsTheCppTypes) {
   PlanEntry entry =
       Constructor(0, {{"float", "x", Passing::kPrimitive, "float"},

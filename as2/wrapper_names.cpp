@@ -91,4 +91,19 @@ std::vector<PlanParameter> ConstructWrapperParameters(const PlanEntry& entry) {
 
 std::vector<PlanParameter> DestructWrapperParameters() { return {MemoryParameter()}; }
 
+std::vector<std::string> BranchParameters(const PlanEntry& entry) {
+  std::vector<std::string> parameters;
+  size_t count = entry.m_onlyIf.size();
+  for (size_t i = 1; i <= count; ++i)
+    parameters.push_back(count == 1 ? "T" : "T" + std::to_string(i));
+  return parameters;
+}
+
+std::string BranchArguments(const PlanEntry& entry, const BindingPlan& plan) {
+  std::string arguments;
+  for (const KindCondition& condition : entry.m_onlyIf)
+    arguments += (arguments.empty() ? "<" : ", ") + plan.ClassOf(condition.m_class).m_cppName;
+  return arguments.empty() ? arguments : arguments + ">";
+}
+
 }  // namespace tolvane

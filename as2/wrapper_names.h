@@ -49,6 +49,15 @@ std::vector<PlanParameter> ConstructWrapperParameters(const PlanEntry& entry);
 // The one parameter of a value type's destructor wrapper: the memory to destroy.
 std::vector<PlanParameter> DestructWrapperParameters();
 
+// A wrapper that only an entry registered under conditions (PlanEntry::m_onlyIf) calls is
+// a template with a parameter for each class they name, which the file writes only
+// where they hold. Its parameters: "T", or "T1", "T2", ...
+std::vector<std::string> BranchParameters(const PlanEntry& entry);
+
+// The template arguments that name the wrapper of |entry|: "<sf::Sound>"; empty for an
+// entry without conditions.
+std::string BranchArguments(const PlanEntry& entry, const BindingPlan& plan);
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_AS2_WRAPPER_NAMES_H_

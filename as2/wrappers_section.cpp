@@ -1,5 +1,7 @@
 #include "as2/wrappers_section.h"
 
+#include <string>
+
 #include "as2/source_text.h"
 
 namespace tolvane {
@@ -9,7 +11,9 @@ void WriteWrappers(FileContext& file) {
   for (const SelectedEntry& selected : file.Selected().m_entries) {
     const PlanEntry& entry = *selected.m_entry;
     const std::string& name = file.Wrappers().Of(entry);
-    if (entry.m_call.m_generic)
+    if (!entry.m_onlyIf.empty())
+      file.Append(BranchWrapperText(entry, file.Plan(), name, lineEnd));
+    else if (entry.m_call.m_generic)
       file.Append(GenericWrapperText(entry, file.Plan(), name, lineEnd));
     else
       file.Append(WrapperText(entry, file.Plan(), name, lineEnd));

@@ -16,6 +16,7 @@ int RegisterLeftout(asIScriptEngine* engine);
 int RegisterMembers(asIScriptEngine* engine);
 int RegisterNames(asIScriptEngine* engine);
 int RegisterReading(asIScriptEngine* engine);
+int RegisterElsewhere(asIScriptEngine* engine);
 int RegisterNothing(asIScriptEngine* engine);
 
 namespace tolvane {
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(As2Fixture{"values", RegisterValues}, As2Fixture{"refs", RegisterRefs},
                     As2Fixture{"scopes", RegisterScopes}, As2Fixture{"leftout", RegisterLeftout},
                     As2Fixture{"members", RegisterMembers}, As2Fixture{"names", RegisterNames},
-                    As2Fixture{"reading", RegisterReading}),
+                    As2Fixture{"reading", RegisterReading},
+                    As2Fixture{"elsewhere", RegisterElsewhere}),
     [](const testing::TestParamInfo<As2Fixture>& info) { return std::string(info.param.name); });
 
 TEST(As2Engine, AHeaderWithNothingToRegisterGivesAFunctionThatRegistersNothing) {
@@ -61,6 +63,24 @@ TEST(As2Engine, ScriptsCannotWriteAConstexprMember) {
   ASSERT_FALSE(host.problems().empty());
   EXPECT_TRUE(host.Build("void main() { city::population = 7; }"))
       << testing::PrintToString(host.problems());
+}
+
+// Where the header does not show whether a class can be copied, the compiler decides:
+// scripts hold as values the class it finds copyable, and receive from the application
+// those it finds cannot be copied or have virtual functions, which they cannot create.
+TEST(As2Engine, TheCompilerDecidesWhichClassesAreValueTypes) {
+  EngineHost host;
+  ASSERT_EQ(RegisterElsewhere(host.engine()), 0);
+  auto flags = [&host](const char* declaration) {
+    asITypeInfo* type = host.engine()->GetTypeInfoByDecl(declaration);
+    return type ? type->GetFlags() : 0u;
+  };
+  EXPECT_EQ(flags("kit::Player") & (asOBJ_REF | asOBJ_NOCOUNT), asOBJ_REF | asOBJ_NOCOUNT);
+  EXPECT_EQ(flags("kit::Speaker") & (asOBJ_REF | asOBJ_NOCOUNT), asOBJ_REF | asOBJ_NOCOUNT);
+  EXPECT_EQ(flags("kit::Reading") & asOBJ_VALUE, asOBJ_VALUE);
+  EXPECT_TRUE(host.problems().empty()) << testing::PrintToString(host.problems());
+  for (const char* script : {"void main() { kit::Player p; }", "void main() { kit::Speaker s; }"})
+    EXPECT_FALSE(host.Build(script)) << script;
 }
 
 // The file gives the caller's default namespace back, whatever it was.
