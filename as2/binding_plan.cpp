@@ -3,6 +3,7 @@
 #include "as2/plan_class_members.h"
 #include "as2/plan_free_functions.h"
 #include "as2/plan_order.h"
+#include "as2/plan_overloads.h"
 #include "as2/plan_state.h"
 #include "as2/plan_types.h"
 
@@ -15,6 +16,7 @@ BindingPlan PlanBindings(const HeaderModel& model, const std::string& headerName
   ComputeValueLayouts(state);
   PlanClassMembers(state);
   PlanFreeFunctionsAndVariables(state);
+  LeaveOutClashingOverloads(state);
   FlattenInTreeOrder(state);
   return plan;
 }

@@ -33,6 +33,12 @@ class RegistrationWriter {
     m_file.Line("  if ((r = engine->" + call + ") < 0) return r;");
   }
 
+  // Registers |entry| with |call| on the platforms it is registered on.
+  void CallFor(const PlanEntry& entry, const std::string& call) {
+    PlatformLines lines(m_file, entry.m_platforms);
+    Call(call);
+  }
+
   void EnterNamespace(const std::string& name) {
     if (m_namespaceSet && name == m_namespace) return;
     Call("SetDefaultNamespace(" + CppStringLiteral(name) + ")");
@@ -90,7 +96,7 @@ class RegistrationWriter {
         statics = true;
         continue;
       }
-      Call(MemberCall(*selected, cls, object));
+      CallFor(entry, MemberCall(*selected, cls, object));
     }
     if (statics) WriteStatics(id);
   }
@@ -125,7 +131,7 @@ class RegistrationWriter {
       const PlanEntry& entry = *selected->m_entry;
       if (!IsStatic(entry)) continue;
       EnterNamespace(entry.m_scriptNamespace);
-      Call(GlobalCall(*selected));
+      CallFor(entry, GlobalCall(*selected));
     }
   }
 
@@ -204,7 +210,7 @@ class RegistrationWriter {
       if (!any) Section("Functions and variables");
       any = true;
       EnterNamespace(entry.m_scriptNamespace);
-      Call(GlobalCall(selected));
+      CallFor(entry, GlobalCall(selected));
     }
   }
 

@@ -13,6 +13,7 @@ int RegisterValues(asIScriptEngine* engine);
 int RegisterRefs(asIScriptEngine* engine);
 int RegisterScopes(asIScriptEngine* engine);
 int RegisterLeftout(asIScriptEngine* engine);
+int RegisterOverloads(asIScriptEngine* engine);
 int RegisterNothing(asIScriptEngine* engine);
 
 namespace tolvane {
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, As2Engine,
                          testing::Values(As2Fixture{"values", RegisterValues},
                                          As2Fixture{"refs", RegisterRefs},
                                          As2Fixture{"scopes", RegisterScopes},
-                                         As2Fixture{"leftout", RegisterLeftout}),
+                                         As2Fixture{"leftout", RegisterLeftout},
+                                         As2Fixture{"overloads", RegisterOverloads}),
                          [](const testing::TestParamInfo<As2Fixture>& info) {
                            return std::string(info.param.name);
                          });
