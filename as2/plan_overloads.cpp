@@ -28,13 +28,16 @@ std::string OverloadScope(const PlanEntry& entry) {
 }
 
 // A parameter's type as the engine matches an argument to it: a value matches "int"
-// and "const int &in" alike, and an object a const reference or handle as well as a
-// plain one.
+// and "const int &in" alike, and an object a reference or handle, const or not.
 std::string AsMatched(std::string script) {
   if (script.compare(0, 6, "const ") == 0) script.erase(0, 6);
-  const std::string in = " &in";
-  if (script.size() > in.size() && script.compare(script.size() - in.size(), in.size(), in) == 0)
-    script.resize(script.size() - in.size());
+  for (const char* way : {" &in", " &", "@+", "@"}) {
+    size_t length = std::char_traits<char>::length(way);
+    if (script.size() > length && script.compare(script.size() - length, length, way) == 0) {
+      script.resize(script.size() - length);
+      break;
+    }
+  }
   return script;
 }
 

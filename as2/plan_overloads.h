@@ -10,9 +10,10 @@ namespace tolvane {
 // refuses to register twice or whose calls it finds ambiguous. A function clashes where
 // it takes the same parameters as one registered before it, under the same name and in
 // the same place: long and long long are both int64 where long has 64 bits, int and
-// const int & both take an int, and a const reference or handle takes the objects of a
-// plain one. It is left out where it clashes, and reported: everywhere, or only on the
-// platforms whose type sizes make it so, keeping the others in its m_platforms.
+// const int & both take an int, and references and handles to a reference type, const
+// or not, take the same objects. It is left out where it clashes, and reported:
+// everywhere, or only on the platforms whose type sizes make it so, keeping the others
+// in its m_platforms.
 void LeaveOutClashingOverloads(PlanningState& state);
 
 }  // namespace tolvane

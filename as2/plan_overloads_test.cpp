@@ -73,16 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
                   Function("F", "(int v)") + Function("F", "(const int & v)"),
                   {"void F(int)"},
                   {"F(const int & v): its script declaration clashes with that of F(int v)"}},
-        ClashCase{"a const and a plain reference or handle",
+        ClashCase{"references and handles, const or not",
                   Shed(Method("Shed", "Put", "(Shed & s)", "\ttyperef:typename:void") +
                        Method("Shed", "Put", "(const Shed & s)", "\ttyperef:typename:void") +
                        Method("Shed", "Hold", "(const Shed * s)", "\ttyperef:typename:void") +
-                       Method("Shed", "Hold", "(Shed * s)", "\ttyperef:typename:void")),
-                  {"Shed()", "void Put(Shed &)", "void Hold(const Shed@+)"},
+                       Method("Shed", "Hold", "(Shed * s)", "\ttyperef:typename:void") +
+                       Method("Shed", "Take", "(Shed * s)", "\ttyperef:typename:void") +
+                       Method("Shed", "Take", "(Shed & s)", "\ttyperef:typename:void")),
+                  {"Shed()", "void Put(Shed &)", "void Hold(const Shed@+)", "void Take(Shed@+)"},
                   {"Shed::Put(const Shed & s): its script declaration clashes with that of "
                    "Shed::Put(Shed & s)",
                    "Shed::Hold(Shed * s): its script declaration clashes with that of "
-                   "Shed::Hold(const Shed * s)"}},
+                   "Shed::Hold(const Shed * s)",
+                   "Shed::Take(Shed & s): its script declaration clashes with that of "
+                   "Shed::Take(Shed * s)"}},
         ClashCase{"const methods, other names, other namespaces",
                   Shed(Method("Shed", "Get", "()", "\ttyperef:typename:int") +
                        Method("Shed", "Get", "() const", "\ttyperef:typename:int\tproperties:const")) +
