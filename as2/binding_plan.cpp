@@ -7,6 +7,7 @@
 #include "as2/plan_free_functions.h"
 #include "as2/plan_names.h"
 #include "as2/plan_order.h"
+#include "as2/plan_overloads.h"
 #include "as2/plan_state.h"
 #include "as2/plan_types.h"
 
@@ -43,6 +44,7 @@ BindingPlan PlanWithDecidedKinds(const HeaderModel& model, const std::string& he
   ComputeValueLayouts(state);
   PlanClassMembers(state);
   PlanFreeFunctionsAndVariables(state);
+  LeaveOutClashingOverloads(state);
   FlattenInTreeOrder(state);
   return plan;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "as2/object_kind.h"
+#include "as2/platform_set.h"
 #include "as2/script_type_mapping.h"
 #include "as2/script_type_table.h"
 #include "as2/value_layout.h"
@@ -71,6 +72,13 @@ struct PlanParameter {
   std::string m_bareCpp;  // "geo::Point"
 };
 
+// One type of a script declaration, without a default value: "const int64 &in", and
+// the platform type it stands for, whose size decides its script type.
+struct ScriptType {
+  std::string m_script;
+  PlatformType m_platform = PlatformType::kNone;
+};
+
 // What registering a function needs of C++: constructors, methods, object functions,
 // static methods and free functions.
 struct PlanCall {
@@ -84,6 +92,11 @@ struct PlanCall {
   // It passes or returns by value a value type whose registers the engine's native
   // calls cannot be told of: it is registered through a generic-convention wrapper.
   bool m_generic = false;
+  // What the engine tells overloads apart by: the script types of its parameters,
+  // whether it is a const method, and for conversions what it returns.
+  std::vector<ScriptType> m_scriptParameters;
+  bool m_const = false;
+  ScriptType m_scriptReturn;  // none for constructors
 };
 
 // How an object function reaches its object: a wrapper that takes it, or a free
@@ -139,6 +152,10 @@ struct PlanEntry {
 
   PlanCall m_call;              // the function kinds
   PlanObjectFunction m_object;  // kObjectFunction
+
+  // Where the file registers it: everywhere, unless the sizes of platform types make its
+  // script declaration clash with that of an entry before it, registered there instead.
+  PlatformSet m_platforms = PlatformSet::Everywhere();
 };
 
 // Something public of the header that is not registered, and why.

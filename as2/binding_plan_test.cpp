@@ -415,6 +415,27 @@ TEST(PlanBindings, CountedTypesGetTheirCountingAsBehavioursNotAsMethods) {
   EXPECT_EQ(p.Entry("Shed(int)").m_call.m_cppParameters, "(int)");
 }
 
+// The engine's compiler fails an assertion on "Label l;" when a constructor with only
+// defaults is the one it could call without arguments.
+TEST(PlanBindings, GivesAConstructorThatTakesOnlyDefaultsOneThatTakesNoneBesideIt) {
+  Planned p(Tag("Label", "kind:class") +
+            Method("Label", "Label", "(std::string text=\"none\",int rank=-1)") +
+            Tag("Shed", "kind:class") + Method("Shed", "Shed", "(int tools=3)") +
+            Method("Shed", "AddRef", "()", "\ttyperef:typename:void") +
+            Method("Shed", "Release", "()", "\ttyperef:typename:void"));
+  Labels label = p.Members("Label");
+  ASSERT_GE(label.size(), 2u);
+  // Without its first default, so that "Label()" calls the other alone.
+  EXPECT_EQ(Labels(label.begin(), label.begin() + 2),
+            (Labels{"Label(string, int = -1)", "Label()"}));
+  const PlanEntry& none = p.Entry("Label()");
+  EXPECT_EQ(none.m_kind, PlanEntry::kConstructor);
+  EXPECT_EQ(none.m_call.m_cppParameters, "()");
+  EXPECT_TRUE(none.m_call.m_parameters.empty());
+  EXPECT_EQ(p.Members("Shed"), (Labels{"Shed(int)", "Shed()"}));
+  EXPECT_TRUE(p.LeftOut("").empty());
+}
+
 TEST(PlanBindings, LeavesOutTheConstructorsOfUncountedTypesWithTheReason) {
   Planned p;
   EXPECT_EQ(p.Class("geo::Window").m_kind, ObjectKind::kUncountedReference);
@@ -454,13 +475,8 @@ TEST(PlanBindings, OrdersClassesWithTheirMembersThenEnumsThenFunctions) {
   EXPECT_EQ(p.plan().m_headerName, "plan.h");
 }
 
-TEST(PlanBindings, PutsEachEntryUnderItsOwnClassWhateverTheOrderOfDeclaration) {
-  // The tags report the derived class before its base: the base's cast down to it
-  // still follows the base's own entry, so that the tree shows it there.
-  Planned p(Tag("Dog", "kind:class\tinherits:Animal") + Tag("Animal", "kind:class") +
-            Tag("Speak",
-                "kind:prototype\tclass:Animal\ttyperef:typename:void\taccess:public\t"
-                "signature:()\tproperties:virtual"));
+// Each entry follows its own class's entry, so that the tree shows it there.
+void ExpectEachEntryUnderItsClass(const Planned& p) {
   ClassId current;
   for (const PlanEntry& entry : p.plan().m_entries) {
     if (entry.m_kind == PlanEntry::kClass)
@@ -468,8 +484,28 @@ TEST(PlanBindings, PutsEachEntryUnderItsOwnClassWhateverTheOrderOfDeclaration) {
     else
       EXPECT_TRUE(entry.m_class == current) << entry.m_label;
   }
+}
+
+TEST(PlanBindings, PutsEachEntryUnderItsOwnClassWhateverTheOrderOfDeclaration) {
+  // The tags report the derived class before its base: the base's cast down to it
+  // still follows the base's own entry.
+  Planned p(Tag("Dog", "kind:class\tinherits:Animal") + Tag("Animal", "kind:class") +
+            Tag("Speak",
+                "kind:prototype\tclass:Animal\ttyperef:typename:void\taccess:public\t"
+                "signature:()\tproperties:virtual"));
+  ExpectEachEntryUnderItsClass(p);
   EXPECT_EQ(p.Members("Animal"), (Labels{"Dog@ opCast()", "void Speak()"}));
   EXPECT_EQ(p.Members("Dog"), (Labels{"void Speak()", "Animal@ opImplCast()"}));
+}
+
+TEST(PlanBindings, PutsEachEntryUnderItsOwnClassWhenTwoClassesNameEachOtherAsBase) {
+  // Names alone can do it once several headers and namespaces meet: each class casts
+  // to the other both ways.
+  Planned p(Tag("A", "kind:struct\tinherits:B") + Tag("B", "kind:struct\tinherits:A") +
+            Tag("f", "kind:prototype\tstruct:A\tproperties:pure"));
+  ExpectEachEntryUnderItsClass(p);
+  EXPECT_EQ(p.Members("A"), (Labels{"B@ opImplCast()", "B@ opCast()"}));
+  EXPECT_EQ(p.Members("B"), (Labels{"A@ opCast()", "A@ opImplCast()"}));
 }
 
 TEST(PlanBindings, LeavesOutWhatIsInsideALeftOutClass) {

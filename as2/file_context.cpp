@@ -36,4 +36,13 @@ const std::vector<const SelectedEntry*>& FileContext::EntriesOf(ClassId id) cons
   return found == m_entriesOf.end() ? kNone : found->second;
 }
 
+PlatformLines::PlatformLines(FileContext& file, const PlatformSet& platforms)
+    : m_file(file), m_conditional(!platforms.IsEverywhere()) {
+  if (m_conditional) m_file.Line("#if " + platforms.Condition());
+}
+
+PlatformLines::~PlatformLines() {
+  if (m_conditional) m_file.Line("#endif");
+}
+
 }  // namespace tolvane

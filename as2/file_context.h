@@ -52,6 +52,20 @@ class FileContext {
   std::string m_text;
 };
 
+// Keeps the lines written to |file| while it lives to the platforms of |platforms|:
+// between "#if" and "#endif" lines, unless that is everywhere.
+class PlatformLines {
+ public:
+  PlatformLines(FileContext& file, const PlatformSet& platforms);
+  ~PlatformLines();
+  PlatformLines(const PlatformLines&) = delete;
+  PlatformLines& operator=(const PlatformLines&) = delete;
+
+ private:
+  FileContext& m_file;
+  bool m_conditional;
+};
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_AS2_FILE_CONTEXT_H_

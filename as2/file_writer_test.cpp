@@ -131,6 +131,44 @@ TEST_F(Written, ListsAnUntickedMember) {
   EXPECT_TRUE(Contains(text, "//   geo::Point::x: unticked\n"));
 }
 
+// struct Box { Box(long n); Box(long long n); }; int Fill(unsigned long long n);
+// int Fill(size_t n); with Box(long) unticked.
+TEST(WriteAs2File, RegistersAClashingOverloadWithItsWrapperWhereItDoesNotClash) {
+  BindingPlan plan = ReadBindingPlan(
+      "Box\tb.h\t1;\"\tkind:struct\n"
+      "Box\tb.h\t1;\"\tkind:prototype\tstruct:Box\taccess:public\tsignature:(long n)\n"
+      "Box\tb.h\t1;\"\tkind:prototype\tstruct:Box\taccess:public\tsignature:(long long n)\n"
+      "Fill\tb.h\t2;\"\tkind:prototype\ttyperef:typename:int\tsignature:(unsigned long long n)\n"
+      "Fill\tb.h\t3;\"\tkind:prototype\ttyperef:typename:int\tsignature:(size_t n)\n",
+      "b.h");
+  MemoryTree tree;
+  FillBindingTree(tree, plan);
+  NodeHandle box = tree.GetFirstChild(tree.GetFirstRoot());
+  ASSERT_EQ(tree.GetLabel(box), "Box(int64)");
+  tree.SetCheckState(box, kUnticked);
+  std::string text = Write(tree, plan);
+  EXPECT_TRUE(Contains(text,
+                       "\n#if !(LONG_MAX > 2147483647L)\n"
+                       "void ConstructBox(long long n, void *memory) { new (memory) Box(n); }\n"
+                       "#endif\n"));
+  EXPECT_TRUE(Contains(text,
+                       "\n#if !(LONG_MAX > 2147483647L)\n"
+                       "  if ((r = engine->RegisterObjectBehaviour(\"Box\", asBEHAVE_CONSTRUCT, "
+                       "\"void f(int64)\", asFUNCTIONPR(ConstructBox, (long long, void *), void), "
+                       "asCALL_CDECL_OBJLAST)) < 0) return r;\n"
+                       "#endif\n"));
+  EXPECT_TRUE(Contains(text,
+                       "\n#if !(SIZE_MAX > 4294967295U)\n"
+                       "  if ((r = engine->RegisterGlobalFunction(\"int Fill(\" SCRIPT_SIZE_T \")\""));
+  // Box(long) is unticked, and with it the last label of a long; the test of its size
+  // still decides where Box(long long) is registered.
+  EXPECT_TRUE(Contains(text, "\n#include <climits>\n"));
+  EXPECT_FALSE(Contains(text, "SCRIPT_LONG"));
+  EXPECT_TRUE(Contains(text,
+                       "//   Box::Box(long long n): skipped where its script declaration clashes "
+                       "with that of Box::Box(long n)\n"));
+}
+
 TEST(WriteAs2File, WritesAFunctionThatRegistersNothingForAnEmptyHeader) {
   BindingPlan plan = ReadBindingPlan("", "empty.h");
   MemoryTree tree;

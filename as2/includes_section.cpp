@@ -30,7 +30,16 @@ std::string IncludeText(const FileContext& file) {
   return "\"" + include + "\"";
 }
 
-void WriteSystemIncludes(FileContext& file, const std::set<PlatformType>& platformTypes) {
+// The platform types that decide where an entry is registered, whose tests the file's
+// conditions use.
+std::set<PlatformType> TestedPlatformTypes(const FileContext& file) {
+  std::set<PlatformType> tested;
+  for (const SelectedEntry& selected : file.Selected().m_entries)
+    for (PlatformType type : selected.m_entry->m_platforms.Types()) tested.insert(type);
+  return tested;
+}
+
+void WriteSystemIncludes(FileContext& file, std::set<PlatformType> platformTypes) {
   std::set<std::string> system = {"<angelscript.h>"};
   if (!file.Selected().m_entries.empty()) system.insert("<string>");
   if (file.HasValueType()) {
@@ -39,6 +48,7 @@ void WriteSystemIncludes(FileContext& file, const std::set<PlatformType>& platfo
   }
   if (Has(file, PlanEntry::kStaticProperty) || Has(file, PlanEntry::kVariable))
     system.insert("<type_traits>");
+  platformTypes.merge(TestedPlatformTypes(file));
   for (PlatformType type : platformTypes) system.insert(FindPlatformType(type).m_header);
   for (const std::string& header : system) file.Line("#include " + header);
 }

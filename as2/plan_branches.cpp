@@ -16,9 +16,11 @@ void AppendPart(std::string* key, const std::string& part) {
   key->append(std::to_string(part.size())).append(":").append(part);
 }
 
-// What the file registers for |entry|: the same key in both plans is the same call.
+// What the file registers for |entry|, and where: the same key in both plans is the
+// same call on the same platforms.
 std::string EntryKey(const PlanEntry& entry) {
   std::string key;
+  AppendPart(&key, entry.m_platforms.IsEverywhere() ? "" : entry.m_platforms.Condition());
   for (int number : {static_cast<int>(entry.m_kind), entry.m_class.m_index, entry.m_enum.m_index,
                      static_cast<int>(entry.m_object.m_wrapper), entry.m_object.m_castClass.m_index,
                      entry.m_object.m_objectFirst ? 1 : 0, entry.m_call.m_generic ? 1 : 0})

@@ -127,6 +127,26 @@ TEST_F(Branches, SaysWhereAReasonToLeaveOutHolds) {
   EXPECT_TRUE(LeftOut("kit::PlayedBy(const Player & player)").empty());
 }
 
+// An overload clashes on some platforms with one that only a value type allows
+// (long is long long where it has 64 bits): it is registered there only where the
+// class is a value type, and everywhere where it is a reference type.
+TEST(BranchesOnPlatforms, KeepWhereEachKindRegistersAnOverload) {
+  HeaderModel model = ReadHeaderModel(
+      Tag("kit", "kind:namespace") +
+      Tag("Reading", "kind:struct\tnamespace:kit\tinherits:Labelled") +
+      Function("Get", "Reading", "(long v)") + Function("Get", "int", "(long long v)"));
+  BindingPlan plan = PlanBindings(model, "kit.h");
+  std::vector<std::string> found;
+  for (const PlanEntry& entry : plan.m_entries)
+    if (entry.m_cppName == "kit::Get" && entry.m_call.m_cppReturn == "int")
+      found.push_back(
+          DescribeConditions(entry.m_onlyIf, plan) + ": " +
+          (entry.m_platforms.IsEverywhere() ? "everywhere" : entry.m_platforms.Condition()));
+  EXPECT_EQ(found,
+            (std::vector<std::string>{"if kit::Reading is a value type: !(LONG_MAX > 2147483647L)",
+                                      "if kit::Reading is a reference type: everywhere"}));
+}
+
 TEST(DescribeConditions, NamesTheClassesAndTheirKinds) {
   BindingPlan plan;
   plan.m_classes.resize(3);

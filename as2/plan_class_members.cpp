@@ -132,8 +132,10 @@ class ClassMemberPlanner {
     const ClassPlan& source = m_state.m_plan.ClassOf(from);
     const ClassPlan& target = m_state.m_plan.ClassOf(to);
     PlanEntry entry = NewClassEntry(PlanEntry::kObjectFunction, from, source.m_namespace);
-    entry.m_label = ScriptTypeName(target.m_cppName, source.m_namespace) + "@ " + scriptName + "()";
+    std::string handle = ScriptTypeName(target.m_cppName, source.m_namespace) + "@";
+    entry.m_label = handle + " " + scriptName + "()";
     entry.m_call.m_scriptName = scriptName;
+    entry.m_call.m_scriptReturn.m_script = handle;
     entry.m_object.m_wrapper = wrapper;
     entry.m_object.m_castClass = to;
     entry.m_object.m_objectFirst = false;
@@ -202,12 +204,25 @@ class ClassMemberPlanner {
     MappedSignature signature = MapSignature(m_state, function, plan.m_namespace, false, -1);
     if (!signature.m_reason.empty())
       return m_state.LeaveOut(DescribeFunction(function), signature.m_reason);
+    // The engine's compiler fails an assertion on "Label l;" when the only constructor
+    // it can call without arguments takes defaults. One that takes none is registered
+    // beside it, and its first default goes, so that "Label()" calls only that one.
+    const CppSignature& parsed = m_state.m_signatures.Parse(function.m_signature);
+    bool onlyDefaults =
+        !parsed.m_parameters.empty() &&
+        std::all_of(parsed.m_parameters.begin(), parsed.m_parameters.end(),
+                    [](const CppParameter& p) { return !p.m_defaultValue.empty(); });
+    if (onlyDefaults) signature.m_scriptParameters.front() = signature.m_types.front().m_script;
     PlanEntry entry = NewClassEntry(PlanEntry::kConstructor, id, plan.m_namespace);
     entry.m_label = plan.m_scriptName + "(" + JoinWithCommas(signature.m_scriptParameters) + ")";
     entry.m_call.m_scriptName = plan.m_scriptName;
     entry.m_call.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
     CopySignatureToEntry(m_state, signature, function, &entry);
     AddMember(id, std::move(entry));
+    if (!onlyDefaults) return;
+    CppFunction withoutArguments = function;
+    withoutArguments.m_signature = "()";
+    PlanConstructor(id, withoutArguments);
   }
 
   void PlanMemberVariable(ClassId id, const CppVariable& variable) {

@@ -87,9 +87,12 @@ void CopySignatureToEntry(PlanningState& state, const MappedSignature& signature
   for (const MappedType& type : signature.m_types) CopyTypeNeedsToEntry(state, type, entry);
   size_t first = signature.m_types.size() - signature.m_cppTypes.size();
   if (first == 1) {
-    entry->m_call.m_returnPassing = signature.m_types.front().m_passing;
-    entry->m_call.m_returnBare = signature.m_types.front().m_bareCpp;
+    const MappedType& type = signature.m_types.front();
+    entry->m_call.m_returnPassing = type.m_passing;
+    entry->m_call.m_returnBare = type.m_bareCpp;
+    entry->m_call.m_scriptReturn = {type.m_script, type.m_platform};
   }
+  entry->m_call.m_const = signature.m_const;
   for (size_t i = 0; i < signature.m_cppTypes.size(); ++i) {
     std::string name = signature.m_names[i];
     bool taken = name.empty() || IsWrapperParameterName(name) ||
@@ -99,6 +102,7 @@ void CopySignatureToEntry(PlanningState& state, const MappedSignature& signature
     entry->m_call.m_parameters.push_back({signature.m_cppTypes[i],
                                           taken ? "a" + std::to_string(i + 1) : name,
                                           type.m_passing, type.m_bareCpp});
+    entry->m_call.m_scriptParameters.push_back({type.m_script, type.m_platform});
   }
   for (const std::string& note : signature.m_droppedDefaults)
     state.LeaveOut(entry->m_description, note);

@@ -36,8 +36,9 @@ void DeclareScriptFunction(PlanEntry* entry, const MappedSignature& signature,
                            const std::string& scriptName);
 
 // Copies into |entry| what every function entry carries of its mapped |signature|: its
-// description, what its types need, how it returns, and its parameters as wrappers
-// name them. The defaults the signature dropped are reported left out.
+// description, what its types need, how it returns, its parameters as wrappers name
+// them, and what the engine tells overloads apart by. The defaults the signature
+// dropped are reported left out.
 void CopySignatureToEntry(PlanningState& state, const MappedSignature& signature,
                           const CppFunction& function, PlanEntry* entry);
 

@@ -56,6 +56,12 @@ class RegistrationWriter {
     m_branch = conditions;
   }
 
+  // Registers |entry| with |call| on the platforms it is registered on.
+  void CallFor(const PlanEntry& entry, const std::string& call) {
+    PlatformLines lines(m_file, entry.m_platforms);
+    Call(call);
+  }
+
   void EnterNamespace(const std::string& name) {
     if (m_namespaceSet && name == m_namespace) return;
     // Every branch sees the namespace, which is set outside them.
@@ -144,7 +150,7 @@ class RegistrationWriter {
         continue;
       }
       EnterBranch(entry.m_onlyIf);
-      Call(MemberCall(*selected, cls, object));
+      CallFor(entry, MemberCall(*selected, cls, object));
     }
     EnterBranch({});
     if (statics) WriteStatics(id);
@@ -185,7 +191,7 @@ class RegistrationWriter {
       if (!IsStatic(entry)) continue;
       EnterNamespace(entry.m_scriptNamespace);
       EnterBranch(entry.m_onlyIf);
-      Call(GlobalCall(*selected));
+      CallFor(entry, GlobalCall(*selected));
     }
     EnterBranch({});
   }
@@ -272,7 +278,7 @@ class RegistrationWriter {
       any = true;
       EnterNamespace(entry.m_scriptNamespace);
       EnterBranch(entry.m_onlyIf);
-      Call(GlobalCall(selected));
+      CallFor(entry, GlobalCall(selected));
     }
     EnterBranch({});
   }

@@ -87,6 +87,12 @@ const PlatformTypeRow& FindPlatformType(PlatformType type) {
   return kPlatformTypes[0];
 }
 
+std::vector<PlatformType> PlatformTypes() {
+  std::vector<PlatformType> types;
+  for (const PlatformTypeRow& row : kPlatformTypes) types.push_back(row.m_type);
+  return types;
+}
+
 std::vector<size_t> WideIntegerWords(std::string_view declaration) {
   std::vector<size_t> positions;
   auto isWordChar = [](char c) {

@@ -42,6 +42,9 @@ struct PlatformTypeRow {
 // The row of a platform type other than kNone.
 const PlatformTypeRow& FindPlatformType(PlatformType type);
 
+// Every platform type other than kNone, in the table's order.
+std::vector<PlatformType> PlatformTypes();
+
 // Where the words "int64" and "uint64" stand in a script declaration, in order: the
 // places a platform type's script type may take.
 std::vector<size_t> WideIntegerWords(std::string_view declaration);

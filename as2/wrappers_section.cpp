@@ -11,12 +11,14 @@ void WriteWrappers(FileContext& file) {
   for (const SelectedEntry& selected : file.Selected().m_entries) {
     const PlanEntry& entry = *selected.m_entry;
     const std::string& name = file.Wrappers().Of(entry);
-    if (!entry.m_onlyIf.empty())
-      file.Append(BranchWrapperText(entry, file.Plan(), name, lineEnd));
-    else if (entry.m_call.m_generic)
-      file.Append(GenericWrapperText(entry, file.Plan(), name, lineEnd));
-    else
-      file.Append(WrapperText(entry, file.Plan(), name, lineEnd));
+    std::string text =
+        !entry.m_onlyIf.empty()  ? BranchWrapperText(entry, file.Plan(), name, lineEnd)
+        : entry.m_call.m_generic ? GenericWrapperText(entry, file.Plan(), name, lineEnd)
+                                 : WrapperText(entry, file.Plan(), name, lineEnd);
+    if (text.empty()) continue;
+    // Unused where its registration is skipped, which compilers warn of.
+    PlatformLines lines(file, entry.m_platforms);
+    file.Append(text);
   }
   for (const auto& [id, name] : file.Selected().m_classNames) {
     const ClassPlan& cls = file.Plan().ClassOf(id);

@@ -22,7 +22,7 @@ for header; do :; done
 WRAPPER
 chmod +x "$wrapper"
 
-for header in testdata/garden.h as2/engine_tests/fixtures/{values,refs,scopes,leftout,members,names,reading,elsewhere}.h; do
+for header in testdata/garden.h as2/engine_tests/fixtures/{values,refs,scopes,leftout,members,names,reading,elsewhere,overloads}.h; do
   # From the header's folder, so that the recording names it without a path.
   (cd "$(dirname "$header")" &&
      "$cli" --target=as2 --ctags="$wrapper" "$(basename "$header")" >/dev/null)

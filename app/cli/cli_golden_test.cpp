@@ -110,8 +110,8 @@ TEST(CliGolden, PrintsWhatGenerateWrites) {
 // engine tests; in a cross build that one comes from the build machine, so the text is
 // the same on every platform.
 TEST(CliGolden, WritesTheAs2FilesTheEngineTestsRun) {
-  for (const char* fixture :
-       {"values", "refs", "scopes", "leftout", "members", "names", "reading", "elsewhere"}) {
+  for (const char* fixture : {"values", "refs", "scopes", "leftout", "members", "names", "reading",
+                              "elsewhere", "overloads"}) {
     SCOPED_TRACE(fixture);
     std::string header = BuildPath(TOLVANE_AS2_FIXTURE_DIR) + "/" + fixture + ".h";
     CapturedRun run = RunCli({"--target=as2", "--lf", header});

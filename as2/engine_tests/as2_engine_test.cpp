@@ -17,6 +17,7 @@ int RegisterMembers(asIScriptEngine* engine);
 int RegisterNames(asIScriptEngine* engine);
 int RegisterReading(asIScriptEngine* engine);
 int RegisterElsewhere(asIScriptEngine* engine);
+int RegisterOverloads(asIScriptEngine* engine);
 int RegisterNothing(asIScriptEngine* engine);
 
 namespace tolvane {
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     As2Fixture{"scopes", RegisterScopes}, As2Fixture{"leftout", RegisterLeftout},
                     As2Fixture{"members", RegisterMembers}, As2Fixture{"names", RegisterNames},
                     As2Fixture{"reading", RegisterReading},
-                    As2Fixture{"elsewhere", RegisterElsewhere}),
+                    As2Fixture{"elsewhere", RegisterElsewhere},
+                    As2Fixture{"overloads", RegisterOverloads}),
     [](const testing::TestParamInfo<As2Fixture>& info) { return std::string(info.param.name); });
 
 TEST(As2Engine, AHeaderWithNothingToRegisterGivesAFunctionThatRegistersNothing) {
