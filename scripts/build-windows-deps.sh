@@ -156,11 +156,13 @@ have_uctags() { grep -qF "$uctags_release" "$built/uctags/SOURCE" 2>/dev/null; }
 
 build_uctags() {
   local src=$built/uctags-src dest=$built/uctags commit
+  echo "  Universal Ctags $uctags_release for $triple"
   rm -rf "$src"
   mkdir -p "$src"
   tar -xzf "$uctags_tarball" -C "$src" --strip-components=1
-  commit=$(gzip -dc "$uctags_tarball" | git get-tar-commit-id)
-  echo "  Universal Ctags $uctags_release for $triple"
+  # The commit that git archive stamped into the archive. git reads only its first
+  # block, and gzip then dies of SIGPIPE, which pipefail would take for a failure.
+  commit=$(git get-tar-commit-id < <(gzip -dc "$uctags_tarball"))
   # packcc, a code generator that the build runs, is built with this machine's gcc so
   # that it runs here. Static, so that uctags.exe runs without MinGW's DLLs.
   make -C "$src" -f mk_mingw.mak -j "$jobs" CC=$triple-gcc-posix WINDRES=$triple-windres \
