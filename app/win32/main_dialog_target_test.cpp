@@ -254,8 +254,8 @@ TEST_F(MainDialogTargetTest, ChoosingTheCheckedTargetAgainKeepsTicksAndEdits) {
 
 #ifdef TOLVANE_AS2_BUILT_DIR
 // Every engine fixture, dropped under AngelScript 2, generates the file the build wrote
-// for the engine tests with LF line ends; in a cross build that file comes from the build
-// machine's tolvane-cli and Universal Ctags.
+// for the engine tests, with CR LF for its LF. In a cross build that file comes from the
+// build machine's tolvane-cli and Universal Ctags, this window's from uctags.exe.
 TEST_F(MainDialogTargetTest, As2GeneratesTheFilesTheEngineTestsRun) {
   Choose(IDM_TARGET_AS2);
   const std::vector<std::string> fixtures = BuiltAs2Fixtures();
