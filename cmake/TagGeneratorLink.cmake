@@ -1,7 +1,8 @@
 # The programs look for their tag generators in their own folder, so every executable
 # that may run one gets both beside it: Exuberant Ctags as "ctags" for the classic
 # target and Universal Ctags as "uctags" for the AngelScript 2 target. On Linux they
-# are links to Debian's programs; on Windows copies of the given executables.
+# are links to Debian's programs; on Windows copies of the given executables, which
+# scripts/build-windows-deps.sh builds.
 if(WIN32)
   set(TOLVANE_CTAGS_EXE "" CACHE FILEPATH "ctags.exe to place beside the Windows programs")
   set(TOLVANE_UCTAGS_EXE "" CACHE FILEPATH "uctags.exe to place beside the Windows programs")
@@ -20,12 +21,6 @@ function(tolvane_place_tag_generator target)
   if(WIN32)
     set(ctags_exe "${TOLVANE_CTAGS_EXE}")
     set(uctags_exe "${TOLVANE_UCTAGS_EXE}")
-    # Without a Universal Ctags for Windows, the tests get the stand-in that replays
-    # recordings of the real one.
-    if(NOT uctags_exe AND TARGET recorded_uctags)
-      set(uctags_exe "$<TARGET_FILE:recorded_uctags>")
-      add_dependencies(${target} recorded_uctags)
-    endif()
     foreach(tool ctags uctags)
       if(${tool}_exe)
         add_custom_command(TARGET ${target} POST_BUILD

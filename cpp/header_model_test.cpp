@@ -209,6 +209,73 @@ TEST(ReadHeaderModel, ReadsTheFactsOfEachMemberFunctionFromItsProperties) {
   EXPECT_FALSE(f[5].m_template);
 }
 
+// Debian's Universal Ctags 5.9 and the 6.2 that the Windows release carries on this
+// header; 6.2 adds "constexpr" to the properties and differs in nothing else:
+//   struct Size {
+//     constexpr Size() noexcept;
+//     constexpr explicit Size(int w) : w(w) {}
+//     constexpr inline int Width() const noexcept;
+//     static constexpr Size Zero() { return Size(); }
+//     static constexpr int kMax = 9;
+//     int w;
+//   };
+//   constexpr bool operator==(Size a, Size b) { return a.w == b.w; }
+const char kConstexpr59[] =
+    "Size\tsize.h\t1;\"\tkind:struct\tend:8\n"
+    "Size\tsize.h\t2;\"\tkind:prototype\tstruct:Size\taccess:public\tsignature:()\tend:2\n"
+    "Size\tsize.h\t3;\"\tkind:function\tstruct:Size\taccess:public\tsignature:(int w)\tend:3\t"
+    "properties:explicit\n"
+    "Width\tsize.h\t4;\"\tkind:prototype\tstruct:Size\ttyperef:typename:int\taccess:public\t"
+    "signature:() const\tend:4\tproperties:const,inline\n"
+    "Zero\tsize.h\t5;\"\tkind:function\tstruct:Size\ttyperef:typename:Size\taccess:public\t"
+    "signature:()\tend:5\tproperties:static\n"
+    "kMax\tsize.h\t6;\"\tkind:member\tstruct:Size\ttyperef:typename:int\taccess:public\tend:6\t"
+    "properties:static\n"
+    "w\tsize.h\t7;\"\tkind:member\tstruct:Size\ttyperef:typename:int\taccess:public\tend:7\n"
+    "operator ==\tsize.h\t9;\"\tkind:function\ttyperef:typename:bool\tsignature:(Size a,Size b)\t"
+    "end:9\n";
+const char kConstexpr62[] =
+    "Size\tsize.h\t1;\"\tkind:struct\tend:8\n"
+    "Size\tsize.h\t2;\"\tkind:prototype\tstruct:Size\taccess:public\tsignature:()\tend:2\t"
+    "properties:constexpr\n"
+    "Size\tsize.h\t3;\"\tkind:function\tstruct:Size\taccess:public\tsignature:(int w)\tend:3\t"
+    "properties:explicit,constexpr\n"
+    "Width\tsize.h\t4;\"\tkind:prototype\tstruct:Size\ttyperef:typename:int\taccess:public\t"
+    "signature:() const\tend:4\tproperties:const,inline,constexpr\n"
+    "Zero\tsize.h\t5;\"\tkind:function\tstruct:Size\ttyperef:typename:Size\taccess:public\t"
+    "signature:()\tend:5\tproperties:static,constexpr\n"
+    "kMax\tsize.h\t6;\"\tkind:member\tstruct:Size\ttyperef:typename:int\taccess:public\tend:6\t"
+    "properties:static,constexpr\n"
+    "w\tsize.h\t7;\"\tkind:member\tstruct:Size\ttyperef:typename:int\taccess:public\tend:7\n"
+    "operator ==\tsize.h\t9;\"\tkind:function\ttyperef:typename:bool\tsignature:(Size a,Size b)\t"
+    "end:9\tproperties:constexpr\n";
+
+// Linux and Windows must write the same file for a header, so the model takes nothing
+// from "constexpr" (a constexpr variable is const, which the written file asks the
+// compiler) and reads each other property of a list that holds it.
+TEST(ReadHeaderModel, ReadsUniversalCtags62AsItReads59) {
+  for (const char* output : {kConstexpr59, kConstexpr62}) {
+    SCOPED_TRACE(output);
+    HeaderModel model = ReadHeaderModel(output);
+    const CppClass* size = model.FindClass("Size");
+    ASSERT_NE(size, nullptr);
+    const std::vector<CppFunction>& f = size->m_functions;
+    ASSERT_EQ(f.size(), 4u);
+    EXPECT_FALSE(f[0].m_explicit);
+    EXPECT_TRUE(f[1].m_explicit);
+    EXPECT_EQ(f[2].m_signature, "() const");
+    EXPECT_FALSE(f[2].m_static);
+    EXPECT_TRUE(f[3].m_static);
+    ASSERT_EQ(size->m_variables.size(), 2u);
+    EXPECT_TRUE(size->m_variables[0].m_static);
+    EXPECT_EQ(size->m_variables[0].m_type, "int");
+    EXPECT_FALSE(size->m_variables[1].m_static);
+    ASSERT_EQ(model.m_functions.size(), 1u);
+    EXPECT_EQ(model.m_functions[0].m_name, "operator ==");
+    EXPECT_EQ(model.m_functions[0].m_returnType, "bool");
+  }
+}
+
 TEST(ReadHeaderModel, MarksTemplatesUnionsAndScopedEnums) {
   HeaderModel model = ReadHeaderModel(kMembers);
   ASSERT_NE(model.FindClass("Box"), nullptr);

@@ -41,7 +41,7 @@ std::string UniversalCtagsMissingText(const std::string& expectedPath) {
          expectedPath +
          "\nPut a Universal Ctags program there under the name " + kUniversalCtagsName +
 #ifdef _WIN32
-         " (the Universal Ctags project publishes builds for Windows).\n";
+         " (Tolvane's release archive holds it: take it from there again).\n";
 #else
          " (Debian's package universal-ctags installs it as /usr/bin/ctags-universal;"
          " link it there).\n";

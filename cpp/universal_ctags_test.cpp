@@ -58,7 +58,10 @@ TEST(UniversalCtagsMissingText, NamesTheFileAndWhereItWasLookedFor) {
   std::string text = UniversalCtagsMissingText("/opt/tolvane/uctags");
   EXPECT_NE(text.find("/opt/tolvane/uctags"), std::string::npos) << text;
   EXPECT_NE(text.find("Universal Ctags"), std::string::npos) << text;
-#ifndef _WIN32
+#ifdef _WIN32
+  // A Windows user has lost the copy the release archive brought.
+  EXPECT_NE(text.find("release archive"), std::string::npos) << text;
+#else
   EXPECT_NE(text.find("universal-ctags"), std::string::npos) << text;
 #endif
 }

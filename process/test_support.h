@@ -1,9 +1,12 @@
 #ifndef TOLVANE_PROCESS_TEST_SUPPORT_H_
 #define TOLVANE_PROCESS_TEST_SUPPORT_H_
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "process/tool_path.h"
 
@@ -45,6 +48,23 @@ inline std::string ReadFile(const std::string& path) {
   text << in.rdbuf();
   return text.str();
 }
+
+#ifdef TOLVANE_AS2_BUILT_DIR
+// The engine fixtures whose AngelScript 2 file the build wrote into
+// TOLVANE_AS2_BUILT_DIR ("values" for values_as2.cpp), in name order.
+inline std::vector<std::string> BuiltAs2Fixtures() {
+  const std::string suffix = "_as2";
+  std::vector<std::string> fixtures;
+  for (const auto& entry : std::filesystem::directory_iterator(BuildPath(TOLVANE_AS2_BUILT_DIR))) {
+    std::string stem = entry.path().stem().string();
+    if (entry.path().extension() == ".cpp" && stem.size() > suffix.size() &&
+        stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0)
+      fixtures.push_back(stem.substr(0, stem.size() - suffix.size()));
+  }
+  std::sort(fixtures.begin(), fixtures.end());
+  return fixtures;
+}
+#endif
 
 }  // namespace tolvane
 

@@ -14,7 +14,8 @@ scripts/build-windows-deps.sh "$arch"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-$arch.cmake" -DBUILD_TESTING=OFF \
   -DTOLVANE_BUILD_BENCHMARKS=ON -DPCRE2_ROOT="$deps/pcre2" \
-  -DTOLVANE_CTAGS_EXE="$deps/ctags/ctags.exe" >/dev/null
+  -DTOLVANE_CTAGS_EXE="$deps/ctags/ctags.exe" -DTOLVANE_UCTAGS_EXE="$deps/uctags/uctags.exe" \
+  >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target tolvane_win32_tree_bench
 
 start_wine_session "$dir" "$arch"

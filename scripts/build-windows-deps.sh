@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds what the Windows cross build needs from Debian's source packages: a static
-# PCRE2 (8-bit, with JIT) and ctags.exe from Exuberant Ctags; with --engine also the
+# Builds what the Windows cross build needs: from Debian's source packages a static
+# PCRE2 (8-bit, with JIT) and ctags.exe from Exuberant Ctags, from the source in
+# third_party/universal-ctags uctags.exe (Universal Ctags); with --engine also the
 # AngelScript engine and its add-ons, which only the engine tests link. Skips what is
 # built already.
 # Usage: build-windows-deps.sh [--engine] [i686|x86_64] [output folder]
@@ -8,6 +9,7 @@
 # Prints nothing but progress; the results are
 #   <out>/<arch>/pcre2/            a prefix for -DPCRE2_ROOT
 #   <out>/<arch>/ctags/ctags.exe   with COPYING and SOURCE beside it
+#   <out>/<arch>/uctags/uctags.exe with COPYING and SOURCE beside it
 #   <out>/<arch>/angelscript/      a prefix for -DANGELSCRIPT_ROOT (with --engine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -145,6 +147,39 @@ build_ctags() {
   mv "$dest/ctags.exe.tmp" "$dest/ctags.exe"
 }
 
+# --- Universal Ctags as uctags.exe ---------------------------------------------------
+uctags_tarball=$root/third_party/universal-ctags/universal-ctags-6.2.20260802.0.tar.gz
+uctags_release=$(basename "$uctags_tarball" .tar.gz)
+
+# Built already when its note names this source.
+have_uctags() { grep -qF "$uctags_release" "$built/uctags/SOURCE" 2>/dev/null; }
+
+build_uctags() {
+  local src=$built/uctags-src dest=$built/uctags commit
+  echo "  Universal Ctags $uctags_release for $triple"
+  rm -rf "$src"
+  mkdir -p "$src"
+  tar -xzf "$uctags_tarball" -C "$src" --strip-components=1
+  # The commit that git archive stamped into the archive. git reads only its first
+  # block, and gzip then dies of SIGPIPE, which pipefail would take for a failure.
+  commit=$(git get-tar-commit-id < <(gzip -dc "$uctags_tarball"))
+  # packcc, a code generator that the build runs, is built with this machine's gcc so
+  # that it runs here. Static, so that uctags.exe runs without MinGW's DLLs.
+  make -C "$src" -f mk_mingw.mak -j "$jobs" CC=$triple-gcc-posix WINDRES=$triple-windres \
+    CC_FOR_PACKCC=gcc LDFLAGS="-s -static" copy_gnulib_heads packcc.exe ctags.exe >>"$log" 2>&1
+  mkdir -p "$dest"
+  rm -f "$dest/SOURCE"
+  cp "$src/ctags.exe" "$dest/uctags.exe"
+  cp "$src/COPYING" "$dest/COPYING"
+  printf '%s\n' \
+    "uctags.exe is Universal Ctags, built for Windows ($triple) with MinGW-w64 from" \
+    "its source as released, $uctags_release.tar.gz: tag p${uctags_release#universal-ctags-}," \
+    "commit $commit of https://github.com/universal-ctags/ctags." \
+    "Tolvane's source holds that archive in third_party/universal-ctags. Its licence, the" \
+    "GNU General Public License version 2, is in COPYING." \
+    >"$dest/SOURCE"
+}
+
 # --- AngelScript: the engine and Debian's add-ons, static ---------------------------
 build_angelscript() {
   local src=$out/src/angelscript
@@ -162,7 +197,9 @@ echo "Windows dependencies for $triple in $built"
 have_sources || fetch_sources
 [ -f "$built/pcre2/include/pcre2.h" ] || build_pcre2
 [ -f "$built/ctags/ctags.exe" ] || build_ctags
+have_uctags || build_uctags
 echo "  ready: PCRE2_ROOT=$built/pcre2 TOLVANE_CTAGS_EXE=$built/ctags/ctags.exe"
+echo "         TOLVANE_UCTAGS_EXE=$built/uctags/uctags.exe"
 if $engine; then
   [ -f "$built/angelscript/lib/libangelscript-addon.a" ] || build_angelscript
   echo "  ready: ANGELSCRIPT_ROOT=$built/angelscript"

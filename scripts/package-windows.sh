@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Packs the Windows release archive <build>/Tolvane-<version>-win32.zip: Tolvane.exe,
-# ctags.exe with its licence and where its source comes from, and a short readme.
-# Usage: package-windows.sh <build folder> <folder of ctags.exe, COPYING and SOURCE>
+# its two tag generators ctags.exe and uctags.exe, each with its licence and where its
+# source comes from, and a short readme.
+# Usage: package-windows.sh <build folder> <dependencies folder>
+#        (the dependencies folder holds ctags/ and uctags/, each with its program,
+#        COPYING and SOURCE, as scripts/build-windows-deps.sh leaves them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "$1")
-ctags=$(realpath "$2")
+deps=$(realpath "$2")
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=Tolvane-$version-win32
@@ -17,17 +20,22 @@ program=$build/app/win32/Tolvane.exe
 if [ -f "$program" ]; then
   cp "$program" "$stage/"
 else
-  echo "package-windows: no Tolvane.exe in $build yet; the archive holds ctags.exe only" >&2
+  echo "package-windows: no Tolvane.exe in $build yet; the archive holds the tag generators only" >&2
 fi
-cp "$ctags/ctags.exe" "$stage/"
+tools=(ctags uctags)
+for tool in "${tools[@]}"; do
+  cp "$deps/$tool/$tool.exe" "$stage/"
+done
 # The build keeps its debugging symbols; the archive does not need them.
 strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$build/CMakeCache.txt")
 "$strip" "$stage"/*.exe
 
 # Windows readers expect CR LF line ends.
 crlf() { sed 's/$/\r/'; }
-crlf <"$ctags/COPYING" >"$stage/ctags-COPYING.txt"
-crlf <"$ctags/SOURCE" >"$stage/ctags-SOURCE.txt"
+for tool in "${tools[@]}"; do
+  crlf <"$deps/$tool/COPYING" >"$stage/$tool-COPYING.txt"
+  crlf <"$deps/$tool/SOURCE" >"$stage/$tool-SOURCE.txt"
+done
 crlf >"$stage/README.txt" <<EOF
 Tolvane $version
 
@@ -43,17 +51,18 @@ Tolvane writes one of two outputs, chosen in the window; every start begins with
 classic one:
 
 - Classic: the registration lines above, as Tolvane has always written them. Tolvane
-  reads the header with ctags.exe, which comes in this archive and must stay in the
-  same folder as Tolvane.exe. ctags.exe is Exuberant Ctags, a separate program under
-  the GNU General Public License version 2: see ctags-COPYING.txt for its licence and
-  ctags-SOURCE.txt for where its source comes from.
+  reads the header with ctags.exe.
 
 - AngelScript 2: registration code for today's AngelScript 2 engine. Tolvane reads
-  the header with Universal Ctags, which does not come in this archive: take a
-  Windows build of Universal Ctags (the Universal Ctags project publishes them), and
-  put its ctags.exe into the folder of Tolvane.exe under the name uctags.exe. When
-  uctags.exe is missing, Tolvane says so when you choose AngelScript 2 and names the
-  file it looks for; the classic output works without it.
+  the header with uctags.exe. Should uctags.exe be missing, Tolvane says so when you
+  choose AngelScript 2 and names the file it looks for; the classic output works
+  without it.
+
+Both tag generators come in this archive and must stay in the same folder as
+Tolvane.exe. They are separate programs under the GNU General Public License
+version 2: ctags.exe is Exuberant Ctags, uctags.exe is Universal Ctags. Each one's
+licence is in its COPYING file (ctags-COPYING.txt, uctags-COPYING.txt), and where
+its source comes from in its SOURCE file (ctags-SOURCE.txt, uctags-SOURCE.txt).
 
 Tolvane writes no files and keeps no settings.
 EOF

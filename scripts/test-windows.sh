@@ -44,8 +44,8 @@ configure_and_build() {
   fi
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" -DBUILD_TESTING="$tests" \
-    -DPCRE2_ROOT="$deps/pcre2" -DTOLVANE_CTAGS_EXE="$deps/ctags/ctags.exe" "${test_options[@]}" \
-    >/dev/null
+    -DPCRE2_ROOT="$deps/pcre2" -DTOLVANE_CTAGS_EXE="$deps/ctags/ctags.exe" \
+    -DTOLVANE_UCTAGS_EXE="$deps/uctags/uctags.exe" "${test_options[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -66,4 +66,4 @@ ctest --test-dir "$test_dir" --output-on-failure -j "$jobs" \
   ${TOLVANE_TEST_REPORTS:+--output-junit "$TOLVANE_TEST_REPORTS/windows.xml"} </dev/null
 
 echo "== Release archive"
-scripts/package-windows.sh build/windows build/windows-deps/i686/ctags
+scripts/package-windows.sh build/windows build/windows-deps/i686

@@ -110,8 +110,9 @@ TEST(CliGolden, PrintsWhatGenerateWrites) {
 // engine tests; in a cross build that one comes from the build machine, so the text is
 // the same on every platform.
 TEST(CliGolden, WritesTheAs2FilesTheEngineTestsRun) {
-  for (const char* fixture : {"values", "refs", "scopes", "leftout", "members", "names", "reading",
-                              "elsewhere", "overloads"}) {
+  const std::vector<std::string> fixtures = BuiltAs2Fixtures();
+  ASSERT_FALSE(fixtures.empty());
+  for (const std::string& fixture : fixtures) {
     SCOPED_TRACE(fixture);
     std::string header = BuildPath(TOLVANE_AS2_FIXTURE_DIR) + "/" + fixture + ".h";
     CapturedRun run = RunCli({"--target=as2", "--lf", header});

@@ -22,14 +22,16 @@ std::string Golden(const std::string& name) {
 }
 
 // The golden files hold LF; the window writes CR LF in its place.
-std::string GoldenWithCrLf(const std::string& name) {
+std::string WithCrLf(const std::string& text) {
   std::string out;
-  for (char c : Golden(name)) {
+  for (char c : text) {
     if (c == '\n') out.push_back('\r');
     out.push_back(c);
   }
   return out;
 }
+
+std::string GoldenWithCrLf(const std::string& name) { return WithCrLf(Golden(name)); }
 
 // The last three items of the system menu with either target chosen.
 const std::vector<std::string> kClassicChecked = {"-", "(*) Classic registration &lines #4112",
@@ -249,6 +251,24 @@ TEST_F(MainDialogTargetTest, ChoosingTheCheckedTargetAgainKeepsTicksAndEdits) {
   EXPECT_EQ(TreeDump(), before);
   EXPECT_EQ(Label(Root()), "Patch");
 }
+
+#ifdef TOLVANE_AS2_BUILT_DIR
+// Every engine fixture, dropped under AngelScript 2, generates the file the build wrote
+// for the engine tests, with CR LF for its LF. In a cross build that file comes from the
+// build machine's tolvane-cli and Universal Ctags, this window's from uctags.exe.
+TEST_F(MainDialogTargetTest, As2GeneratesTheFilesTheEngineTestsRun) {
+  Choose(IDM_TARGET_AS2);
+  const std::vector<std::string> fixtures = BuiltAs2Fixtures();
+  ASSERT_FALSE(fixtures.empty());
+  for (const std::string& fixture : fixtures) {
+    SCOPED_TRACE(fixture);
+    Drop({BuildPath(TOLVANE_AS2_FIXTURE_DIR) + "/" + fixture + ".h"});
+    Command(IDC_GENERATE);
+    EXPECT_EQ(Output(),
+              WithCrLf(ReadFile(BuildPath(TOLVANE_AS2_BUILT_DIR) + "/" + fixture + "_as2.cpp")));
+  }
+}
+#endif
 
 // A window whose Universal Ctags is not where it looks.
 class MainDialogMissingUctagsTest : public MainDialogTargetTest {

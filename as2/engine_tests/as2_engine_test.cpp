@@ -9,15 +9,10 @@
 #include "as2/engine_tests/engine_host.h"
 #include "process/test_support.h"
 
-int RegisterValues(asIScriptEngine* engine);
-int RegisterRefs(asIScriptEngine* engine);
-int RegisterScopes(asIScriptEngine* engine);
-int RegisterLeftout(asIScriptEngine* engine);
-int RegisterMembers(asIScriptEngine* engine);
-int RegisterNames(asIScriptEngine* engine);
-int RegisterReading(asIScriptEngine* engine);
-int RegisterElsewhere(asIScriptEngine* engine);
-int RegisterOverloads(asIScriptEngine* engine);
+// TOLVANE_AS2_SCRIPTED holds X(stem, Stem) for every fixture with a script.
+#define X(stem, Stem) int Register##Stem(asIScriptEngine* engine);
+TOLVANE_AS2_SCRIPTED
+#undef X
 int RegisterNothing(asIScriptEngine* engine);
 
 namespace tolvane {
@@ -26,6 +21,12 @@ namespace {
 struct As2Fixture {
   const char* name;
   int (*registerFunction)(asIScriptEngine*);
+};
+
+const As2Fixture kScripted[] = {
+#define X(stem, Stem) {#stem, Register##Stem},
+    TOLVANE_AS2_SCRIPTED
+#undef X
 };
 
 class As2Engine : public testing::TestWithParam<As2Fixture> {};
@@ -41,12 +42,7 @@ TEST_P(As2Engine, RegistersAndRunsTheFixtureScript) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, As2Engine,
-    testing::Values(As2Fixture{"values", RegisterValues}, As2Fixture{"refs", RegisterRefs},
-                    As2Fixture{"scopes", RegisterScopes}, As2Fixture{"leftout", RegisterLeftout},
-                    As2Fixture{"members", RegisterMembers}, As2Fixture{"names", RegisterNames},
-                    As2Fixture{"reading", RegisterReading},
-                    As2Fixture{"elsewhere", RegisterElsewhere},
-                    As2Fixture{"overloads", RegisterOverloads}),
+    testing::ValuesIn(kScripted),
     [](const testing::TestParamInfo<As2Fixture>& info) { return std::string(info.param.name); });
 
 TEST(As2Engine, AHeaderWithNothingToRegisterGivesAFunctionThatRegistersNothing) {
