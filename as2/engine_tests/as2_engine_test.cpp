@@ -40,10 +40,10 @@ TEST_P(As2Engine, RegistersAndRunsTheFixtureScript) {
   EXPECT_TRUE(host.problems().empty()) << testing::PrintToString(host.problems());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, As2Engine,
-    testing::ValuesIn(kScripted),
-    [](const testing::TestParamInfo<As2Fixture>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fixtures, As2Engine, testing::ValuesIn(kScripted),
+                         [](const testing::TestParamInfo<As2Fixture>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(As2Engine, AHeaderWithNothingToRegisterGivesAFunctionThatRegistersNothing) {
   EngineHost host;
