@@ -1,5 +1,6 @@
 #include "as2/plan_types.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,15 @@ bool IsIntSized(const std::string& underlying) {
   if (underlying.empty()) return true;
   const ScriptTypeRow* row = FindScriptType(ParseCppType(underlying).m_name);
   return row && row->m_size == 4 && row->m_register == RegisterClass::kInteger;
+}
+
+// Whether "~Name" alone would not find the class: after "~" a typedef's name is found only
+// when qualified, and a data member named as its class hides the class from it (clang
+// refuses "p->~function()" where class function has a data member function).
+bool DestructorNeedsScope(const CppClass& cls) {
+  return cls.m_typedefName ||
+         std::any_of(cls.m_variables.begin(), cls.m_variables.end(),
+                     [&](const CppVariable& member) { return member.m_name == cls.m_name; });
 }
 
 void LeaveOut(BindingPlan* plan, const std::string& what, const std::string& reason) {
@@ -56,9 +66,8 @@ void DecideClasses(const HeaderModel& model, BindingPlan* plan, RegisteredTypes*
     registered.m_cppName = cls.QualifiedName();
     registered.m_scriptName = cls.m_name;
     registered.m_namespace = cls.m_scope;
-    // After "~" a typedef's name is found only when qualified.
     registered.m_destructor =
-        cls.m_typedefName ? registered.m_cppName + "::~" + cls.m_name : "~" + cls.m_name;
+        DestructorNeedsScope(cls) ? registered.m_cppName + "::~" + cls.m_name : "~" + cls.m_name;
     registered.m_kind = decision.m_kind;
     registered.m_kindReason = decision.m_reason;
     if (decision.m_kind == ObjectKind::kValue) registered.m_unshown = unshown.Of(cls);
