@@ -142,7 +142,7 @@ build_ctags() {
     "ctags.exe is Exuberant Ctags, built for Windows ($triple) with MinGW-w64 from" \
     "Debian's source package exuberant-ctags, version $(version exuberant-ctags)" \
     "(bookworm, main), with Debian's patches applied. Its licence, the GNU General" \
-    "Public License version 2, is in COPYING; the source is in Debian's archive." \
+    "Public License version 2, is in ctags-COPYING.txt; the source is in Debian's archive." \
     >"$dest/SOURCE"
   mv "$dest/ctags.exe.tmp" "$dest/ctags.exe"
 }
@@ -176,7 +176,7 @@ build_uctags() {
     "its source as released, $uctags_release.tar.gz: tag p${uctags_release#universal-ctags-}," \
     "commit $commit of https://github.com/universal-ctags/ctags." \
     "Tolvane's source holds that archive in third_party/universal-ctags. Its licence, the" \
-    "GNU General Public License version 2, is in COPYING." \
+    "GNU General Public License version 2, is in uctags-COPYING.txt." \
     >"$dest/SOURCE"
 }
 
