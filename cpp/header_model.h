@@ -33,6 +33,7 @@ struct CppFunction {
   bool m_explicit = false;
   bool m_deprecated = false;  // [[deprecated]], or a macro that stands for it
   size_t m_line = 0;  // where the header declares it
+  size_t m_header = 0;  // which header of a set declares it: its place in the set
   // Compiler: m_returnType and m_signature with every type canonical (typedefs
   // resolved, names qualified in full: "(const sf::Vector2<float> & offset)"), where
   // that differs from the header's spelling.
@@ -47,6 +48,7 @@ struct CppVariable {
   Access m_access = Access::kPublic;
   bool m_static = false;
   size_t m_line = 0;  // where the header declares it
+  size_t m_header = 0;  // which header of a set declares it: its place in the set
   std::string m_canonicalType;  // compiler: m_type canonical, where that differs
   // Compiler: where a data member lies, in bits from the start of its class's object,
   // as the compiler lays it out (offsetof times 8 for a member that is no bit-field).
@@ -62,6 +64,7 @@ struct CppEnum {
   bool m_scoped = false;         // "enum class"
   Access m_access = Access::kPublic;
   std::vector<std::string> m_enumerators;
+  size_t m_header = 0;  // which header of a set declares it: its place in the set
   // Compiler: each enumerator's value, in the order of m_enumerators. A value of an
   // unsigned type above the largest long long keeps its 64 bits (it reads negative).
   std::vector<long long> m_values;
@@ -105,6 +108,7 @@ struct CppClass {
   bool m_layoutUnknown = false;
   size_t m_line = 0;  // the lines of the header its body spans; 0 when unknown
   size_t m_end = 0;
+  size_t m_header = 0;  // which header of a set declares it: its place in the set
   // Compiler: sizeof and alignof, in bytes; 0 for templates and when unknown.
   size_t m_size = 0;
   size_t m_alignment = 0;
@@ -134,6 +138,7 @@ struct CppSetAside {
   std::string m_owner;   // the class, enum or namespace it belongs to, qualified
   std::string m_reason;
   Access m_access = Access::kPublic;
+  size_t m_header = 0;  // which header of a set declares it: its place in the set
 };
 
 struct HeaderModel {
@@ -177,6 +182,12 @@ struct HeaderModel {
 // names are set aside. A class or enum defined in several branches of #if keeps the
 // members every definition declares alike, and sets the others aside.
 HeaderModel ReadHeaderModel(std::string_view output);
+
+// ReadHeaderModel for a set of headers read in one run, given in |headerPaths| in the
+// order the generator read them: each declaration's m_header is the place of the header
+// its tag line's file column names. The types of every header are known to all, and
+// each class comes after its bases and the class it is nested in.
+HeaderModel ReadHeaderSetModel(std::string_view output, const std::vector<std::string>& headerPaths);
 
 // "geo::Point" from scope "geo" and name "Point"; the name alone at global scope.
 std::string QualifiedName(const std::string& scope, const std::string& name);

@@ -29,6 +29,13 @@ struct PreprocessorOptions {
 std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath,
                                                  const PreprocessorOptions& preprocessor = {});
 
+// The same for a set of headers read in one run: the macros every header uses, each once
+// in the order first found, then the user's defines, then the headers in |headerPaths|'
+// order. What one header's macros stand for is what they stand for in the others too, as
+// in a file that includes them all.
+std::vector<std::string> UniversalCtagsArguments(const std::vector<std::string>& headerPaths,
+                                                 const PreprocessorOptions& preprocessor);
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_CPP_UNIVERSAL_CTAGS_H_

@@ -115,6 +115,7 @@ std::optional<UniversalTagLine> ParseUniversalTagLine(std::string_view line) {
   UniversalTagLine tag;
   tag.m_name = UnescapeTagText(line.substr(0, tab));
   size_t address = line.find_last_of('\t', fields - 3) + 1;
+  tag.m_file = UnescapeTagText(line.substr(tab + 1, address - 1 - (tab + 1)));
   tag.m_line = LineNumber(line.substr(address, fields - 2 - address));
   while (fields < line.size()) {
     size_t start = fields + 1;  // past the tab

@@ -12,6 +12,7 @@ namespace tolvane {
 // escapes of the tag name and the field values undone. Fields the line lacks are empty.
 struct UniversalTagLine {
   std::string m_name;        // "Length", "operator +=", "~Point"
+  std::string m_file;        // the file column: the header as the generator was given it
   std::string m_kind;        // "class", "struct", "prototype", "member", "enumerator", ...
   std::string m_scopeKind;   // "class", "struct", "union", "namespace" or "enum"; empty at file scope
   std::string m_scope;       // "geo::Point"
