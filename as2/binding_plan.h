@@ -156,12 +156,14 @@ struct PlanEntry {
   // Where the file registers it: everywhere, unless the sizes of platform types make its
   // script declaration clash with that of an entry before it, registered there instead.
   PlatformSet m_platforms = PlatformSet::Everywhere();
+  size_t m_header = 0;  // the set's header of the declaration it was planned for
 };
 
 // Something public of the header that is not registered, and why.
 struct LeftOutEntry {
   std::string m_what;    // "geo::Point::Set(int (*)(int), char *)"
   std::string m_reason;  // "parameter 1 is a function pointer"
+  size_t m_header = 0;   // the set's header of the declaration it was planned for
 };
 
 struct BindingPlan {
@@ -169,7 +171,10 @@ struct BindingPlan {
   ClassPlan& ClassOf(ClassId id) { return m_classes[id.Index()]; }
   const EnumPlan& EnumOf(EnumId id) const { return m_enums[id.Index()]; }
 
-  std::string m_headerName;  // the header's file name: "garden.h"
+  std::string m_headerName;  // the header's file name: "garden.h"; a set's name: "SFML"
+  // A set of headers: each as the file includes it ("<SFML/Audio/Music.hpp>"), in the
+  // set's order, which the declarations' m_header count in. Empty for one header.
+  std::vector<std::string> m_setIncludes;
   std::vector<ClassPlan> m_classes;
   std::vector<EnumPlan> m_enums;
   std::vector<PlanEntry> m_entries;  // in tree order: classes and their members, enums, functions

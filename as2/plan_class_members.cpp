@@ -400,7 +400,7 @@ class ClassMemberPlanner {
   // Adds |entry| to class |id|'s entries, unless no calling convention can call it.
   void AddMember(ClassId id, PlanEntry entry) {
     if (ChooseCallingConvention(m_state, &entry))
-      m_state.m_classEntries[id.Index()].push_back(std::move(entry));
+      m_state.Add(m_state.m_classEntries[id.Index()], std::move(entry));
   }
 
   PlanningState& m_state;
@@ -416,11 +416,15 @@ void PlanClassMembers(PlanningState& state) {
     // large entries are not moved as the list grows.
     const CppClass& cls = *state.m_classOf[i];
     state.m_classEntries[i].reserve(cls.m_variables.size() + cls.m_functions.size() + 4);
+    state.m_header = cls.m_header;
     planner.PlanClass(ClassId{static_cast<int>(i)});
   }
   // Every class is headed by its own entry before any is planned: a class's cast down
   // to a derived class declared before it joins its list from the derived class.
-  for (size_t i = 0; i < count; ++i) planner.PlanMembers(ClassId{static_cast<int>(i)});
+  for (size_t i = 0; i < count; ++i) {
+    state.m_header = state.m_classOf[i]->m_header;
+    planner.PlanMembers(ClassId{static_cast<int>(i)});
+  }
 }
 
 }  // namespace tolvane
