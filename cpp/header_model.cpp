@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "cpp/base_clause.h"
 #include "cpp/cpp_declaration.h"
 #include "cpp/definition_branches.h"
 #include "cpp/header_set.h"
@@ -82,6 +83,7 @@ class ModelBuilder {
   HeaderModel Take() {
     m_branches.Reconcile(&m_model);
     m_unnamed.SetAsideTheRest(&m_model);
+    ReadBaseAccesses(&m_model, m_classFiles);
     return std::move(m_model);
   }
 
@@ -103,8 +105,10 @@ class ModelBuilder {
     m_branches.AddDefinition(name, m_header, tag.m_line, tag.m_end);
     // A class declared twice (a forward declaration is no tag; a redefinition in
     // another preprocessor branch is) keeps its first tag.
-    if (m_model.m_classIndex.emplace(name, m_model.m_classes.size()).second)
+    if (m_model.m_classIndex.emplace(name, m_model.m_classes.size()).second) {
+      m_classFiles.emplace(name, tag.m_file);
       m_model.m_classes.push_back(std::move(cls));
+    }
   }
 
   CppFunction MakeFunction(const UniversalTagLine& tag) {
@@ -194,6 +198,7 @@ class ModelBuilder {
 
   HeaderModel m_model;
   size_t m_header = 0;
+  std::unordered_map<std::string, std::string> m_classFiles;  // by qualified name
   DefinitionBranches m_branches;
   UnnamedTypes m_unnamed;
   // OverloadTypes by signature: a header repeats its parameter lists from class to class.

@@ -100,6 +100,8 @@ struct CppClass {
   bool m_typedefName = false;   // a typedef's name: "typedef struct { ... } Pod;"
   Access m_access = Access::kPublic;  // within its enclosing class
   std::vector<std::string> m_bases;    // as the header names them
+  // How each of m_bases is inherited, in their order; empty when unknown.
+  std::vector<Access> m_baseAccess;
   std::vector<CppVariable> m_variables;  // data members in header order
   std::vector<CppFunction> m_functions;  // member functions in header order
   std::vector<CppUsing> m_usings;        // using-declarations of base members
@@ -118,6 +120,10 @@ struct CppClass {
   bool m_deprecated = false;  // compiler
 
   std::string QualifiedName() const;
+  // Whether base |index| is inherited publicly; unknown counts as public.
+  bool InheritsPublicly(size_t index) const {
+    return index >= m_baseAccess.size() || m_baseAccess[index] == Access::kPublic;
+  }
 };
 
 struct CppTypedef {
