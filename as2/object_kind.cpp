@@ -174,9 +174,12 @@ ObjectKindDecision DecideObjectKind(const HeaderModel& model, const CppClass& cl
 
 const char* DescribeObjectKind(ObjectKind kind) {
   switch (kind) {
-    case ObjectKind::kValue: return "value type";
-    case ObjectKind::kCountedReference: return "reference type, counted";
-    case ObjectKind::kUncountedReference: return "reference type, not counted";
+    case ObjectKind::kValue:
+      return "value type";
+    case ObjectKind::kCountedReference:
+      return "reference type, counted";
+    case ObjectKind::kUncountedReference:
+      return "reference type, not counted";
   }
   return "";
 }

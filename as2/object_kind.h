@@ -17,7 +17,7 @@ enum class ObjectKind {
 struct ObjectKindDecision {
   bool m_registered = false;  // false: the class is left out for m_reason
   ObjectKind m_kind = ObjectKind::kValue;
-  std::string m_reason;       // why this kind, or why it is left out
+  std::string m_reason;  // why this kind, or why it is left out
 };
 
 // Decides from what the header shows: a class with public AddRef() and Release() is

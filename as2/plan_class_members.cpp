@@ -49,8 +49,8 @@ class HiddenNames {
       if (cls->QualifiedName() == member.m_scope) return "";
       const CppUsing* taken = TakenByUsing(*cls, member.m_name);
       if (taken && taken->m_access != Access::kPublic)
-        return std::string(taken->m_access == Access::kPrivate ? "private" : "protected") +
-               " in " + cls->QualifiedName() + ", whose using-declaration takes it from its base";
+        return std::string(taken->m_access == Access::kPrivate ? "private" : "protected") + " in " +
+               cls->QualifiedName() + ", whose using-declaration takes it from its base";
     }
     return "";
   }
@@ -253,8 +253,8 @@ class ClassMemberPlanner {
       bool inherited = function->m_scope != plan.m_cppName;
       std::string notPublic = hidden.NotPublicReason(*function);
       if (!notPublic.empty()) {
-        m_state.LeaveOut(
-            QualifiedName(plan.m_cppName, function->m_name) + function->m_signature, notPublic);
+        m_state.LeaveOut(QualifiedName(plan.m_cppName, function->m_name) + function->m_signature,
+                         notPublic);
         continue;
       }
       if (hidden.Hides(*function)) continue;

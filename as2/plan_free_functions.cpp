@@ -57,7 +57,8 @@ class FreeDeclarationPlanner {
     entry.m_call.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
     entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
     CopySignatureToEntry(m_state, signature, function, &entry);
-    if (ChooseCallingConvention(m_state, &entry)) m_state.Add(m_state.m_freeEntries, std::move(entry));
+    if (ChooseCallingConvention(m_state, &entry))
+      m_state.Add(m_state.m_freeEntries, std::move(entry));
   }
 
   void PlanVariable(const CppVariable& variable) {

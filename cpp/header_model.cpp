@@ -7,8 +7,8 @@
 #include "cpp/cpp_declaration.h"
 #include "cpp/definition_branches.h"
 #include "cpp/header_set.h"
-#include "cpp/unnamed_types.h"
 #include "cpp/universal_tag_line.h"
+#include "cpp/unnamed_types.h"
 
 namespace tolvane {
 

@@ -29,18 +29,12 @@ TEST(HeaderOfTags, TakesEachNewColumnForTheNextHeaderItNames) {
        {"/src/set/a.h", "./set/b.h"},
        {"Z:/src/set/a.h", "Z:\\src\\set\\b.h"},
        {0, 1}},
-      {"no whole path: the file name",
-       {"lib/a.h", "lib/b.h"},
-       {"C:/elsewhere/b.h"},
-       {1}},
+      {"no whole path: the file name", {"lib/a.h", "lib/b.h"}, {"C:/elsewhere/b.h"}, {1}},
       {"a column naming no header stays with the current one",
        {"a.h", "b.h"},
        {"a.h", "zzz.h", "b.h"},
        {0, 0, 1}},
-      {"the end of a name is no file name: 'xa.h' is not 'a.h'",
-       {"xa.h", "a.h"},
-       {"a.h"},
-       {1}},
+      {"the end of a name is no file name: 'xa.h' is not 'a.h'", {"xa.h", "a.h"}, {"a.h"}, {1}},
   };
   for (const ColumnsCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,7 +64,8 @@ std::string Line(const std::string& name, const std::string& file, int line,
 // both.h: "struct Base" again, lines 2 to 4, alike: one class of two headers.
 const std::string kSet =
     Line("Derived", "derived.h", 2, "kind:class\tnamespace:kit\tinherits:Base\tend:2") +
-    Line("d", "derived.h", 2, "kind:member\tclass:kit::Derived\ttyperef:typename:int\taccess:public") +
+    Line("d", "derived.h", 2,
+         "kind:member\tclass:kit::Derived\ttyperef:typename:int\taccess:public") +
     Line("side", "derived.h", 2,
          "kind:member\tclass:kit::Derived\ttyperef:typename:Side\taccess:public") +
     Line("Base", "base.h", 2, "kind:struct\tnamespace:kit\tend:4") +
@@ -108,10 +103,9 @@ TEST(ReadHeaderSetModel, SetsAsideWhatTheHeadersDefineDifferently) {
 }
 
 TEST(PutBasesFirst, KeepsAnOrderThatHoldsAndEndsAtAClassThatReachesItself) {
-  HeaderModel model = ReadHeaderModel(
-      Line("A", "t.h", 1, "kind:class\tinherits:B\tend:1") +
-      Line("B", "t.h", 2, "kind:class\tinherits:A\tend:2") +
-      Line("C", "t.h", 3, "kind:class\tend:3"));
+  HeaderModel model = ReadHeaderModel(Line("A", "t.h", 1, "kind:class\tinherits:B\tend:1") +
+                                      Line("B", "t.h", 2, "kind:class\tinherits:A\tend:2") +
+                                      Line("C", "t.h", 3, "kind:class\tend:3"));
   PutBasesFirst(&model);
   ASSERT_EQ(model.m_classes.size(), 3u);
   EXPECT_EQ(model.m_classes[0].m_name, "B");

@@ -39,8 +39,8 @@ std::string UniversalCtagsPath() { return ToolPathBesideProgram(kUniversalCtagsN
 
 std::string UniversalCtagsMissingText(const std::string& expectedPath) {
   return "The AngelScript 2 target needs Universal Ctags, which was not found at\n  " +
-         expectedPath +
-         "\nPut a Universal Ctags program there under the name " + kUniversalCtagsName +
+         expectedPath + "\nPut a Universal Ctags program there under the name " +
+         kUniversalCtagsName +
 #ifdef _WIN32
          " (Tolvane's release archive holds it: take it from there again).\n";
 #else

@@ -20,9 +20,9 @@ struct PreprocessorOptions {
 };
 
 // Universal Ctags' arguments for one header: no option files, C++ whatever the file's
-// extension, declarations and prototypes (using-declarations among them) with their type, access, signature, scope,
-// properties, template, base-class and end-line fields, in header order, one tag a line on
-// standard output, addresses as line numbers. Then "-DNAME=" for each export or attribute
+// extension, declarations and prototypes (using-declarations among them) with their type, access,
+// signature, scope, properties, template, base-class and end-line fields, in header order, one tag
+// a line on standard output, addresses as line numbers. Then "-DNAME=" for each export or attribute
 // macro the header uses (FindAttributeMacros; "-DNAME=[[deprecated]]" for one that may
 // mark a declaration deprecated), then "-D" and each of the user's defines,
 // which come later and so win. Then the header, as HeaderArgument gives it.

@@ -83,15 +83,32 @@ std::string UnescapeTagText(std::string_view text) {
     char next = text[i + 1];
     const char* simple = nullptr;
     switch (next) {
-      case '\\': simple = "\\"; break;
-      case 't': simple = "\t"; break;
-      case 'r': simple = "\r"; break;
-      case 'n': simple = "\n"; break;
-      case 'a': simple = "\a"; break;
-      case 'b': simple = "\b"; break;
-      case 'v': simple = "\v"; break;
-      case 'f': simple = "\f"; break;
-      default: break;
+      case '\\':
+        simple = "\\";
+        break;
+      case 't':
+        simple = "\t";
+        break;
+      case 'r':
+        simple = "\r";
+        break;
+      case 'n':
+        simple = "\n";
+        break;
+      case 'a':
+        simple = "\a";
+        break;
+      case 'b':
+        simple = "\b";
+        break;
+      case 'v':
+        simple = "\v";
+        break;
+      case 'f':
+        simple = "\f";
+        break;
+      default:
+        break;
     }
     if (simple) {
       out.push_back(*simple);

@@ -84,8 +84,8 @@ bool UnnamedTypes::Name(const UniversalTagLine& tag, size_t header, HeaderModel*
   cls.m_struct = kind == "struct";
   cls.m_union = kind == "union";
   cls.m_typedefName = true;
-  cls.m_scopeIsClass = tag.m_scopeKind == "class" || tag.m_scopeKind == "struct" ||
-                       tag.m_scopeKind == "union";
+  cls.m_scopeIsClass =
+      tag.m_scopeKind == "class" || tag.m_scopeKind == "struct" || tag.m_scopeKind == "union";
   cls.m_access = ReadAccess(tag.m_access);
   cls.m_header = header;
   for (CppVariable& variable : members.m_variables) variable.m_scope = name;
@@ -115,9 +115,9 @@ void UnnamedTypes::SetAsideTheRest(HeaderModel* model) const {
       model->m_setAside.push_back({QualifiedName(Readable(scope, members.m_kind), variable.m_name),
                                    owner, reason, variable.m_access, variable.m_header});
     for (const CppFunction& function : members.m_functions)
-      model->m_setAside.push_back({QualifiedName(Readable(scope, members.m_kind), function.m_name) +
-                                       function.m_signature,
-                                   owner, reason, function.m_access, function.m_header});
+      model->m_setAside.push_back(
+          {QualifiedName(Readable(scope, members.m_kind), function.m_name) + function.m_signature,
+           owner, reason, function.m_access, function.m_header});
   }
 }
 

@@ -11,7 +11,9 @@
 
 namespace tolvane {
 
-ToolPaths ToolPaths::BesideProgram() { return ToolPaths{ExuberantCtagsPath(), UniversalCtagsPath()}; }
+ToolPaths ToolPaths::BesideProgram() {
+  return ToolPaths{ExuberantCtagsPath(), UniversalCtagsPath()};
+}
 
 HeaderSession::HeaderSession(Target target, PreprocessorOptions preprocessor)
     : m_target(target), m_preprocessor(std::move(preprocessor)) {}
@@ -28,9 +30,9 @@ std::vector<std::string> HeaderSession::ToolArguments(const std::string& headerP
 ToolOutput HeaderSession::Load(BindingTree& tree, const std::string& toolPath,
                                const std::string& headerPath) {
   if (m_target == Target::kClassic) return tolvane::Load(tree, toolPath, headerPath);
-  ToolOutput result =
-      LoadPlan(tree, toolPath, ToolArguments(headerPath),
-               [&headerPath](std::string_view output) { return ReadBindingPlan(output, headerPath); });
+  ToolOutput result = LoadPlan(
+      tree, toolPath, ToolArguments(headerPath),
+      [&headerPath](std::string_view output) { return ReadBindingPlan(output, headerPath); });
   if (result == ToolOutput::kCaptured)
     m_include = IncludeFromFolders(headerPath, m_preprocessor.m_includeFolders);
   return result;
@@ -38,11 +40,11 @@ ToolOutput HeaderSession::Load(BindingTree& tree, const std::string& toolPath,
 
 ToolOutput HeaderSession::LoadSet(BindingTree& tree, const std::string& toolPath,
                                   const HeaderSet& set) {
-  ToolOutput result = LoadPlan(
-      tree, toolPath, UniversalCtagsArguments(set.m_paths, m_preprocessor),
-      [&set](std::string_view output) {
-        return ReadSetBindingPlan(output, set.m_paths, set.m_includes, set.m_name);
-      });
+  ToolOutput result =
+      LoadPlan(tree, toolPath, UniversalCtagsArguments(set.m_paths, m_preprocessor),
+               [&set](std::string_view output) {
+                 return ReadSetBindingPlan(output, set.m_paths, set.m_includes, set.m_name);
+               });
   if (result == ToolOutput::kCaptured) m_include.clear();
   return result;
 }

@@ -13,7 +13,7 @@ namespace tolvane {
 struct HeaderSet {
   std::vector<std::string> m_paths;     // in the set's order, each as it was named or found
   std::vector<std::string> m_includes;  // how the file includes each (IncludeText)
-  std::string m_name;                   // the first path's last part: "SFML" of "/usr/include/SFML/"
+  std::string m_name;  // the first path's last part: "SFML" of "/usr/include/SFML/"
 };
 
 // The set |paths| name, their headers included as IncludeText says.

@@ -23,7 +23,8 @@ TEST(IncludeText, IncludesAHeaderAsACompilerFindsIt) {
       {"/usr/include/SFML/Audio/Music.hpp", {"/usr/include"}, "<SFML/Audio/Music.hpp>"},
       {"/usr/include/SFML/Audio/Music.hpp", {"/usr/include/"}, "<SFML/Audio/Music.hpp>"},
       // The first folder that holds it, as a compiler searches them.
-      {"/usr/include/SFML/Audio.hpp", {"/opt", "/usr/include", "/usr/include/SFML"},
+      {"/usr/include/SFML/Audio.hpp",
+       {"/opt", "/usr/include", "/usr/include/SFML"},
        "<SFML/Audio.hpp>"},
       {"/usr/include/box2d/../box2d/b2_body.h", {"/usr/include"}, "<box2d/b2_body.h>"},
       // A folder beside it, whose name starts alike, does not hold it.
@@ -64,13 +65,13 @@ TEST_F(FindHeaderSetTest, TakesTheHeadersOfFoldersInPathOrderEachFileOnce) {
   std::error_code noLinks;
   fs::create_directory_symlink(m_root / "lib", m_root / "lib" / "sub" / "loop", noLinks);
   fs::create_symlink(m_root / "lib" / "a.h", m_root / "lib" / "sub" / "z.h", noLinks);
-  HeaderSet set = FindHeaderSet({Path("other/e.h"), Path("lib"), Path("lib/a.h")},
-                                {m_root.string()});
+  HeaderSet set =
+      FindHeaderSet({Path("other/e.h"), Path("lib"), Path("lib/a.h")}, {m_root.string()});
   std::vector<std::string> expected = {Path("other/e.h"), Path("lib/a.h"), Path("lib/b.hpp"),
                                        Path("lib/sub/c.hxx"), Path("lib/sub/d.hh")};
   EXPECT_EQ(set.m_paths, expected);
-  std::vector<std::string> includes = {"<other/e.h>", "<lib/a.h>", "<lib/b.hpp>",
-                                       "<lib/sub/c.hxx>", "<lib/sub/d.hh>"};
+  std::vector<std::string> includes = {"<other/e.h>", "<lib/a.h>", "<lib/b.hpp>", "<lib/sub/c.hxx>",
+                                       "<lib/sub/d.hh>"};
   EXPECT_EQ(set.m_includes, includes);
   EXPECT_EQ(set.m_name, "e.h");
   EXPECT_TRUE(IsFolder(Path("lib")));

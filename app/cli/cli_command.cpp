@@ -104,8 +104,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   bool set = options.m_target == Target::kAs2 &&
              (options.m_paths.size() > 1 || IsFolder(options.m_paths.front()));
   if (set && !options.m_include.empty()) {
-    err << kProgram << "--include names the include of one header, not of a folder's\n"
-        << kTryHelp;
+    err << kProgram << "--include names the include of one header, not of a folder's\n" << kTryHelp;
     return kExitUsage;
   }
   for (const std::string& path : options.m_paths) {
@@ -120,8 +119,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   if (set) {
     headers = FindHeaderSet(options.m_paths, options.m_preprocessor.m_includeFolders);
     if (headers.m_paths.empty()) {
-      err << kProgram << "no header (.h, .hh, .hpp, .hxx) in '" << options.m_paths.front()
-          << "'\n";
+      err << kProgram << "no header (.h, .hh, .hpp, .hxx) in '" << options.m_paths.front() << "'\n";
       return kExitHeaderUnreadable;
     }
   }

@@ -202,7 +202,7 @@ class ArgumentReader {
   size_t m_next = 0;
   ParsedArguments m_parsed;
   bool m_optionsEnded = false;
-  bool m_stopped = false;     // --help or --version: what follows is not read
+  bool m_stopped = false;  // --help or --version: what follows is not read
 };
 
 }  // namespace

@@ -11,8 +11,9 @@ namespace tolvane {
 // Shows parsed options in failure messages.
 void PrintTo(const CliOptions& o, std::ostream* os) {
   *os << "{help=" << o.m_help << " version=" << o.m_version << " list=" << o.m_list
-      << " lf=" << o.m_lfLineEnds << " ctags='" << o.m_toolPath << "' target=" << TargetName(o.m_target)
-      << " function='" << o.m_functionName << "' include='" << o.m_include << "' unticks=[";
+      << " lf=" << o.m_lfLineEnds << " ctags='" << o.m_toolPath
+      << "' target=" << TargetName(o.m_target) << " function='" << o.m_functionName << "' include='"
+      << o.m_include << "' unticks=[";
   for (const std::string& name : o.m_unticks) *os << "'" << name << "' ";
   *os << "] defines=[";
   for (const std::string& define : o.m_preprocessor.m_defines) *os << "'" << define << "' ";
@@ -132,14 +133,15 @@ TEST(ParseArguments, AcceptsGnuStyleOptions) {
       {{"--target=as2", "-D", "API", "-DDEP=", "--define=WIDE=unsigned long", "-I", "inc",
         "--include-dir=../x y", "a.h"},
        Preprocessor(As2(Header("a.h")), {"API", "DEP=", "WIDE=unsigned long"}, {"inc", "../x y"})},
-      {{"-DA=\"s p\"", "--target", "as2", "a.h"},
-       Preprocessor(As2(Header("a.h")), {"A=\"s p\""})},
-      {{"-o", "out.cpp", "a.h"}, [] {
+      {{"-DA=\"s p\"", "--target", "as2", "a.h"}, Preprocessor(As2(Header("a.h")), {"A=\"s p\""})},
+      {{"-o", "out.cpp", "a.h"},
+       [] {
          CliOptions options = Header("a.h");
          options.m_outputPath = "out.cpp";
          return options;
        }()},
-      {{"--function", "_x9", "a.h"}, [] {
+      {{"--function", "_x9", "a.h"},
+       [] {
          CliOptions options = Header("a.h");
          options.m_functionName = "_x9";
          return options;
