@@ -67,9 +67,10 @@ TEST_F(FindHeaderSetTest, TakesTheHeadersOfFoldersInPathOrderEachFileOnce) {
   fs::create_symlink(m_root / "lib" / "a.h", m_root / "lib" / "sub" / "z.h", noLinks);
   HeaderSet set =
       FindHeaderSet({Path("other/e.h"), Path("lib"), Path("lib/a.h")}, {m_root.string()});
-  std::vector<std::string> expected = {Path("other/e.h"), Path("lib/a.h"), Path("lib/b.hpp"),
-                                       Path("lib/sub/c.hxx"), Path("lib/sub/d.hh")};
-  EXPECT_EQ(set.m_paths, expected);
+  // Compared as paths: the folder's own separator joins what the walk finds.
+  std::vector<fs::path> expected = {Path("other/e.h"), Path("lib/a.h"), Path("lib/b.hpp"),
+                                    Path("lib/sub/c.hxx"), Path("lib/sub/d.hh")};
+  EXPECT_EQ(std::vector<fs::path>(set.m_paths.begin(), set.m_paths.end()), expected);
   std::vector<std::string> includes = {"<other/e.h>", "<lib/a.h>", "<lib/b.hpp>", "<lib/sub/c.hxx>",
                                        "<lib/sub/d.hh>"};
   EXPECT_EQ(set.m_includes, includes);
