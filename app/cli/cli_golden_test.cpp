@@ -180,6 +180,8 @@ TEST(CliGolden, ReadsASetOfHeadersAsOne) {
       {{"lib/sub/a.h", "lib"}, "#include \"lib/sub/a.h\"\n#include \"lib/b.h\"\n", "RegisterA"},
       {{"-I", ".", "lib/"}, "#include <lib/b.h>\n#include <lib/sub/a.h>\n", "RegisterLib"},
       {{"--include-dir=lib", "lib"}, "#include <b.h>\n#include <sub/a.h>\n", "RegisterLib"},
+      // One header named alone is no set, and is included as found too.
+      {{"-I", ".", "lib/b.h"}, "#include <lib/b.h>\n", "RegisterB"},
   };
   for (const SetCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
