@@ -22,8 +22,10 @@ void ReportSetAside(PlanningState& state) {
   for (const CppSetAside& setAside : model.m_setAside) {
     const std::string& owner = setAside.m_owner;
     bool ofType = model.FindClass(owner) || model.FindEnum(owner);
-    if (setAside.m_access == Access::kPublic && (!ofType || state.m_types.FindRegistered(owner)))
+    if (setAside.m_access == Access::kPublic && (!ofType || state.m_types.FindRegistered(owner))) {
+      state.m_header = setAside.m_header;
       state.LeaveOut(setAside.m_what, setAside.m_reason);
+    }
   }
 }
 

@@ -37,11 +37,11 @@ struct CountingMethod {
 
 // A class the AngelScript 2 target registers.
 struct ClassPlan {
-  std::string m_cppName;    // qualified C++ name: "geo::Point"
-  std::string m_scriptName;  // "Point"
-  std::string m_namespace;   // the engine namespace it is registered in: "geo"
-  std::string m_destructor;  // "~Point"; "lib::Pod::~Pod" for a typedef's name
-  std::string m_wrapperStem; // what its wrappers are named after: "Point", or "geo_Point"
+  std::string m_cppName;      // qualified C++ name: "geo::Point"
+  std::string m_scriptName;   // "Point"
+  std::string m_namespace;    // the engine namespace it is registered in: "geo"
+  std::string m_destructor;   // "~Point"; "lib::Pod::~Pod" for a typedef's name
+  std::string m_wrapperStem;  // what its wrappers are named after: "Point", or "geo_Point"
   ObjectKind m_kind = ObjectKind::kValue;
   std::string m_kindReason;
   // What the header does not show of a value type that decides whether it can be one
@@ -49,7 +49,7 @@ struct ClassPlan {
   // compiler choose between a value type and a reference type it does not count. Empty
   // when the header shows the class whole.
   std::string m_unshown;
-  ValueLayout m_layout;      // value types only
+  ValueLayout m_layout;                       // value types only
   bool m_implicitDefaultConstructor = false;  // value types whose header declares none
   // Counted types: the AddRef and Release the engine calls; the first found (the most
   // derived) counts.
@@ -82,13 +82,13 @@ struct ScriptType {
 // What registering a function needs of C++: constructors, methods, object functions,
 // static methods and free functions.
 struct PlanCall {
-  std::string m_scriptName;     // the script function's name: "Scaled", "opAdd"
-  std::string m_cppParameters;  // "(float, float) const" as asMETHODPR takes it
-  std::string m_cppReturn;      // "float"
+  std::string m_scriptName;                 // the script function's name: "Scaled", "opAdd"
+  std::string m_cppParameters;              // "(float, float) const" as asMETHODPR takes it
+  std::string m_cppReturn;                  // "float"
   std::vector<PlanParameter> m_parameters;  // for wrappers that forward them
   Passing m_returnPassing = Passing::kVoid;
-  std::string m_returnBare;     // the return type without const or reference
-  bool m_autoHandles = false;   // a counted handle ("@+") among its types
+  std::string m_returnBare;    // the return type without const or reference
+  bool m_autoHandles = false;  // a counted handle ("@+") among its types
   // It passes or returns by value a value type whose registers the engine's native
   // calls cannot be told of: it is registered through a generic-convention wrapper.
   bool m_generic = false;
@@ -124,29 +124,29 @@ struct KindCondition {
 // then the parts of the kinds that need them.
 struct PlanEntry {
   enum Kind {
-    kClass,          // RegisterObjectType
-    kEnum,           // RegisterEnum
-    kEnumValue,      // RegisterEnumValue
-    kConstructor,    // asBEHAVE_CONSTRUCT (value types) or asBEHAVE_FACTORY (counted)
-    kProperty,       // RegisterObjectProperty
-    kMethod,         // RegisterObjectMethod, asMETHODPR
-    kObjectFunction, // RegisterObjectMethod with a free function or a wrapper taking the object
-    kStaticProperty, // RegisterGlobalProperty in the class's namespace
-    kStaticMethod,   // RegisterGlobalFunction in the class's namespace
-    kFunction,       // RegisterGlobalFunction, asFUNCTIONPR
-    kVariable,       // RegisterGlobalProperty
+    kClass,           // RegisterObjectType
+    kEnum,            // RegisterEnum
+    kEnumValue,       // RegisterEnumValue
+    kConstructor,     // asBEHAVE_CONSTRUCT (value types) or asBEHAVE_FACTORY (counted)
+    kProperty,        // RegisterObjectProperty
+    kMethod,          // RegisterObjectMethod, asMETHODPR
+    kObjectFunction,  // RegisterObjectMethod with a free function or a wrapper taking the object
+    kStaticProperty,  // RegisterGlobalProperty in the class's namespace
+    kStaticMethod,    // RegisterGlobalFunction in the class's namespace
+    kFunction,        // RegisterGlobalFunction, asFUNCTIONPR
+    kVariable,        // RegisterGlobalProperty
   };
 
   Kind m_kind = kClass;
-  ClassId m_class;           // the class it is or belongs to; none outside classes
-  EnumId m_enum;             // kEnum, kEnumValue: the enum it is or belongs to
-  std::string m_label;       // the script declaration the tree starts with
-  std::string m_cppName;     // the C++ name: "Length", "operator+", "x", "geo::Free"
-  std::string m_scriptNamespace;  // the engine namespace it is registered in
-  std::vector<std::string> m_mentions;   // header types that must be registered first
+  ClassId m_class;                          // the class it is or belongs to; none outside classes
+  EnumId m_enum;                            // kEnum, kEnumValue: the enum it is or belongs to
+  std::string m_label;                      // the script declaration the tree starts with
+  std::string m_cppName;                    // the C++ name: "Length", "operator+", "x", "geo::Free"
+  std::string m_scriptNamespace;            // the engine namespace it is registered in
+  std::vector<std::string> m_mentions;      // header types that must be registered first
   std::vector<std::string> m_valueClasses;  // header value types passed by value
   std::vector<PlatformType> m_platformTypes;  // for each int64/uint64 of the label, in order
-  std::string m_description;  // the C++ declaration, for the report
+  std::string m_description;                  // the C++ declaration, for the report
   // Registered only where each of these holds; empty: wherever the classes it needs are.
   std::vector<KindCondition> m_onlyIf;
 
@@ -156,12 +156,14 @@ struct PlanEntry {
   // Where the file registers it: everywhere, unless the sizes of platform types make its
   // script declaration clash with that of an entry before it, registered there instead.
   PlatformSet m_platforms = PlatformSet::Everywhere();
+  size_t m_header = 0;  // the set's header of the declaration it was planned for
 };
 
 // Something public of the header that is not registered, and why.
 struct LeftOutEntry {
   std::string m_what;    // "geo::Point::Set(int (*)(int), char *)"
   std::string m_reason;  // "parameter 1 is a function pointer"
+  size_t m_header = 0;   // the set's header of the declaration it was planned for
 };
 
 struct BindingPlan {
@@ -169,7 +171,10 @@ struct BindingPlan {
   ClassPlan& ClassOf(ClassId id) { return m_classes[id.Index()]; }
   const EnumPlan& EnumOf(EnumId id) const { return m_enums[id.Index()]; }
 
-  std::string m_headerName;  // the header's file name: "garden.h"
+  std::string m_headerName;  // the header's file name: "garden.h"; a set's name: "SFML"
+  // A set of headers: each as the file includes it ("<SFML/Audio/Music.hpp>"), in the
+  // set's order, which the declarations' m_header count in. Empty for one header.
+  std::vector<std::string> m_setIncludes;
   std::vector<ClassPlan> m_classes;
   std::vector<EnumPlan> m_enums;
   std::vector<PlanEntry> m_entries;  // in tree order: classes and their members, enums, functions

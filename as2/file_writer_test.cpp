@@ -157,9 +157,10 @@ TEST(WriteAs2File, RegistersAClashingOverloadWithItsWrapperWhereItDoesNotClash) 
                        "\"void f(int64)\", asFUNCTIONPR(ConstructBox, (long long, void *), void), "
                        "asCALL_CDECL_OBJLAST)) < 0) return r;\n"
                        "#endif\n"));
-  EXPECT_TRUE(Contains(text,
-                       "\n#if !(SIZE_MAX > 4294967295U)\n"
-                       "  if ((r = engine->RegisterGlobalFunction(\"int Fill(\" SCRIPT_SIZE_T \")\""));
+  EXPECT_TRUE(
+      Contains(text,
+               "\n#if !(SIZE_MAX > 4294967295U)\n"
+               "  if ((r = engine->RegisterGlobalFunction(\"int Fill(\" SCRIPT_SIZE_T \")\""));
   // Box(long) is unticked, and with it the last label of a long; the test of its size
   // still decides where Box(long long) is registered.
   EXPECT_TRUE(Contains(text, "\n#include <climits>\n"));
@@ -311,6 +312,62 @@ TEST(WriteAs2File, NamesTheWrappersOfABranchBesideTheHeadersNames) {
         "kit::Player &)",
         "asFUNCTIONPR(DestructPlayer2<kit::Player>, (void *), void)"})
     EXPECT_TRUE(Contains(text, part)) << part;
+}
+
+// namespace kit { struct Span { Other o; }; class Player : public NonCopyable {
+//   public: Span Length() const; }; }: both kinds left to the compiler, the wrapper a
+// template of two, which asFUNCTION must take as one argument.
+TEST(WriteAs2File, KeepsAWrapperOfSeveralBranchArgumentsOneMacroArgument) {
+  BindingPlan plan = ReadBindingPlan(
+      "Span\tk.h\t3;\"\tkind:struct\tnamespace:kit\n"
+      "o\tk.h\t3;\"\tkind:member\tstruct:kit::Span\ttyperef:typename:Other\taccess:public\n"
+      "Player\tk.h\t4;\"\tkind:class\tnamespace:kit\tinherits:NonCopyable\n"
+      "Length\tk.h\t4;\"\tkind:prototype\tclass:kit::Player\ttyperef:typename:Span\t"
+      "access:public\tsignature:() const\tproperties:const\n",
+      "k.h");
+  MemoryTree tree;
+  FillBindingTree(tree, plan);
+  EXPECT_TRUE(Contains(Write(tree, plan),
+                       "\"Span Length() const\", asFUNCTION((LengthPlayerGeneric<kit::Span, "
+                       "kit::Player>)), asCALL_GENERIC)"));
+}
+
+// a.h: namespace geo { struct Point { float x; void Move(void *by); }; }
+// b.h: namespace geo { int Count(const Point &p); void Free(void *p); }
+const char kSetOutput[] =
+    "Point\tlib/a.h\t1;\"\tkind:struct\tnamespace:geo\n"
+    "x\tlib/a.h\t1;\"\tkind:member\tstruct:geo::Point\ttyperef:typename:float\taccess:public\n"
+    "Move\tlib/a.h\t1;\"\tkind:prototype\tstruct:geo::Point\ttyperef:typename:void\t"
+    "access:public\tsignature:(void * by)\n"
+    "Count\tlib/b.h\t1;\"\tkind:prototype\tnamespace:geo\ttyperef:typename:int\t"
+    "signature:(const Point & p)\n"
+    "Free\tlib/b.h\t1;\"\tkind:prototype\tnamespace:geo\ttyperef:typename:void\t"
+    "signature:(void * p)\n";
+
+// One file for a set: each header included, and what is left out, the plan's and the
+// selection's, listed under the header it comes from, in the set's order.
+TEST(WriteAs2File, WritesASetOfHeadersInOneFile) {
+  BindingPlan plan = ReadSetBindingPlan(kSetOutput, {"lib/a.h", "lib/b.h", "lib/c.h"},
+                                        {"<lib/a.h>", "\"lib/b.h\"", "<lib/c.h>"}, "lib");
+  MemoryTree tree;
+  FillBindingTree(tree, plan);
+  tree.SetCheckState(tree.GetFirstRoot(), kUnticked);  // geo::Point
+  std::string text = Write(tree, plan);
+  EXPECT_EQ(text.rfind("// AngelScript 2 registration of the 3 headers included below, written "
+                       "by Tolvane.\n//\n// Call RegisterLib(engine) once",
+                       0),
+            0u);
+  EXPECT_TRUE(
+      Contains(text, "\n\n#include <lib/a.h>\n#include \"lib/b.h\"\n#include <lib/c.h>\n\n"));
+  EXPECT_TRUE(Contains(text,
+                       "\n// Left out:\n"
+                       "//   lib/a.h\n"
+                       "//     geo::Point::Move(void * by): parameter 1 is a void pointer\n"
+                       "//     geo::Point: unticked\n"
+                       "//   lib/b.h\n"
+                       "//     geo::Free(void * p): parameter 1 is a void pointer\n"
+                       "//     geo::Count(const Point & p): needs geo::Point, which is "
+                       "unticked\n"));
 }
 
 }  // namespace

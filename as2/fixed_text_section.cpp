@@ -5,8 +5,13 @@
 namespace tolvane {
 
 void WriteHeading(FileContext& file) {
-  file.Line("// AngelScript 2 registration of " + CommentText(file.Plan().m_headerName) +
-            ", written by Tolvane.");
+  const BindingPlan& plan = file.Plan();
+  std::string subject = plan.m_setIncludes.empty()
+                            ? CommentText(plan.m_headerName)
+                            : "the " + std::to_string(plan.m_setIncludes.size()) +
+                                  (plan.m_setIncludes.size() == 1 ? " header" : " headers") +
+                                  " included below";
+  file.Line("// AngelScript 2 registration of " + subject + ", written by Tolvane.");
   file.Line("//");
   file.Line("// Call " + file.FunctionName() +
             "(engine) once, before scripts are built. It returns the");

@@ -71,7 +71,8 @@ void WriteIncludes(FileContext& file) {
   std::set<PlatformType> platformTypes = UsedPlatformTypes(file);
   WriteSystemIncludes(file, platformTypes);
   file.Line();
-  file.Line("#include " + IncludeText(file));
+  if (file.Plan().m_setIncludes.empty()) file.Line("#include " + IncludeText(file));
+  for (const std::string& include : file.Plan().m_setIncludes) file.Line("#include " + include);
   file.Line();
   // Debian builds the engine with its names in a namespace of their own.
   file.Line("#ifdef AS_USE_NAMESPACE");

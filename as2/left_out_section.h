@@ -6,7 +6,8 @@
 namespace tolvane {
 
 // The report at the end of the file: a comment listing what the plan left out and what
-// the selection left out, each with its reason, one to a line.
+// the selection left out, each with its reason, one to a line; for a set of headers,
+// under the header each comes from.
 void WriteLeftOut(FileContext& file);
 
 }  // namespace tolvane

@@ -97,8 +97,7 @@ std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass&
   std::vector<const CppClass*> chain;
   for (const CppClass* current = &cls;
        current && chain.size() <= static_cast<size_t>(kBaseDepthLimit);
-       current = current->m_bases.empty() ? nullptr
-                                          : FindBase(model, *current, current->m_bases[0]))
+       current = FirstBase(model, *current))
     chain.push_back(current);
   return chain;
 }
@@ -108,7 +107,8 @@ bool IsPolymorphic(const HeaderModel& model, const CppClass& cls) {
 }
 
 const CppClass* FirstBase(const HeaderModel& model, const CppClass& cls) {
-  return cls.m_bases.empty() ? nullptr : FindBase(model, cls, cls.m_bases[0]);
+  return cls.m_bases.empty() || !cls.InheritsPublicly(0) ? nullptr
+                                                         : FindBase(model, cls, cls.m_bases[0]);
 }
 
 std::vector<const CppFunction*> PublicFunctions(const HeaderModel& model, const CppClass& cls) {
@@ -174,9 +174,12 @@ ObjectKindDecision DecideObjectKind(const HeaderModel& model, const CppClass& cl
 
 const char* DescribeObjectKind(ObjectKind kind) {
   switch (kind) {
-    case ObjectKind::kValue: return "value type";
-    case ObjectKind::kCountedReference: return "reference type, counted";
-    case ObjectKind::kUncountedReference: return "reference type, not counted";
+    case ObjectKind::kValue:
+      return "value type";
+    case ObjectKind::kCountedReference:
+      return "reference type, counted";
+    case ObjectKind::kUncountedReference:
+      return "reference type, not counted";
   }
   return "";
 }

@@ -17,7 +17,7 @@ enum class ObjectKind {
 struct ObjectKindDecision {
   bool m_registered = false;  // false: the class is left out for m_reason
   ObjectKind m_kind = ObjectKind::kValue;
-  std::string m_reason;       // why this kind, or why it is left out
+  std::string m_reason;  // why this kind, or why it is left out
 };
 
 // Decides from what the header shows: a class with public AddRef() and Release() is
@@ -30,14 +30,15 @@ ObjectKindDecision DecideObjectKind(const HeaderModel& model, const CppClass& cl
 // Whether |cls| or a base of it that the header declares has virtual functions.
 bool IsPolymorphic(const HeaderModel& model, const CppClass& cls);
 
-// The class the header declares as |cls|'s first base, or null.
+// The class the header declares as |cls|'s first base, when |cls| inherits it publicly
+// (scripts reach nothing through another), or null.
 const CppClass* FirstBase(const HeaderModel& model, const CppClass& cls);
 
 // The script-visible words for a kind: "value type", "reference type, counted", ...
 const char* DescribeObjectKind(ObjectKind kind);
 
-// |cls| and the header's classes it derives from through their first bases, the
-// derived class first: whose members a script may reach on |cls|.
+// |cls| and the header's classes it derives from through their first bases, inherited
+// publicly, the derived class first: whose members a script may reach on |cls|.
 std::vector<const CppClass*> BaseChain(const HeaderModel& model, const CppClass& cls);
 
 // The public functions of |cls| and of the header's classes it derives from, the

@@ -209,7 +209,7 @@ class BranchMerger {
       const LeftOutEntry& only = m_reference.m_leftOut[i];
       auto last = lastOf.find(only.m_what);
       after[last == lastOf.end() ? m_plan.m_leftOut.size() : last->second].push_back(
-          LeftOutEntry{only.m_what, Conditional(only, false)});
+          LeftOutEntry{only.m_what, Conditional(only, false), only.m_header});
     }
     std::vector<LeftOutEntry> merged;
     for (size_t i = 0; i <= m_plan.m_leftOut.size(); ++i) {

@@ -49,8 +49,8 @@ class HiddenNames {
       if (cls->QualifiedName() == member.m_scope) return "";
       const CppUsing* taken = TakenByUsing(*cls, member.m_name);
       if (taken && taken->m_access != Access::kPublic)
-        return std::string(taken->m_access == Access::kPrivate ? "private" : "protected") +
-               " in " + cls->QualifiedName() + ", whose using-declaration takes it from its base";
+        return std::string(taken->m_access == Access::kPrivate ? "private" : "protected") + " in " +
+               cls->QualifiedName() + ", whose using-declaration takes it from its base";
     }
     return "";
   }
@@ -253,8 +253,8 @@ class ClassMemberPlanner {
       bool inherited = function->m_scope != plan.m_cppName;
       std::string notPublic = hidden.NotPublicReason(*function);
       if (!notPublic.empty()) {
-        m_state.LeaveOut(
-            QualifiedName(plan.m_cppName, function->m_name) + function->m_signature, notPublic);
+        m_state.LeaveOut(QualifiedName(plan.m_cppName, function->m_name) + function->m_signature,
+                         notPublic);
         continue;
       }
       if (hidden.Hides(*function)) continue;
@@ -400,7 +400,7 @@ class ClassMemberPlanner {
   // Adds |entry| to class |id|'s entries, unless no calling convention can call it.
   void AddMember(ClassId id, PlanEntry entry) {
     if (ChooseCallingConvention(m_state, &entry))
-      m_state.m_classEntries[id.Index()].push_back(std::move(entry));
+      m_state.Add(m_state.m_classEntries[id.Index()], std::move(entry));
   }
 
   PlanningState& m_state;
@@ -416,11 +416,15 @@ void PlanClassMembers(PlanningState& state) {
     // large entries are not moved as the list grows.
     const CppClass& cls = *state.m_classOf[i];
     state.m_classEntries[i].reserve(cls.m_variables.size() + cls.m_functions.size() + 4);
+    state.m_header = cls.m_header;
     planner.PlanClass(ClassId{static_cast<int>(i)});
   }
   // Every class is headed by its own entry before any is planned: a class's cast down
   // to a derived class declared before it joins its list from the derived class.
-  for (size_t i = 0; i < count; ++i) planner.PlanMembers(ClassId{static_cast<int>(i)});
+  for (size_t i = 0; i < count; ++i) {
+    state.m_header = state.m_classOf[i]->m_header;
+    planner.PlanMembers(ClassId{static_cast<int>(i)});
+  }
 }
 
 }  // namespace tolvane

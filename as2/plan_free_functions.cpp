@@ -57,7 +57,8 @@ class FreeDeclarationPlanner {
     entry.m_call.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
     entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
     CopySignatureToEntry(m_state, signature, function, &entry);
-    if (ChooseCallingConvention(m_state, &entry)) m_state.m_freeEntries.push_back(std::move(entry));
+    if (ChooseCallingConvention(m_state, &entry))
+      m_state.Add(m_state.m_freeEntries, std::move(entry));
   }
 
   void PlanVariable(const CppVariable& variable) {
@@ -72,7 +73,7 @@ class FreeDeclarationPlanner {
     entry.m_cppName = what;
     entry.m_description = what;
     CopyTypeNeedsToEntry(m_state, type, &entry);
-    m_state.m_freeEntries.push_back(std::move(entry));
+    m_state.Add(m_state.m_freeEntries, std::move(entry));
   }
 
  private:
@@ -82,7 +83,8 @@ class FreeDeclarationPlanner {
   // cannot be told apart, and a friend named as a free function would not compile.
   const CppClass* DefinedInside(const CppFunction& function) const {
     for (const CppClass& cls : m_state.m_model.m_classes)
-      if (cls.m_end != 0 && function.m_line >= cls.m_line && function.m_line <= cls.m_end)
+      if (cls.m_end != 0 && cls.m_header == function.m_header && function.m_line >= cls.m_line &&
+          function.m_line <= cls.m_end)
         return &cls;
     return nullptr;
   }
@@ -120,7 +122,7 @@ class FreeDeclarationPlanner {
       entry.m_call.m_cppReturn = mapped.m_types.front().m_cpp;
       CopySignatureToEntry(m_state, mapped, function, &entry);
       if (ChooseCallingConvention(m_state, &entry))
-        m_state.m_classEntries[id.Index()].push_back(std::move(entry));
+        m_state.Add(m_state.m_classEntries[id.Index()], std::move(entry));
       return;
     }
     m_state.LeaveOut(what, "neither operand is a registered class taken by reference");
@@ -133,8 +135,14 @@ class FreeDeclarationPlanner {
 
 void PlanFreeFunctionsAndVariables(PlanningState& state) {
   FreeDeclarationPlanner planner(state);
-  for (const CppFunction& function : state.m_model.m_functions) planner.PlanFreeFunction(function);
-  for (const CppVariable& variable : state.m_model.m_variables) planner.PlanVariable(variable);
+  for (const CppFunction& function : state.m_model.m_functions) {
+    state.m_header = function.m_header;
+    planner.PlanFreeFunction(function);
+  }
+  for (const CppVariable& variable : state.m_model.m_variables) {
+    state.m_header = variable.m_header;
+    planner.PlanVariable(variable);
+  }
 }
 
 }  // namespace tolvane

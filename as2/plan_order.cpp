@@ -21,10 +21,11 @@ void FlattenInTreeOrder(PlanningState& state) {
   for (size_t i = 0; i < plan.m_enums.size(); ++i) {
     const EnumPlan& registered = plan.m_enums[i];
     EnumId id{static_cast<int>(i)};
+    state.m_header = state.m_enumOf[i]->m_header;
     PlanEntry entry = NewEnumEntry(PlanEntry::kEnum, id, registered.m_namespace);
     entry.m_label = registered.m_scriptName;
     entry.m_cppName = entry.m_description = registered.m_cppName;
-    plan.m_entries.push_back(entry);
+    state.Add(plan.m_entries, entry);
     for (const std::string& enumerator : state.m_enumOf[i]->m_enumerators) {
       if (IsReservedInScripts(enumerator)) {
         state.LeaveOut(registered.m_cppName + "::" + enumerator, ReservedReason(enumerator));
@@ -33,7 +34,7 @@ void FlattenInTreeOrder(PlanningState& state) {
       PlanEntry value = NewEnumEntry(PlanEntry::kEnumValue, id, registered.m_namespace);
       value.m_label = enumerator;
       value.m_cppName = value.m_description = registered.m_cppName + "::" + enumerator;
-      plan.m_entries.push_back(std::move(value));
+      state.Add(plan.m_entries, std::move(value));
     }
   }
   for (PlanEntry& entry : state.m_freeEntries) plan.m_entries.push_back(std::move(entry));

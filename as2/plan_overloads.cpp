@@ -90,6 +90,7 @@ class ClashFinder {
     }
     if (!clash) return true;
     bool everywhere = entry.m_platforms.Empty();
+    m_state.m_header = entry.m_header;
     m_state.LeaveOut(entry.m_description, (everywhere ? "" : "skipped where ") +
                                               std::string("its script declaration clashes with "
                                                           "that of ") +

@@ -21,7 +21,12 @@ ClassId PlanningState::FindClass(const std::string& cppName) const {
 }
 
 void PlanningState::LeaveOut(const std::string& what, const std::string& reason) {
-  m_plan.m_leftOut.push_back(LeftOutEntry{what, reason});
+  m_plan.m_leftOut.push_back(LeftOutEntry{what, reason, m_header});
+}
+
+void PlanningState::Add(std::vector<PlanEntry>& entries, PlanEntry entry) {
+  entry.m_header = m_header;
+  entries.push_back(std::move(entry));
 }
 
 PlanEntry NewEntry(PlanEntry::Kind kind, const std::string& scriptNamespace) {

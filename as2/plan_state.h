@@ -30,8 +30,10 @@ struct PlanningState {
   // The plan's class |cppName| (qualified); none when the plan does not register it.
   ClassId FindClass(const std::string& cppName) const;
 
-  // Reports |what| as left out of the registration because of |reason|.
+  // Reports |what| as left out of the registration because of |reason|, under m_header.
   void LeaveOut(const std::string& what, const std::string& reason);
+  // Adds |entry| to |entries|, from m_header.
+  void Add(std::vector<PlanEntry>& entries, PlanEntry entry);
 
   const HeaderModel& m_model;
   BindingPlan& m_plan;
@@ -42,6 +44,9 @@ struct PlanningState {
   // Parallel to m_plan.m_classes: each class's entry, then its members'.
   std::vector<std::vector<PlanEntry>> m_classEntries;
   std::vector<PlanEntry> m_freeEntries;  // functions and variables outside classes
+  // The set's header of the class or declaration being planned, whose entries and
+  // left-out reports go under it.
+  size_t m_header = 0;
 
  private:
   std::unordered_map<std::string, int> m_classIndex;  // m_plan.m_classes by C++ name

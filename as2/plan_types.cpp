@@ -33,8 +33,9 @@ bool DestructorNeedsScope(const CppClass& cls) {
                      [&](const CppVariable& member) { return member.m_name == cls.m_name; });
 }
 
-void LeaveOut(BindingPlan* plan, const std::string& what, const std::string& reason) {
-  plan->m_leftOut.push_back(LeftOutEntry{what, reason});
+void LeaveOut(BindingPlan* plan, const std::string& what, const std::string& reason,
+              size_t header) {
+  plan->m_leftOut.push_back(LeftOutEntry{what, reason, header});
 }
 
 // "geo_Point" of "geo::Point": one underscore for "::", as names holding two are
@@ -59,7 +60,8 @@ void DecideClasses(const HeaderModel& model, BindingPlan* plan, RegisteredTypes*
     if (decision.m_registered && IsReservedInScripts(cls.m_name))
       decision = {false, ObjectKind::kValue, ReservedReason(cls.m_name)};
     if (!decision.m_registered) {
-      if (cls.m_access == Access::kPublic) LeaveOut(plan, cls.QualifiedName(), decision.m_reason);
+      if (cls.m_access == Access::kPublic)
+        LeaveOut(plan, cls.QualifiedName(), decision.m_reason, cls.m_header);
       continue;
     }
     ClassPlan registered;
@@ -94,10 +96,11 @@ void DecideEnum(const HeaderModel& model, const CppEnum& e, BindingPlan* plan,
   const CppClass* owner = model.FindClass(e.m_scope);
   if (e.m_access != Access::kPublic) return;
   if (owner && !types->m_byName.count(e.m_scope)) {
-    LeaveOut(plan, name, "inside " + e.m_scope + ", which is left out");
+    LeaveOut(plan, name, "inside " + e.m_scope + ", which is left out", e.m_header);
     return;
   }
-  if (IsReservedInScripts(e.m_name)) return LeaveOut(plan, name, ReservedReason(e.m_name));
+  if (IsReservedInScripts(e.m_name))
+    return LeaveOut(plan, name, ReservedReason(e.m_name), e.m_header);
   types->m_byName[name] = RegisteredType{true, ObjectKind::kValue, !IsIntSized(e.m_underlyingType)};
   plan->m_enums.push_back(EnumPlan{name, e.m_name, e.m_scope, e.m_underlyingType.empty()});
   types->m_enums.push_back(&e);

@@ -76,10 +76,14 @@ class RegistrationWriter {
   }
 
   // The wrapper |entry| registers as the file names it, with the template arguments of
-  // its branch; empty when the engine calls what the entry names itself.
+  // its branch; empty when the engine calls what the entry names itself. Arguments
+  // holding a comma go in brackets, which keep them one argument of asFUNCTION.
   std::string Wrapper(const PlanEntry& entry) const {
     const std::string& name = m_file.Wrappers().Of(entry);
-    return name.empty() ? name : name + BranchArguments(entry, m_plan);
+    if (name.empty()) return name;
+    std::string arguments = BranchArguments(entry, m_plan);
+    return arguments.find(',') == std::string::npos ? name + arguments
+                                                    : "(" + name + arguments + ")";
   }
 
   void WriteTypes() {

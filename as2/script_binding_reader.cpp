@@ -60,6 +60,14 @@ BindingPlan ReadBindingPlan(std::string_view output, const std::string& headerPa
   return PlanBindings(ReadHeaderModel(output), FileName(headerPath));
 }
 
+BindingPlan ReadSetBindingPlan(std::string_view output, const std::vector<std::string>& headerPaths,
+                               const std::vector<std::string>& includes,
+                               const std::string& setName) {
+  BindingPlan plan = PlanBindings(ReadHeaderSetModel(output, headerPaths), setName);
+  plan.m_setIncludes = includes;
+  return plan;
+}
+
 void FillBindingTree(BindingTree& tree, const BindingPlan& plan) {
   tree.ClearTree();
   NodeHandle parent = nullptr;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "as2/binding_plan.h"
 #include "tree/binding_tree.h"
@@ -12,6 +13,13 @@ namespace tolvane {
 // Builds the AngelScript 2 plan for captured Universal Ctags output (read up to its
 // first NUL) of the header |headerPath|.
 BindingPlan ReadBindingPlan(std::string_view output, const std::string& headerPath);
+
+// The same for a set of headers read in one run: |headerPaths| as the generator was
+// given them, |includes| each as the file includes it ("<lib/a.h>", "\"lib/a.h\""),
+// |setName| what the registering function is named after by default.
+BindingPlan ReadSetBindingPlan(std::string_view output, const std::vector<std::string>& headerPaths,
+                               const std::vector<std::string>& includes,
+                               const std::string& setName);
 
 // Rebuilds |tree| from |plan|: one ticked node per entry, members under their class
 // and enumerators under their enum, the script declarations as labels. Each item's

@@ -31,7 +31,7 @@ Selection Select(const BindingTree& tree, const BindingPlan& plan) {
     const PlanEntry* entry = entryOf(root);
     if (!entry) continue;
     if (tree.GetCheckState(root) == kUnticked) {
-      selection.m_leftOut.push_back({entry->m_description, "unticked"});
+      selection.m_leftOut.push_back({entry->m_description, "unticked", entry->m_header});
       continue;
     }
     candidates.push_back({entry, Trimmed(tree.GetLabel(root))});
@@ -41,7 +41,7 @@ Selection Select(const BindingTree& tree, const BindingPlan& plan) {
       const PlanEntry* member = entryOf(child);
       if (!member) continue;
       if (tree.GetCheckState(child) == kUnticked)
-        selection.m_leftOut.push_back({member->m_description, "unticked"});
+        selection.m_leftOut.push_back({member->m_description, "unticked", member->m_header});
       else
         candidates.push_back({member, Trimmed(tree.GetLabel(child))});
     }
@@ -52,7 +52,7 @@ Selection Select(const BindingTree& tree, const BindingPlan& plan) {
                                 [&](const std::string& type) { return !activeTypes.count(type); });
     if (missing != entry.m_mentions.end()) {
       selection.m_leftOut.push_back(
-          {entry.m_description, "needs " + *missing + ", which is unticked"});
+          {entry.m_description, "needs " + *missing + ", which is unticked", entry.m_header});
       continue;
     }
     if (entry.m_kind == PlanEntry::kClass)

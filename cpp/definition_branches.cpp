@@ -54,7 +54,8 @@ bool KeepCommon(std::vector<Member>* members, size_t definitions, DefinitionOf d
     } else {
       // "double x" and "float x" are reported once, as "P::x".
       if (reported.insert(Describe(member)).second)
-        setAside->push_back({Describe(member), owner, NotInEveryBranch(owner), member.m_access});
+        setAside->push_back(
+            {Describe(member), owner, NotInEveryBranch(owner), member.m_access, member.m_header});
       any = true;
     }
   }
@@ -64,21 +65,24 @@ bool KeepCommon(std::vector<Member>* members, size_t definitions, DefinitionOf d
 
 }  // namespace
 
-void DefinitionBranches::AddDefinition(const std::string& name, size_t line, size_t end) {
-  m_spans[name].push_back({line, end == 0 ? line : end});
+void DefinitionBranches::AddDefinition(const std::string& name, size_t header, size_t line,
+                                       size_t end) {
+  m_spans[name].push_back({header, line, end == 0 ? line : end});
 }
 
-int DefinitionBranches::DefinitionOf(const std::string& owner, size_t line) const {
+int DefinitionBranches::DefinitionOf(const std::string& owner, size_t header, size_t line) const {
   auto spans = m_spans.find(owner);
   if (spans == m_spans.end()) return -1;
-  for (size_t i = 0; i < spans->second.size(); ++i)
-    if (line >= spans->second[i].m_line && line <= spans->second[i].m_end)
+  for (size_t i = 0; i < spans->second.size(); ++i) {
+    const Span& span = spans->second[i];
+    if (header == span.m_header && line >= span.m_line && line <= span.m_end)
       return static_cast<int>(i);
+  }
   return -1;
 }
 
-void DefinitionBranches::AddEnumeratorLine(const std::string& owner, size_t line) {
-  m_enumeratorLines[owner].push_back(line);
+void DefinitionBranches::AddEnumeratorLine(const std::string& owner, size_t header, size_t line) {
+  m_enumeratorLines[owner].push_back({header, line});
 }
 
 void DefinitionBranches::ReconcileClass(const std::vector<Span>& spans, CppClass* cls,
@@ -86,7 +90,7 @@ void DefinitionBranches::ReconcileClass(const std::vector<Span>& spans, CppClass
   std::string owner = cls->QualifiedName();
   if (spans.size() > 1) {
     auto definitionOf = [this, &owner](const auto& member) {
-      return DefinitionOf(owner, member.m_line);
+      return DefinitionOf(owner, member.m_header, member.m_line);
     };
     if (KeepCommon(&cls->m_variables, spans.size(), definitionOf, owner, setAside))
       cls->m_layoutUnknown = true;
@@ -95,7 +99,7 @@ void DefinitionBranches::ReconcileClass(const std::vector<Span>& spans, CppClass
   // C++ allows one data member of a name: two are the branches of an #if inside the class.
   // A static member defined after its class is met again outside it, and counts once.
   auto inside = [this, &owner](const CppVariable& variable) {
-    return DefinitionOf(owner, variable.m_line) >= 0;
+    return DefinitionOf(owner, variable.m_header, variable.m_line) >= 0;
   };
   std::map<std::string, int> count;
   for (const CppVariable& variable : cls->m_variables) count[variable.m_name] += inside(variable);
@@ -109,7 +113,7 @@ void DefinitionBranches::ReconcileClass(const std::vector<Span>& spans, CppClass
     if (reported.insert(variable.m_name).second)
       setAside->push_back({Describe(variable), owner,
                            "declared more than once in " + owner + ", in the branches of an #if",
-                           variable.m_access});
+                           variable.m_access, variable.m_header});
     cls->m_layoutUnknown = true;
   }
   cls->m_variables = std::move(kept);
@@ -121,8 +125,8 @@ void DefinitionBranches::ReconcileEnum(const std::vector<Span>& spans, CppEnum* 
   auto lines = m_enumeratorLines.find(owner);
   std::map<std::string, std::set<int>> declaredIn;
   for (size_t i = 0; i < e->m_enumerators.size(); ++i) {
-    size_t line = lines == m_enumeratorLines.end() ? 0 : lines->second[i];
-    declaredIn[e->m_enumerators[i]].insert(DefinitionOf(owner, line));
+    Place place = lines == m_enumeratorLines.end() ? Place{0, 0} : lines->second[i];
+    declaredIn[e->m_enumerators[i]].insert(DefinitionOf(owner, place.m_header, place.m_line));
   }
   // An enumerator met twice is registered once, by its C++ name, whichever branch holds it.
   std::vector<std::string> kept;
@@ -132,7 +136,8 @@ void DefinitionBranches::ReconcileEnum(const std::vector<Span>& spans, CppEnum* 
     if (spans.size() < 2 || in->second.size() == spans.size())
       kept.push_back(std::move(name));
     else
-      setAside->push_back({QualifiedName(owner, name), owner, NotInEveryBranch(owner), e->m_access});
+      setAside->push_back(
+          {QualifiedName(owner, name), owner, NotInEveryBranch(owner), e->m_access, e->m_header});
     declaredIn.erase(in);
   }
   e->m_enumerators = std::move(kept);

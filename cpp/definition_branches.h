@@ -18,15 +18,16 @@ namespace tolvane {
 // alike, once, and sets the rest aside.
 class DefinitionBranches {
  public:
-  // A definition of the class or enum |name| over the header's lines |line| to |end|.
-  void AddDefinition(const std::string& name, size_t line, size_t end);
+  // A definition of the class or enum |name| over the lines |line| to |end| of the
+  // set's header |header| (0 for one header).
+  void AddDefinition(const std::string& name, size_t header, size_t line, size_t end);
 
-  // Which of |owner|'s definitions known so far holds |line|, counted from 0; -1 for
-  // none (a member defined outside its class).
-  int DefinitionOf(const std::string& owner, size_t line) const;
+  // Which of |owner|'s definitions known so far holds |line| of |header|, counted from
+  // 0; -1 for none (a member defined outside its class).
+  int DefinitionOf(const std::string& owner, size_t header, size_t line) const;
 
-  // The line of the next enumerator of |owner|, as the model appends it.
-  void AddEnumeratorLine(const std::string& owner, size_t line);
+  // Where the next enumerator of |owner| stands, as the model appends it.
+  void AddEnumeratorLine(const std::string& owner, size_t header, size_t line);
 
   // Applies the above to |model|: for a class or enum defined more than once, each member
   // declared alike in every definition stays once and the others are set aside; a data
@@ -36,8 +37,13 @@ class DefinitionBranches {
 
  private:
   struct Span {
+    size_t m_header;
     size_t m_line;
     size_t m_end;
+  };
+  struct Place {
+    size_t m_header;
+    size_t m_line;
   };
 
   void ReconcileClass(const std::vector<Span>& spans, CppClass* cls,
@@ -46,7 +52,7 @@ class DefinitionBranches {
                      std::vector<CppSetAside>* setAside) const;
 
   std::unordered_map<std::string, std::vector<Span>> m_spans;  // by qualified name
-  std::unordered_map<std::string, std::vector<size_t>> m_enumeratorLines;
+  std::unordered_map<std::string, std::vector<Place>> m_enumeratorLines;
 };
 
 }  // namespace tolvane

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "cpp/base_clause.h"
 #include "cpp/cpp_declaration.h"
 #include "cpp/definition_branches.h"
-#include "cpp/unnamed_types.h"
+#include "cpp/header_set.h"
 #include "cpp/universal_tag_line.h"
+#include "cpp/unnamed_types.h"
 
 namespace tolvane {
 
@@ -57,14 +59,14 @@ class ModelBuilder {
       auto owner = m_model.m_enumIndex.find(tag.m_scope);
       if (owner != m_model.m_enumIndex.end()) {
         m_model.m_enums[owner->second].m_enumerators.push_back(tag.m_name);
-        m_branches.AddEnumeratorLine(tag.m_scope, tag.m_line);
+        m_branches.AddEnumeratorLine(tag.m_scope, m_header, tag.m_line);
       } else if (IsUnnamed(tag.m_scope)) {
-        m_unnamed.AddEnumerator(tag.m_scope, tag.m_name);
+        m_unnamed.AddEnumerator(tag.m_scope, tag.m_name, m_header);
       }
     } else if (kind == "name") {
       AddUsing(tag);
     } else if (kind == "typedef") {
-      if (m_unnamed.Name(tag, &m_model)) return;
+      if (m_unnamed.Name(tag, m_header, &m_model)) return;
       CppTypedef alias;
       alias.m_name = tag.m_name;
       alias.m_scope = tag.m_scope;
@@ -75,9 +77,13 @@ class ModelBuilder {
     }
   }
 
+  // The set's header the tags that follow come from.
+  void StartHeader(size_t header) { m_header = header; }
+
   HeaderModel Take() {
     m_branches.Reconcile(&m_model);
     m_unnamed.SetAsideTheRest(&m_model);
+    ReadBaseAccesses(&m_model, m_classFiles);
     return std::move(m_model);
   }
 
@@ -94,12 +100,15 @@ class ModelBuilder {
     cls.m_bases = SplitList(tag.m_inherits);
     cls.m_line = tag.m_line;
     cls.m_end = tag.m_end;
+    cls.m_header = m_header;
     std::string name = cls.QualifiedName();
-    m_branches.AddDefinition(name, tag.m_line, tag.m_end);
+    m_branches.AddDefinition(name, m_header, tag.m_line, tag.m_end);
     // A class declared twice (a forward declaration is no tag; a redefinition in
     // another preprocessor branch is) keeps its first tag.
-    if (m_model.m_classIndex.emplace(name, m_model.m_classes.size()).second)
+    if (m_model.m_classIndex.emplace(name, m_model.m_classes.size()).second) {
+      m_classFiles.emplace(name, tag.m_file);
       m_model.m_classes.push_back(std::move(cls));
+    }
   }
 
   CppFunction MakeFunction(const UniversalTagLine& tag) {
@@ -118,6 +127,7 @@ class ModelBuilder {
     function.m_deprecated = HasProperty(tag.m_properties, "deprecated");
     function.m_template = !tag.m_template.empty();
     function.m_line = tag.m_line;
+    function.m_header = m_header;
     return function;
   }
 
@@ -129,7 +139,7 @@ class ModelBuilder {
     // Each definition of a class (in the branches of an #if) counts apart; a definition
     // outside the class counts as its declaration inside.
     std::string key = tag.m_scope + "::" + tag.m_name + types->second + "#";
-    int definition = m_branches.DefinitionOf(tag.m_scope, tag.m_line);
+    int definition = m_branches.DefinitionOf(tag.m_scope, m_header, tag.m_line);
     if (!m_seenFunctions.insert(key + std::to_string(definition)).second) return;
     if (definition >= 0) m_seenFunctions.insert(key + "-1");
     if (IsClassScope(tag.m_scopeKind)) {
@@ -151,6 +161,7 @@ class ModelBuilder {
     variable.m_access = ReadAccess(tag.m_access);
     variable.m_static = HasProperty(tag.m_properties, "static");
     variable.m_line = tag.m_line;
+    variable.m_header = m_header;
     if (IsClassScope(tag.m_scopeKind)) {
       auto owner = m_model.m_classIndex.find(tag.m_scope);
       if (owner != m_model.m_classIndex.end())
@@ -171,7 +182,8 @@ class ModelBuilder {
     e.m_underlyingType = tag.m_typeref;
     e.m_scoped = HasProperty(tag.m_properties, "scopedenum");
     e.m_access = ReadAccess(tag.m_access);
-    m_branches.AddDefinition(e.QualifiedName(), tag.m_line, tag.m_end);
+    e.m_header = m_header;
+    m_branches.AddDefinition(e.QualifiedName(), m_header, tag.m_line, tag.m_end);
     if (m_model.m_enumIndex.emplace(e.QualifiedName(), m_model.m_enums.size()).second)
       m_model.m_enums.push_back(std::move(e));
   }
@@ -185,6 +197,8 @@ class ModelBuilder {
   }
 
   HeaderModel m_model;
+  size_t m_header = 0;
+  std::unordered_map<std::string, std::string> m_classFiles;  // by qualified name
   DefinitionBranches m_branches;
   UnnamedTypes m_unnamed;
   // OverloadTypes by signature: a header repeats its parameter lists from class to class.
@@ -275,17 +289,40 @@ std::string HeaderModel::ResolveClass(const std::string& name, const std::string
   return "";
 }
 
-HeaderModel ReadHeaderModel(std::string_view output) {
+namespace {
+
+// Calls |add| with each tag line of |output|, read up to its first NUL.
+template <typename Add>
+void ForEachTag(std::string_view output, Add add) {
   std::string_view text = output.substr(0, output.find('\0'));
-  ModelBuilder builder;
   while (!text.empty()) {
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (std::optional<UniversalTagLine> tag = ParseUniversalTagLine(line)) builder.Add(*tag);
+    if (std::optional<UniversalTagLine> tag = ParseUniversalTagLine(line)) add(*tag);
   }
+}
+
+}  // namespace
+
+HeaderModel ReadHeaderModel(std::string_view output) {
+  ModelBuilder builder;
+  ForEachTag(output, [&builder](const UniversalTagLine& tag) { builder.Add(tag); });
   return builder.Take();
+}
+
+HeaderModel ReadHeaderSetModel(std::string_view output,
+                               const std::vector<std::string>& headerPaths) {
+  ModelBuilder builder;
+  HeaderOfTags headers(headerPaths);
+  ForEachTag(output, [&](const UniversalTagLine& tag) {
+    builder.StartHeader(headers.Of(tag.m_file));
+    builder.Add(tag);
+  });
+  HeaderModel model = builder.Take();
+  PutBasesFirst(&model);
+  return model;
 }
 
 }  // namespace tolvane

@@ -32,7 +32,8 @@ struct CppFunction {
   bool m_template = false;
   bool m_explicit = false;
   bool m_deprecated = false;  // [[deprecated]], or a macro that stands for it
-  size_t m_line = 0;  // where the header declares it
+  size_t m_line = 0;          // where the header declares it
+  size_t m_header = 0;        // which header of a set declares it: its place in the set
   // Compiler: m_returnType and m_signature with every type canonical (typedefs
   // resolved, names qualified in full: "(const sf::Vector2<float> & offset)"), where
   // that differs from the header's spelling.
@@ -43,10 +44,11 @@ struct CppFunction {
 struct CppVariable {
   std::string m_name;
   std::string m_scope;  // the class, or the namespace of a variable outside classes
-  std::string m_type;  // "float", "const char *", "int[4]", "int:3" for a bit-field
+  std::string m_type;   // "float", "const char *", "int[4]", "int:3" for a bit-field
   Access m_access = Access::kPublic;
   bool m_static = false;
-  size_t m_line = 0;  // where the header declares it
+  size_t m_line = 0;            // where the header declares it
+  size_t m_header = 0;          // which header of a set declares it: its place in the set
   std::string m_canonicalType;  // compiler: m_type canonical, where that differs
   // Compiler: where a data member lies, in bits from the start of its class's object,
   // as the compiler lays it out (offsetof times 8 for a member that is no bit-field).
@@ -62,6 +64,7 @@ struct CppEnum {
   bool m_scoped = false;         // "enum class"
   Access m_access = Access::kPublic;
   std::vector<std::string> m_enumerators;
+  size_t m_header = 0;  // which header of a set declares it: its place in the set
   // Compiler: each enumerator's value, in the order of m_enumerators. A value of an
   // unsigned type above the largest long long keeps its 64 bits (it reads negative).
   std::vector<long long> m_values;
@@ -84,19 +87,21 @@ struct CppClassTraits {
   bool m_copyConstructible = false;  // from a const reference
   bool m_copyAssignable = false;     // from a const reference
   bool m_destructible = false;
-  bool m_polymorphic = false;        // virtual functions of its own or inherited
+  bool m_polymorphic = false;  // virtual functions of its own or inherited
 };
 
 struct CppClass {
   std::string m_name;
   std::string m_scope;
-  bool m_struct = false;       // default access public
+  bool m_struct = false;  // default access public
   bool m_union = false;
   bool m_template = false;
-  bool m_scopeIsClass = false;  // nested in another class
-  bool m_typedefName = false;   // a typedef's name: "typedef struct { ... } Pod;"
+  bool m_scopeIsClass = false;        // nested in another class
+  bool m_typedefName = false;         // a typedef's name: "typedef struct { ... } Pod;"
   Access m_access = Access::kPublic;  // within its enclosing class
-  std::vector<std::string> m_bases;    // as the header names them
+  std::vector<std::string> m_bases;   // as the header names them
+  // How each of m_bases is inherited, in their order; empty when unknown.
+  std::vector<Access> m_baseAccess;
   std::vector<CppVariable> m_variables;  // data members in header order
   std::vector<CppFunction> m_functions;  // member functions in header order
   std::vector<CppUsing> m_usings;        // using-declarations of base members
@@ -105,6 +110,7 @@ struct CppClass {
   bool m_layoutUnknown = false;
   size_t m_line = 0;  // the lines of the header its body spans; 0 when unknown
   size_t m_end = 0;
+  size_t m_header = 0;  // which header of a set declares it: its place in the set
   // Compiler: sizeof and alignof, in bytes; 0 for templates and when unknown.
   size_t m_size = 0;
   size_t m_alignment = 0;
@@ -114,6 +120,10 @@ struct CppClass {
   bool m_deprecated = false;  // compiler
 
   std::string QualifiedName() const;
+  // Whether base |index| is inherited publicly; unknown counts as public.
+  bool InheritsPublicly(size_t index) const {
+    return index >= m_baseAccess.size() || m_baseAccess[index] == Access::kPublic;
+  }
 };
 
 struct CppTypedef {
@@ -130,17 +140,18 @@ struct CppTypedef {
 // member of a class or enum whose definitions in different branches of #if disagree on
 // it, an enumerator or member of a type without a name.
 struct CppSetAside {
-  std::string m_what;    // "geo::Point::x", "geo::Point::Set(double v)"
-  std::string m_owner;   // the class, enum or namespace it belongs to, qualified
+  std::string m_what;   // "geo::Point::x", "geo::Point::Set(double v)"
+  std::string m_owner;  // the class, enum or namespace it belongs to, qualified
   std::string m_reason;
   Access m_access = Access::kPublic;
+  size_t m_header = 0;  // which header of a set declares it: its place in the set
 };
 
 struct HeaderModel {
-  std::vector<CppClass> m_classes;        // header order, nested ones after their owner
-  std::vector<CppEnum> m_enums;           // header order
-  std::vector<CppFunction> m_functions;   // free functions, header order
-  std::vector<CppVariable> m_variables;   // variables outside classes, header order
+  std::vector<CppClass> m_classes;       // header order, nested ones after their owner
+  std::vector<CppEnum> m_enums;          // header order
+  std::vector<CppFunction> m_functions;  // free functions, header order
+  std::vector<CppVariable> m_variables;  // variables outside classes, header order
   std::vector<CppTypedef> m_typedefs;
   std::vector<std::string> m_namespaces;  // qualified names
   std::vector<CppSetAside> m_setAside;    // header order, within each kind of reason
@@ -177,6 +188,13 @@ struct HeaderModel {
 // names are set aside. A class or enum defined in several branches of #if keeps the
 // members every definition declares alike, and sets the others aside.
 HeaderModel ReadHeaderModel(std::string_view output);
+
+// ReadHeaderModel for a set of headers read in one run, given in |headerPaths| in the
+// order the generator read them: each declaration's m_header is the place of the header
+// its tag line's file column names. The types of every header are known to all, and
+// each class comes after its bases and the class it is nested in.
+HeaderModel ReadHeaderSetModel(std::string_view output,
+                               const std::vector<std::string>& headerPaths);
 
 // "geo::Point" from scope "geo" and name "Point"; the name alone at global scope.
 std::string QualifiedName(const std::string& scope, const std::string& name);

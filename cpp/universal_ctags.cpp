@@ -1,6 +1,7 @@
 #include "cpp/universal_ctags.h"
 
 #include <iterator>
+#include <set>
 
 #include "cpp/attribute_macros.h"
 #include "process/tool_arguments.h"
@@ -38,8 +39,8 @@ std::string UniversalCtagsPath() { return ToolPathBesideProgram(kUniversalCtagsN
 
 std::string UniversalCtagsMissingText(const std::string& expectedPath) {
   return "The AngelScript 2 target needs Universal Ctags, which was not found at\n  " +
-         expectedPath +
-         "\nPut a Universal Ctags program there under the name " + kUniversalCtagsName +
+         expectedPath + "\nPut a Universal Ctags program there under the name " +
+         kUniversalCtagsName +
 #ifdef _WIN32
          " (Tolvane's release archive holds it: take it from there again).\n";
 #else
@@ -50,14 +51,23 @@ std::string UniversalCtagsMissingText(const std::string& expectedPath) {
 
 std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath,
                                                  const PreprocessorOptions& preprocessor) {
+  return UniversalCtagsArguments(std::vector<std::string>{headerPath}, preprocessor);
+}
+
+std::vector<std::string> UniversalCtagsArguments(const std::vector<std::string>& headerPaths,
+                                                 const PreprocessorOptions& preprocessor) {
   std::vector<std::string> arguments(std::begin(kUniversalCtagsOptions),
                                      std::end(kUniversalCtagsOptions));
   // Universal Ctags reads a C++11 attribute as the compiler does, and reports a
   // deprecated declaration as such.
-  for (const AttributeMacro& macro : FindAttributeMacros(headerPath, preprocessor.m_includeFolders))
-    arguments.push_back("-D" + macro.m_name + (macro.m_deprecated ? "=[[deprecated]]" : "="));
+  std::set<std::string> told;
+  for (const std::string& headerPath : headerPaths)
+    for (const AttributeMacro& macro :
+         FindAttributeMacros(headerPath, preprocessor.m_includeFolders))
+      if (told.insert(macro.m_name).second)
+        arguments.push_back("-D" + macro.m_name + (macro.m_deprecated ? "=[[deprecated]]" : "="));
   for (const std::string& define : preprocessor.m_defines) arguments.push_back("-D" + define);
-  arguments.push_back(HeaderArgument(headerPath));
+  for (const std::string& headerPath : headerPaths) arguments.push_back(HeaderArgument(headerPath));
   return arguments;
 }
 

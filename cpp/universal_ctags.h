@@ -20,14 +20,21 @@ struct PreprocessorOptions {
 };
 
 // Universal Ctags' arguments for one header: no option files, C++ whatever the file's
-// extension, declarations and prototypes (using-declarations among them) with their type, access, signature, scope,
-// properties, template, base-class and end-line fields, in header order, one tag a line on
-// standard output, addresses as line numbers. Then "-DNAME=" for each export or attribute
+// extension, declarations and prototypes (using-declarations among them) with their type, access,
+// signature, scope, properties, template, base-class and end-line fields, in header order, one tag
+// a line on standard output, addresses as line numbers. Then "-DNAME=" for each export or attribute
 // macro the header uses (FindAttributeMacros; "-DNAME=[[deprecated]]" for one that may
 // mark a declaration deprecated), then "-D" and each of the user's defines,
 // which come later and so win. Then the header, as HeaderArgument gives it.
 std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath,
                                                  const PreprocessorOptions& preprocessor = {});
+
+// The same for a set of headers read in one run: the macros every header uses, each once
+// in the order first found, then the user's defines, then the headers in |headerPaths|'
+// order. What one header's macros stand for is what they stand for in the others too, as
+// in a file that includes them all.
+std::vector<std::string> UniversalCtagsArguments(const std::vector<std::string>& headerPaths,
+                                                 const PreprocessorOptions& preprocessor);
 
 }  // namespace tolvane
 

@@ -94,11 +94,24 @@ TEST(UniversalCtags, ReportsWhatTheModelNeedsOfTheFixtureHeader) {
 
 // Told of the export macros, the real tool reports the exported operator, with its
 // return type alone, and the deprecated method as deprecated.
+// A set is read in one run: what every header's macros stand for, each told once, then
+// the headers in their order.
+TEST(UniversalCtagsArguments, DefineTheMacrosOfEveryHeaderOfASetOnce) {
+  const std::string exports = BuildPath(TOLVANE_ENGINE_FIXTURE_DIR) + "/reading_export.h";
+  std::vector<std::string> arguments =
+      UniversalCtagsArguments({exports, ReadingFixture(), ReadingFixture()}, {});
+  ASSERT_GE(arguments.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(arguments.end() - 5, arguments.end()),
+            (std::vector<std::string>{"-DREADING_API=", "-DREADING_DEPRECATED=[[deprecated]]",
+                                      exports, ReadingFixture(), ReadingFixture()}));
+  EXPECT_EQ(arguments.end()[-6], "-");
+}
+
 TEST(UniversalCtags, ReadsThroughTheExportMacrosOfTheHeadersLibrary) {
   std::string output;
-  ASSERT_EQ(CaptureToolOutput(UniversalCtagsPath(), UniversalCtagsArguments(ReadingFixture()),
-                              &output),
-            ToolOutput::kCaptured);
+  ASSERT_EQ(
+      CaptureToolOutput(UniversalCtagsPath(), UniversalCtagsArguments(ReadingFixture()), &output),
+      ToolOutput::kCaptured);
   HeaderModel model = ReadHeaderModel(output);
   std::vector<std::string> functions;
   for (const CppFunction& function : model.m_functions)

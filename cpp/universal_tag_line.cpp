@@ -83,15 +83,32 @@ std::string UnescapeTagText(std::string_view text) {
     char next = text[i + 1];
     const char* simple = nullptr;
     switch (next) {
-      case '\\': simple = "\\"; break;
-      case 't': simple = "\t"; break;
-      case 'r': simple = "\r"; break;
-      case 'n': simple = "\n"; break;
-      case 'a': simple = "\a"; break;
-      case 'b': simple = "\b"; break;
-      case 'v': simple = "\v"; break;
-      case 'f': simple = "\f"; break;
-      default: break;
+      case '\\':
+        simple = "\\";
+        break;
+      case 't':
+        simple = "\t";
+        break;
+      case 'r':
+        simple = "\r";
+        break;
+      case 'n':
+        simple = "\n";
+        break;
+      case 'a':
+        simple = "\a";
+        break;
+      case 'b':
+        simple = "\b";
+        break;
+      case 'v':
+        simple = "\v";
+        break;
+      case 'f':
+        simple = "\f";
+        break;
+      default:
+        break;
     }
     if (simple) {
       out.push_back(*simple);
@@ -115,6 +132,7 @@ std::optional<UniversalTagLine> ParseUniversalTagLine(std::string_view line) {
   UniversalTagLine tag;
   tag.m_name = UnescapeTagText(line.substr(0, tab));
   size_t address = line.find_last_of('\t', fields - 3) + 1;
+  tag.m_file = UnescapeTagText(line.substr(tab + 1, address - 1 - (tab + 1)));
   tag.m_line = LineNumber(line.substr(address, fields - 2 - address));
   while (fields < line.size()) {
     size_t start = fields + 1;  // past the tab

@@ -11,19 +11,21 @@ namespace tolvane {
 // One line of Universal Ctags output as the AngelScript 2 reader uses it, with the
 // escapes of the tag name and the field values undone. Fields the line lacks are empty.
 struct UniversalTagLine {
-  std::string m_name;        // "Length", "operator +=", "~Point"
-  std::string m_kind;        // "class", "struct", "prototype", "member", "enumerator", ...
-  std::string m_scopeKind;   // "class", "struct", "union", "namespace" or "enum"; empty at file scope
-  std::string m_scope;       // "geo::Point"
-  std::string m_typeref;     // the type after its kind: "float" of "typename:float"
-  std::string m_typerefKind; // that kind: "typename", or "struct", "union", "enum", ...
-  std::string m_access;      // "public", "protected" or "private"
-  std::string m_signature;   // "(float x,float y=2.0f) const"
-  std::string m_properties;  // "const,virtual"
-  std::string m_template;    // "<typename T>"
-  std::string m_inherits;    // "Base,Other"
-  size_t m_line = 0;         // the line the declaration starts on
-  size_t m_end = 0;          // the line a class's or function's body ends on; 0 if unknown
+  std::string m_name;  // "Length", "operator +=", "~Point"
+  std::string m_file;  // the file column: the header as the generator was given it
+  std::string m_kind;  // "class", "struct", "prototype", "member", "enumerator", ...
+  std::string
+      m_scopeKind;        // "class", "struct", "union", "namespace" or "enum"; empty at file scope
+  std::string m_scope;    // "geo::Point"
+  std::string m_typeref;  // the type after its kind: "float" of "typename:float"
+  std::string m_typerefKind;  // that kind: "typename", or "struct", "union", "enum", ...
+  std::string m_access;       // "public", "protected" or "private"
+  std::string m_signature;    // "(float x,float y=2.0f) const"
+  std::string m_properties;   // "const,virtual"
+  std::string m_template;     // "<typename T>"
+  std::string m_inherits;     // "Base,Other"
+  size_t m_line = 0;          // the line the declaration starts on
+  size_t m_end = 0;           // the line a class's or function's body ends on; 0 if unknown
 };
 
 // Reads one line (without its line end) written with line numbers as addresses and

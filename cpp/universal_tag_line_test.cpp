@@ -151,6 +151,7 @@ TEST(ParseUniversalTagLine, FindsTheAddressAfterAFileNameHoldingItsOwnEnd) {
       "x\twe;\"ird\\t1;\".h\t1;\"\tkind:member\tstruct:A\ttyperef:typename:int\taccess:public");
   ASSERT_TRUE(tag);
   EXPECT_EQ(tag->m_name, "x");
+  EXPECT_EQ(tag->m_file, "we;\"ird\t1;\".h");
   EXPECT_EQ(tag->m_kind, "member");
   EXPECT_EQ(tag->m_scope, "A");
   EXPECT_EQ(tag->m_typeref, "int");
@@ -160,6 +161,7 @@ TEST(ParseUniversalTagLine, FindsTheAddressAfterAFileNamedLikeAnAddress) {
   std::optional<UniversalTagLine> tag =
       ParseUniversalTagLine("A\t5;\"\t7;\"\tkind:struct\taccess:public");
   ASSERT_TRUE(tag);
+  EXPECT_EQ(tag->m_file, "5;\"");
   EXPECT_EQ(tag->m_kind, "struct");
   EXPECT_EQ(tag->m_access, "public");
 }

@@ -20,12 +20,14 @@ class UnnamedTypes {
   // "union", "enum").
   void AddVariable(CppVariable variable, const std::string& kind);
   void AddFunction(CppFunction function, const std::string& kind);
-  void AddEnumerator(const std::string& scope, std::string name);
+  // |header|: the set's header the enumerator stands in.
+  void AddEnumerator(const std::string& scope, std::string name, size_t header);
 
   // When |tag| is a typedef that names an unnamed struct, union or enum of the header
   // and |model| has no type of that name yet, adds the type to |model| under the
-  // typedef's name with the members it holds, and returns true.
-  bool Name(const UniversalTagLine& tag, HeaderModel* model);
+  // typedef's name with the members it holds, and returns true. |header|: the set's
+  // header the typedef stands in.
+  bool Name(const UniversalTagLine& tag, size_t header, HeaderModel* model);
 
   // Sets aside in |model| the members of those no typedef named, in header order.
   void SetAsideTheRest(HeaderModel* model) const;
@@ -36,9 +38,10 @@ class UnnamedTypes {
     std::vector<CppVariable> m_variables;
     std::vector<CppFunction> m_functions;
     std::vector<std::string> m_enumerators;
+    size_t m_header;  // where its first member stands
   };
 
-  Members& Of(const std::string& scope, const std::string& kind);
+  Members& Of(const std::string& scope, const std::string& kind, size_t header);
 
   std::unordered_map<std::string, Members> m_members;  // by the made-up scope
   std::vector<std::string> m_order;                    // those scopes in header order

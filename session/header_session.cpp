@@ -11,7 +11,9 @@
 
 namespace tolvane {
 
-ToolPaths ToolPaths::BesideProgram() { return ToolPaths{ExuberantCtagsPath(), UniversalCtagsPath()}; }
+ToolPaths ToolPaths::BesideProgram() {
+  return ToolPaths{ExuberantCtagsPath(), UniversalCtagsPath()};
+}
 
 HeaderSession::HeaderSession(Target target, PreprocessorOptions preprocessor)
     : m_target(target), m_preprocessor(std::move(preprocessor)) {}
@@ -28,10 +30,32 @@ std::vector<std::string> HeaderSession::ToolArguments(const std::string& headerP
 ToolOutput HeaderSession::Load(BindingTree& tree, const std::string& toolPath,
                                const std::string& headerPath) {
   if (m_target == Target::kClassic) return tolvane::Load(tree, toolPath, headerPath);
+  ToolOutput result = LoadPlan(
+      tree, toolPath, ToolArguments(headerPath),
+      [&headerPath](std::string_view output) { return ReadBindingPlan(output, headerPath); });
+  if (result == ToolOutput::kCaptured)
+    m_include = IncludeFromFolders(headerPath, m_preprocessor.m_includeFolders);
+  return result;
+}
+
+ToolOutput HeaderSession::LoadSet(BindingTree& tree, const std::string& toolPath,
+                                  const HeaderSet& set) {
+  ToolOutput result =
+      LoadPlan(tree, toolPath, UniversalCtagsArguments(set.m_paths, m_preprocessor),
+               [&set](std::string_view output) {
+                 return ReadSetBindingPlan(output, set.m_paths, set.m_includes, set.m_name);
+               });
+  if (result == ToolOutput::kCaptured) m_include.clear();
+  return result;
+}
+
+ToolOutput HeaderSession::LoadPlan(BindingTree& tree, const std::string& toolPath,
+                                   const std::vector<std::string>& arguments,
+                                   const std::function<BindingPlan(std::string_view)>& read) {
   std::string output;
-  ToolOutput result = CaptureToolOutput(toolPath, ToolArguments(headerPath), &output);
+  ToolOutput result = CaptureToolOutput(toolPath, arguments, &output);
   if (result != ToolOutput::kCaptured) return result;
-  auto plan = std::make_shared<BindingPlan>(ReadBindingPlan(output, headerPath));
+  auto plan = std::make_shared<BindingPlan>(read(output));
   DrawingSuspended<BindingTree> suspended(tree);
   FillBindingTree(tree, *plan);
   m_plan = std::move(plan);
@@ -50,7 +74,7 @@ void HeaderSession::Generate(const BindingTree& tree, OutputArea& output,
   }
   As2FileOptions fileOptions;
   fileOptions.m_functionName = options.m_functionName;
-  fileOptions.m_include = options.m_include;
+  fileOptions.m_include = options.m_include.empty() ? m_include : options.m_include;
   fileOptions.m_lineEnd = options.m_lineEnd;
   WriteAs2File(tree, *m_plan, fileOptions, output);
 }

@@ -1,14 +1,17 @@
 #ifndef TOLVANE_SESSION_HEADER_SESSION_H_
 #define TOLVANE_SESSION_HEADER_SESSION_H_
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "as2/binding_plan.h"
 #include "as2/file_writer.h"
 #include "cpp/universal_ctags.h"
 #include "process/tool_output.h"
+#include "session/header_set.h"
 #include "session/target.h"
 #include "tree/binding_tree.h"
 #include "tree/output_area.h"
@@ -54,6 +57,10 @@ class HeaderSession {
   // kCaptured when it did; otherwise |tree| and the session stay as they were.
   ToolOutput Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath);
 
+  // AngelScript 2: the same for every header of |set| at once, read in one run of
+  // |toolPath| and registered as one header would be, in one file that includes them all.
+  ToolOutput LoadSet(BindingTree& tree, const std::string& toolPath, const HeaderSet& set);
+
   // Replaces |output|'s content with the text for the ticked entries of |tree|, which
   // the last Load filled.
   void Generate(const BindingTree& tree, OutputArea& output, const GenerateOptions& options) const;
@@ -61,7 +68,15 @@ class HeaderSession {
  private:
   Target m_target;
   PreprocessorOptions m_preprocessor;
+  // AngelScript 2: how the file includes the one header read, where an -I folder holds it.
+  std::string m_include;
   std::shared_ptr<const BindingPlan> m_plan;  // AngelScript 2: what the tree's items point into
+
+  // Runs |toolPath| with |arguments| and rebuilds |tree| from the plan |read| makes of
+  // its output.
+  ToolOutput LoadPlan(BindingTree& tree, const std::string& toolPath,
+                      const std::vector<std::string>& arguments,
+                      const std::function<BindingPlan(std::string_view)>& read);
 };
 
 }  // namespace tolvane

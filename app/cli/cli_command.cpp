@@ -11,6 +11,7 @@
 #include "app/cli/untick.h"
 #include "cpp/universal_ctags.h"
 #include "session/header_session.h"
+#include "session/header_set.h"
 #include "tree/memory_tree.h"
 #include "tree/tree_dump.h"
 
@@ -19,6 +20,7 @@ namespace tolvane {
 namespace {
 
 constexpr char kProgram[] = "tolvane-cli: ";
+constexpr char kTryHelp[] = "Try 'tolvane-cli --help' for more information.\n";
 
 // The tag generator reports a header it cannot open as a warning and no tags, which
 // would pass for an empty header; so the header is tried first. Reading one byte also
@@ -91,23 +93,42 @@ std::string Result(const CliOptions& options, const HeaderSession& session,
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   ParsedArguments parsed = ParseArguments(arguments);
   if (!parsed.m_error.empty()) {
-    err << kProgram << parsed.m_error << "\nTry 'tolvane-cli --help' for more information.\n";
+    err << kProgram << parsed.m_error << "\n" << kTryHelp;
     return kExitUsage;
   }
   const CliOptions& options = parsed.m_options;
   if (options.m_help) return Write(HelpText(), out, err);
   if (options.m_version) return Write(VersionText(), out, err);
 
-  std::string reason;
-  if (!CanRead(options.m_header, &reason)) {
-    err << kProgram << "cannot read header '" << options.m_header << "': " << reason << "\n";
-    return kExitHeaderUnreadable;
+  // The as2 target reads folders, and several headers, as one set.
+  bool set = options.m_target == Target::kAs2 &&
+             (options.m_paths.size() > 1 || IsFolder(options.m_paths.front()));
+  if (set && !options.m_include.empty()) {
+    err << kProgram << "--include names the include of one header, not of a folder's\n" << kTryHelp;
+    return kExitUsage;
+  }
+  for (const std::string& path : options.m_paths) {
+    std::string reason;
+    if (set && IsFolder(path)) continue;
+    if (!CanRead(path, &reason)) {
+      err << kProgram << "cannot read header '" << path << "': " << reason << "\n";
+      return kExitHeaderUnreadable;
+    }
+  }
+  HeaderSet headers;
+  if (set) {
+    headers = FindHeaderSet(options.m_paths, options.m_preprocessor.m_includeFolders);
+    if (headers.m_paths.empty()) {
+      err << kProgram << "no header (.h, .hh, .hpp, .hxx) in '" << options.m_paths.front() << "'\n";
+      return kExitHeaderUnreadable;
+    }
   }
   HeaderSession session(options.m_target, options.m_preprocessor);
   std::string toolPath =
       options.m_toolPath.empty() ? session.DefaultToolPath() : options.m_toolPath;
   MemoryTree tree;
-  ToolOutput loaded = session.Load(tree, toolPath, options.m_header);
+  ToolOutput loaded = set ? session.LoadSet(tree, toolPath, headers)
+                          : session.Load(tree, toolPath, options.m_paths.front());
   if (loaded != ToolOutput::kCaptured)
     return ReportFailedLoad(loaded, options.m_target, toolPath, err);
   for (const std::string& name : options.m_unticks) {

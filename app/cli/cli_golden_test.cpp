@@ -118,13 +118,97 @@ TEST(CliGolden, WritesTheAs2FilesTheEngineTestsRun) {
     CapturedRun run = RunCli({"--target=as2", "--lf", header});
     EXPECT_EQ(run.m_status, 0);
     EXPECT_EQ(run.m_err, "");
-    std::string built =
-        ReadFile(BuildPath(TOLVANE_AS2_BUILT_DIR) + "/" + fixture + "_as2.cpp");
+    std::string built = ReadFile(BuildPath(TOLVANE_AS2_BUILT_DIR) + "/" + fixture + "_as2.cpp");
     ASSERT_FALSE(built.empty());
     EXPECT_EQ(run.m_out, built);
   }
 }
+
+// The sets of headers the engine tests read as one, each a folder of their fixtures,
+// written the same on every platform.
+TEST(CliGolden, WritesTheAs2SetFilesTheEngineTestsRun) {
+  const fs::path built = fs::path(BuildPath(TOLVANE_AS2_BUILT_DIR)) / "sets";
+  const std::string fixtures = BuildPath(TOLVANE_AS2_FIXTURE_DIR);
+  int sets = 0;
+  for (const auto& entry : fs::directory_iterator(built)) {
+    if (entry.path().extension() != ".cpp") continue;
+    ++sets;
+    std::string set = entry.path().stem().string();
+    SCOPED_TRACE(set);
+    CapturedRun run = RunCli({"--target=as2", "--lf", "-I", fixtures, fixtures + "/" + set});
+    EXPECT_EQ(run.m_status, 0);
+    EXPECT_EQ(run.m_err, "");
+    EXPECT_EQ(run.m_out, ReadFile(entry.path().string()));
+  }
+  EXPECT_GT(sets, 0);
+}
 #endif
+
+// The lines that include the headers: the second block of includes, after the system's.
+std::string HeaderIncludes(const std::string& text) {
+  size_t start = text.find("\n\n#include ", text.find("#include "));
+  if (start == std::string::npos) return std::string();
+  start += 2;
+  return text.substr(start, text.find("\n\n", start) + 1 - start);
+}
+
+struct SetCase {
+  std::vector<std::string> arguments;
+  const char* includes;  // the lines that include the set's headers
+  const char* function;  // the first path's name
+};
+
+// Folders and headers make one set, each file once in path order, whatever names it
+// again or a link leads back to; each header's left-out entries go under its name.
+TEST(CliGolden, ReadsASetOfHeadersAsOne) {
+  ScratchFolder folder("set");
+  fs::create_directories(folder.path() / "lib" / "sub");
+  std::ofstream(folder.path() / "lib" / "b.h") << "struct B { int b; };\nvoid Take(void* p);\n";
+  std::ofstream(folder.path() / "lib" / "sub" / "a.h")
+      << "#include \"../b.h\"\nstruct A : B { int Sum(const B& other) const; };\n"
+         "template <typename T> T Get();\n";
+  std::ofstream(folder.path() / "lib" / "notes.txt") << "no header\n";
+  std::error_code noLinks;  // where the system makes no links, the rest still holds
+  fs::create_directory_symlink("..", folder.path() / "lib" / "sub" / "up", noLinks);
+  fs::path previous = fs::current_path();
+  fs::current_path(folder.path());
+  const SetCase cases[] = {
+      {{"lib"}, "#include \"lib/b.h\"\n#include \"lib/sub/a.h\"\n", "RegisterLib"},
+      {{"lib", "lib/b.h", "lib"},
+       "#include \"lib/b.h\"\n#include \"lib/sub/a.h\"\n",
+       "RegisterLib"},
+      {{"lib/sub/a.h", "lib"}, "#include \"lib/sub/a.h\"\n#include \"lib/b.h\"\n", "RegisterA"},
+      {{"-I", ".", "lib/"}, "#include <lib/b.h>\n#include <lib/sub/a.h>\n", "RegisterLib"},
+      {{"--include-dir=lib", "lib"}, "#include <b.h>\n#include <sub/a.h>\n", "RegisterLib"},
+      // One header named alone is no set, and is included as found too.
+      {{"-I", ".", "lib/b.h"}, "#include <lib/b.h>\n", "RegisterB"},
+  };
+  for (const SetCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    std::vector<std::string> arguments = {"--target=as2", "--lf"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    CapturedRun run = RunCli(arguments);
+    EXPECT_EQ(run.m_status, 0);
+    EXPECT_EQ(run.m_err, "");
+    EXPECT_EQ(HeaderIncludes(run.m_out), c.includes);
+    EXPECT_NE(run.m_out.find("\nint " + std::string(c.function) + "(asIScriptEngine *engine)"),
+              std::string::npos);
+  }
+  // A registers the member it inherits from B, which the other header declares.
+  CapturedRun listed = RunCli({"--target=as2", "--list", "lib"});
+  EXPECT_NE(listed.m_out.find("[x] A  (value type)\n"), std::string::npos) << listed.m_out;
+  EXPECT_NE(listed.m_out.find("  [x] int b\n  [x] int Sum(const B &in) const\n"), std::string::npos)
+      << listed.m_out;
+  CapturedRun written = RunCli({"--target=as2", "--lf", "--function=RegisterParts", "lib"});
+  EXPECT_NE(written.m_out.find("int RegisterParts(asIScriptEngine *engine)"), std::string::npos);
+  EXPECT_EQ(written.m_out.substr(written.m_out.find("// Left out:")),
+            "// Left out:\n"
+            "//   lib/b.h\n"
+            "//     Take(void * p): parameter 1 is a void pointer\n"
+            "//   lib/sub/a.h\n"
+            "//     Get(): a function template\n");
+  fs::current_path(previous);
+}
 
 TEST(CliGolden, WarnsOfUntickNamesThatMatchNothingAndStillSucceeds) {
   CapturedRun run =
@@ -176,7 +260,8 @@ TEST(CliGolden, WritesToAnOutputFile) {
   run = RunCli({"--output=" + unwritable, Fixture("shapes.h")});
   EXPECT_EQ(run.m_status, 4);
   EXPECT_EQ(run.m_out, "");
-  EXPECT_EQ(run.m_err.rfind("tolvane-cli: cannot write '" + unwritable + "': ", 0), 0u) << run.m_err;
+  EXPECT_EQ(run.m_err.rfind("tolvane-cli: cannot write '" + unwritable + "': ", 0), 0u)
+      << run.m_err;
 }
 
 // What -D gives reaches Universal Ctags as one argument each, value and all: a macro
@@ -205,12 +290,24 @@ TEST(CliGolden, HelpNamesEveryOptionAndStatus) {
   EXPECT_EQ(run.m_status, 0);
   EXPECT_EQ(run.m_err, "");
   EXPECT_EQ(run.m_out.rfind("Usage: tolvane-cli [OPTION]... HEADER\n", 0), 0u) << run.m_out;
-  const char* const mentions[] = {"--target=NAME",   "--function=NAME",   "--include=TEXT",
-                                  "-o, --output=FILE", "-D, --define=NAME[=VALUE]",
+  const char* const mentions[] = {"--target=NAME",
+                                  "--function=NAME",
+                                  "--include=TEXT",
+                                  "-o, --output=FILE",
+                                  "-D, --define=NAME[=VALUE]",
                                   "-I, --include-dir=DIR",
-                                  "-l, --list", "-u, --untick=NAME", "--ctags=PATH", "--lf",
-                                  "-h, --help", "-V, --version",     "  --  ",       "\n  0  ",
-                                  "\n  1  ",    "\n  2  ",           "\n  3  ",      "\n  4  ",
+                                  "-l, --list",
+                                  "-u, --untick=NAME",
+                                  "--ctags=PATH",
+                                  "--lf",
+                                  "-h, --help",
+                                  "-V, --version",
+                                  "  --  ",
+                                  "\n  0  ",
+                                  "\n  1  ",
+                                  "\n  2  ",
+                                  "\n  3  ",
+                                  "\n  4  ",
                                   "\n  5  "};
   for (const char* mention : mentions)
     EXPECT_NE(run.m_out.find(mention), std::string::npos) << mention;
@@ -240,6 +337,9 @@ TEST(CliErrors, ReportOnStandardErrorAndWriteNothingElse) {
   const std::string shapes = Fixture("shapes.h");
   const std::string missing = Fixture("no-such-header.h");
   const std::string missingTool = ProgramFolder() + "no-such-ctags";
+  const std::string testdata = TOLVANE_TESTDATA_DIR;
+  ScratchFolder empty("no headers");
+  std::ofstream(empty.path() / "notes.txt") << "no header\n";
   const ErrorCase cases[] = {
       {{}, 2, std::string("tolvane-cli: no header named\n") + kTryHelp},
       {{"--bogus", shapes}, 2, std::string("tolvane-cli: unknown option '--bogus'\n") + kTryHelp},
@@ -259,6 +359,22 @@ TEST(CliErrors, ReportOnStandardErrorAndWriteNothingElse) {
        2,
        std::string("tolvane-cli: -D and -I are for the as2 target only (--target=as2)\n") +
            kTryHelp},
+      // Only the as2 target reads a set, whose headers are each included as found.
+      {{"--target=as2", "--include=x.h", shapes, shapes},
+       2,
+       "tolvane-cli: --include names the include of one header; a set's headers are each "
+       "included as found (-I) or by their paths\n" +
+           std::string(kTryHelp)},
+      {{"--target=as2", "--include=x.h", testdata},
+       2,
+       "tolvane-cli: --include names the include of one header, not of a folder's\n" +
+           std::string(kTryHelp)},
+      {{"--target=as2", shapes, missing},
+       1,
+       "tolvane-cli: cannot read header '" + missing + "': No such file or directory\n"},
+      {{"--target=as2", empty.path().string()},
+       1,
+       "tolvane-cli: no header (.h, .hh, .hpp, .hxx) in '" + empty.path().string() + "'\n"},
       // The header is looked at before the tool is started.
       {{"--ctags=" + missingTool, missing},
        1,

@@ -18,12 +18,17 @@ std::string ToolOutputBound() { return std::to_string(kMaxToolOutput >> 20) + " 
 std::string HelpText() {
   return std::string(
              "Usage: tolvane-cli [OPTION]... HEADER\n"
+             "  or:  tolvane-cli --target=as2 [OPTION]... PATH...\n"
              "Runs the tag generator on one C++ header and prints the AngelScript\n"
              "registration code for it, as Tolvane's Generate button writes it with every\n"
              "entry ticked. The classic target (the default) reads the header with\n"
              "Exuberant Ctags and writes registration lines for its classes, public data\n"
              "members and public member functions; the as2 target reads it with Universal\n"
              "Ctags and writes a complete C++ source file for AngelScript 2.\n"
+             "The as2 target also reads a set of headers as one: each PATH a header or a\n"
+             "folder (its .h, .hh, .hpp and .hxx files, in subfolders too, in path order),\n"
+             "every file once; one source file registers them all, each header's types\n"
+             "known to the others.\n"
              "\n"
              "      --target=NAME   classic (the default) or as2\n"
              "  -l, --list          print the binding tree instead: one line a node, members\n"
@@ -37,8 +42,9 @@ std::string HelpText() {
              "                      this program ('ctags', or for as2 'uctags'; with .exe\n"
              "                      on Windows)\n"
              "      --function=NAME as2: name the registering function NAME instead of\n"
-             "                      Register and the header's name (garden.h: RegisterGarden)\n"
-             "      --include=TEXT  as2: include the header as TEXT (\"lib/garden.h\" or\n"
+             "                      Register and the header's name (garden.h: RegisterGarden;\n"
+             "                      for a set, the first PATH's name: SFML/ RegisterSFML)\n"
+             "      --include=TEXT  as2: include the one header as TEXT (\"lib/garden.h\" or\n"
              "                      <lib/garden.h>) instead of by its file name\n"
              "  -D, --define=NAME[=VALUE]\n"
              "                      as2: read the header with the macro NAME standing for\n"
@@ -47,7 +53,8 @@ std::string HelpText() {
              "                      given more than once\n"
              "  -I, --include-dir=DIR\n"
              "                      as2: look for the header's <lib/x.h> includes in DIR\n"
-             "                      too, when searching for those macros; repeatable\n"
+             "                      too, when searching for those macros, and include a\n"
+             "                      header DIR holds as <path below DIR>; repeatable\n"
              "      --lf            end the registration lines with LF instead of CR LF\n"
              "  -o, --output=FILE   write to FILE instead of standard output: the whole\n"
              "                      text replaces FILE, or FILE stays as it was\n"
@@ -61,10 +68,11 @@ std::string HelpText() {
              "\n"
              "Exit status:\n") +
          StatusLine(kExitOk, "success, also when an --untick NAME matched nothing (a warning)") +
-         StatusLine(kExitHeaderUnreadable, "the header is missing or cannot be read") +
+         StatusLine(kExitHeaderUnreadable,
+                    "a header is missing or cannot be read, or a folder holds none") +
          StatusLine(kExitUsage,
-                    "unknown option, missing option value, not one HEADER, or -D or -I\n"
-                    "     without --target=as2") +
+                    "unknown option, missing option value, not one HEADER, -D or -I\n"
+                    "     without --target=as2, or --include for a set") +
          StatusLine(kExitToolNotStarted, "the tag generator cannot be started") +
          StatusLine(kExitOutputFailed, "standard output cannot be written") +
          StatusLine(kExitToolOutputTooLarge,

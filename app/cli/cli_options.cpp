@@ -127,8 +127,7 @@ class ArgumentReader {
       else
         m_parsed.m_error = ReadShortOptions(argument);
     }
-    if (!m_stopped && m_parsed.m_error.empty() && !m_haveHeader)
-      m_parsed.m_error = "no header named";
+    if (!m_stopped && m_parsed.m_error.empty()) m_parsed.m_error = CheckPaths();
     const CliOptions& options = m_parsed.m_options;
     // The classic output never changes: nothing tells its reader more.
     bool preprocessor = !options.m_preprocessor.m_defines.empty() ||
@@ -140,11 +139,20 @@ class ArgumentReader {
 
  private:
   std::string ReadHeader(const std::string& argument) {
-    if (m_haveHeader)
-      return "only one header can be named, not both '" + m_parsed.m_options.m_header + "' and '" +
-             argument + "'";
-    m_parsed.m_options.m_header = argument;
-    m_haveHeader = true;
+    m_parsed.m_options.m_paths.push_back(argument);
+    return std::string();
+  }
+
+  // Only the as2 target reads a set; the header a set's file includes is each one's own.
+  std::string CheckPaths() const {
+    const CliOptions& options = m_parsed.m_options;
+    const std::vector<std::string>& paths = options.m_paths;
+    if (paths.empty()) return "no header named";
+    if (paths.size() > 1 && options.m_target != Target::kAs2)
+      return "only one header can be named, not both '" + paths[0] + "' and '" + paths[1] + "'";
+    if (paths.size() > 1 && !options.m_include.empty())
+      return "--include names the include of one header; a set's headers are each included "
+             "as found (-I) or by their paths";
     return std::string();
   }
 
@@ -194,8 +202,7 @@ class ArgumentReader {
   size_t m_next = 0;
   ParsedArguments m_parsed;
   bool m_optionsEnded = false;
-  bool m_haveHeader = false;  // an empty argument still names a header, one that fails to open
-  bool m_stopped = false;     // --help or --version: what follows is not read
+  bool m_stopped = false;  // --help or --version: what follows is not read
 };
 
 }  // namespace

@@ -22,7 +22,9 @@ struct CliOptions {
   std::string m_include;               // AngelScript 2: the header's include line
   PreprocessorOptions m_preprocessor;  // AngelScript 2: -D and -I, in command-line order
   std::string m_outputPath;            // empty: standard output
-  std::string m_header;
+  // The header; for the as2 target, headers and folders, read as one set when more than
+  // one is named or a folder is.
+  std::vector<std::string> m_paths;
 };
 
 struct ParsedArguments {
@@ -33,8 +35,8 @@ struct ParsedArguments {
 // Parses the arguments that follow the program name, GNU style: "--name=value" or
 // "--name value", short options bundled ("-lu Vec", "-uVec"), "--" ends the options,
 // and a lone "-" is a header name. Parsing stops at "--help" or "--version", so that
-// they work whatever follows. Exactly one header must be named otherwise; -D and -I only
-// with the as2 target.
+// they work whatever follows. Exactly one header must be named otherwise, or for the as2
+// target one or more paths, --include with one only; -D and -I only with the as2 target.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
 }  // namespace tolvane

@@ -11,20 +11,23 @@ namespace tolvane {
 // Shows parsed options in failure messages.
 void PrintTo(const CliOptions& o, std::ostream* os) {
   *os << "{help=" << o.m_help << " version=" << o.m_version << " list=" << o.m_list
-      << " lf=" << o.m_lfLineEnds << " ctags='" << o.m_toolPath << "' target=" << TargetName(o.m_target)
-      << " function='" << o.m_functionName << "' include='" << o.m_include << "' unticks=[";
+      << " lf=" << o.m_lfLineEnds << " ctags='" << o.m_toolPath
+      << "' target=" << TargetName(o.m_target) << " function='" << o.m_functionName << "' include='"
+      << o.m_include << "' unticks=[";
   for (const std::string& name : o.m_unticks) *os << "'" << name << "' ";
   *os << "] defines=[";
   for (const std::string& define : o.m_preprocessor.m_defines) *os << "'" << define << "' ";
   *os << "] include-dirs=[";
   for (const std::string& folder : o.m_preprocessor.m_includeFolders) *os << "'" << folder << "' ";
-  *os << "] header='" << o.m_header << "'}";
+  *os << "] paths=[";
+  for (const std::string& path : o.m_paths) *os << "'" << path << "' ";
+  *os << "]}";
 }
 
 bool operator==(const CliOptions& a, const CliOptions& b) {
   return a.m_help == b.m_help && a.m_version == b.m_version && a.m_list == b.m_list &&
          a.m_lfLineEnds == b.m_lfLineEnds && a.m_toolPath == b.m_toolPath &&
-         a.m_unticks == b.m_unticks && a.m_header == b.m_header && a.m_target == b.m_target &&
+         a.m_unticks == b.m_unticks && a.m_paths == b.m_paths && a.m_target == b.m_target &&
          a.m_functionName == b.m_functionName && a.m_include == b.m_include &&
          a.m_outputPath == b.m_outputPath &&
          a.m_preprocessor.m_defines == b.m_preprocessor.m_defines &&
@@ -33,11 +36,13 @@ bool operator==(const CliOptions& a, const CliOptions& b) {
 
 namespace {
 
-CliOptions Header(const std::string& header) {
+CliOptions Paths(std::vector<std::string> paths) {
   CliOptions options;
-  options.m_header = header;
+  options.m_paths = std::move(paths);
   return options;
 }
+
+CliOptions Header(const std::string& header) { return Paths({header}); }
 
 CliOptions List(CliOptions options) {
   options.m_list = true;
@@ -119,18 +124,24 @@ TEST(ParseArguments, AcceptsGnuStyleOptions) {
       {{"--target", "classic", "a.h"}, Header("a.h")},
       {{"--target=as2", "--function=RegisterMine", "--include=<lib/a.h>", "a.h"},
        As2(Header("a.h"), "RegisterMine", "<lib/a.h>")},
+      // The as2 target reads a set: headers and folders, in the order named, the target
+      // named before or after them.
+      {{"--target=as2", "lib", "a.h", "--", "-b.h"}, As2(Paths({"lib", "a.h", "-b.h"}))},
+      {{"a.h", "b.h", "--function=RegisterAb", "--target=as2"},
+       As2(Paths({"a.h", "b.h"}), "RegisterAb")},
       // Defines and include folders keep their order; a value is taken as it is.
       {{"--target=as2", "-D", "API", "-DDEP=", "--define=WIDE=unsigned long", "-I", "inc",
         "--include-dir=../x y", "a.h"},
        Preprocessor(As2(Header("a.h")), {"API", "DEP=", "WIDE=unsigned long"}, {"inc", "../x y"})},
-      {{"-DA=\"s p\"", "--target", "as2", "a.h"},
-       Preprocessor(As2(Header("a.h")), {"A=\"s p\""})},
-      {{"-o", "out.cpp", "a.h"}, [] {
+      {{"-DA=\"s p\"", "--target", "as2", "a.h"}, Preprocessor(As2(Header("a.h")), {"A=\"s p\""})},
+      {{"-o", "out.cpp", "a.h"},
+       [] {
          CliOptions options = Header("a.h");
          options.m_outputPath = "out.cpp";
          return options;
        }()},
-      {{"--function", "_x9", "a.h"}, [] {
+      {{"--function", "_x9", "a.h"},
+       [] {
          CliOptions options = Header("a.h");
          options.m_functionName = "_x9";
          return options;
@@ -184,6 +195,9 @@ TEST(ParseArguments, RejectsWhatItCannotUse) {
       {{"a.h", "b.h"}, "only one header can be named, not both 'a.h' and 'b.h'"},
       {{"--", "a.h", "--"}, "only one header can be named, not both 'a.h' and '--'"},
       {{"", "b.h"}, "only one header can be named, not both '' and 'b.h'"},
+      {{"--target=as2", "--include=<a.h>", "a.h", "b.h"},
+       "--include names the include of one header; a set's headers are each included as "
+       "found (-I) or by their paths"},
       {{"--target=as3", "a.h"}, "unknown target 'as3' (classic or as2)"},
       {{"--target=", "a.h"}, "unknown target '' (classic or as2)"},
       {{"--function=9lives", "a.h"}, "function name '9lives' is no C++ identifier"},

@@ -1,0 +1,38 @@
+#ifndef TOLVANE_SESSION_HEADER_SET_H_
+#define TOLVANE_SESSION_HEADER_SET_H_
+
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+// Headers the AngelScript 2 target reads as one and registers in one file, as the paths
+// a user names give them: a header, or a folder with every header under it (.h, .hh,
+// .hpp, .hxx), in the order of their paths. Each file counts once, however often it is
+// named or reached (a link to a folder above it ends there).
+struct HeaderSet {
+  std::vector<std::string> m_paths;     // in the set's order, each as it was named or found
+  std::vector<std::string> m_includes;  // how the file includes each (IncludeText)
+  std::string m_name;  // the first path's last part: "SFML" of "/usr/include/SFML/"
+};
+
+// The set |paths| name, their headers included as IncludeText says.
+HeaderSet FindHeaderSet(const std::vector<std::string>& paths,
+                        const std::vector<std::string>& includeFolders);
+
+// Whether |path| names a folder (through links too).
+bool IsFolder(const std::string& path);
+
+// How a file includes |headerPath| as a compiler finds it: "<SFML/Audio/Music.hpp>" from
+// the first of |includeFolders| that holds it (-I /usr/include); otherwise by the path
+// as given, in quotes, with '/' between its parts.
+std::string IncludeText(const std::string& headerPath,
+                        const std::vector<std::string>& includeFolders);
+
+// The <...> form of IncludeText; empty when no folder holds the header.
+std::string IncludeFromFolders(const std::string& headerPath,
+                               const std::vector<std::string>& includeFolders);
+
+}  // namespace tolvane
+
+#endif  // TOLVANE_SESSION_HEADER_SET_H_
