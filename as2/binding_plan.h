@@ -70,6 +70,7 @@ struct PlanParameter {
   std::string m_name;     // the header's name, or "a1", "a2", ...
   Passing m_passing = Passing::kPrimitive;
   std::string m_bareCpp;  // "geo::Point"
+  Conversion m_conversion = Conversion::kNone;
 };
 
 // One type of a script declaration, without a default value: "const int64 &in", and
@@ -88,9 +89,11 @@ struct PlanCall {
   std::vector<PlanParameter> m_parameters;  // for wrappers that forward them
   Passing m_returnPassing = Passing::kVoid;
   std::string m_returnBare;    // the return type without const or reference
+  Conversion m_returnConversion = Conversion::kNone;
   bool m_autoHandles = false;  // a counted handle ("@+") among its types
   // It passes or returns by value a value type whose registers the engine's native
-  // calls cannot be told of: it is registered through a generic-convention wrapper.
+  // calls cannot be told of, or a type that a wrapper converts (Conversion): it is
+  // registered through a generic-convention wrapper.
   bool m_generic = false;
   // What the engine tells overloads apart by: the script types of its parameters,
   // whether it is a const method, and for conversions what it returns.

@@ -18,7 +18,8 @@ bool IsData(PlanEntry::Kind kind) {
 // Native calls on x86-64 System V cannot pass by value a trivially copyable class whose
 // halves need both kinds of register, nor one over 16 bytes, nor one whose layout the
 // header does not show; a class that copies through code of its own goes by address
-// everywhere. A data member or variable is registered by its offset or address, which
+// everywhere. A type that a wrapper converts (Conversion) is converted in a generic
+// wrapper, which every platform calls alike. A data member or variable is registered by its offset or address, which
 // no calling convention is part of.
 bool ChooseCallingConvention(PlanningState& state, PlanEntry* entry) {
   if (IsData(entry->m_kind)) return true;
@@ -31,10 +32,17 @@ bool ChooseCallingConvention(PlanningState& state, PlanEntry* entry) {
         (!inMemory && layout.m_hint == RegisterHint::kUnknown))
       entry->m_call.m_generic = true;
   }
+  bool converts = entry->m_call.m_returnConversion != Conversion::kNone;
+  for (const PlanParameter& parameter : entry->m_call.m_parameters)
+    converts = converts || parameter.m_conversion != Conversion::kNone;
+  if (converts) entry->m_call.m_generic = true;
   if (entry->m_call.m_generic && entry->m_call.m_autoHandles) {
     state.LeaveOut(entry->m_description,
-                   "it passes a value type that needs the generic calling "
-                   "convention, and a counted handle, which needs the native one");
+                   converts ? "a wrapper converts its types through the generic calling "
+                              "convention, and it passes a counted handle, which needs the "
+                              "native one"
+                            : "it passes a value type that needs the generic calling "
+                              "convention, and a counted handle, which needs the native one");
     return false;
   }
   return true;

@@ -90,6 +90,7 @@ void CopySignatureToEntry(PlanningState& state, const MappedSignature& signature
     const MappedType& type = signature.m_types.front();
     entry->m_call.m_returnPassing = type.m_passing;
     entry->m_call.m_returnBare = type.m_bareCpp;
+    entry->m_call.m_returnConversion = type.m_conversion;
     entry->m_call.m_scriptReturn = {type.m_script, type.m_platform};
   }
   entry->m_call.m_const = signature.m_const;
@@ -101,8 +102,12 @@ void CopySignatureToEntry(PlanningState& state, const MappedSignature& signature
     const MappedType& type = signature.m_types[first + i];
     entry->m_call.m_parameters.push_back({signature.m_cppTypes[i],
                                           taken ? "a" + std::to_string(i + 1) : name,
-                                          type.m_passing, type.m_bareCpp});
+                                          type.m_passing, type.m_bareCpp, type.m_conversion});
     entry->m_call.m_scriptParameters.push_back({type.m_script, type.m_platform});
+    if (type.m_conversion == Conversion::kAddress)
+      state.LeaveOut(entry->m_description,
+                     "null for parameter " + std::to_string(i + 1) +
+                         ": scripts pass a reference where C++ takes a pointer, never null");
   }
   for (const std::string& note : signature.m_droppedDefaults)
     state.LeaveOut(entry->m_description, note);

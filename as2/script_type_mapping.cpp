@@ -23,6 +23,12 @@ bool Combine(const CppType& outer, CppType* target) {
   return true;
 }
 
+// "const Point *" as a parameter, not a reference to such a pointer.
+bool IsConstPointerParameter(const CppType& type, TypeUse use) {
+  return use == TypeUse::kParameter && type.m_pointer && type.m_const &&
+         type.m_reference == CppType::kNoReference;
+}
+
 // The script form of a type that scripts hold by value: "int", "string", "Point".
 MappedType ByValueForm(const CppType& type, const std::string& script, const std::string& cpp,
                        TypeUse use) {
@@ -77,6 +83,23 @@ MappedType ReferenceForm(const CppType& type, const std::string& script, const s
   } else {
     mapped.m_script = constness + script + " &";
   }
+  return mapped;
+}
+
+// A "const char *" as the string scripts hold, which a wrapper converts: passed on with
+// c_str(), returned with null as "". What C++ may write through, and a member, whose
+// address the engine would hand over as it is, stay left out.
+MappedType CStringForm(const CppType& type, TypeUse use) {
+  bool text = type.m_name == "char" && type.m_const && type.m_reference == CppType::kNoReference;
+  if (!text || use == TypeUse::kProperty)
+    return LeftOut("a C string (scripts pass text as string)");
+  MappedType mapped;
+  mapped.m_script = use == TypeUse::kReturn ? "string" : "const string &in";
+  mapped.m_cpp = SpellCppType(type, type.m_name);
+  mapped.m_bareCpp = "std::string";
+  mapped.m_passing = use == TypeUse::kReturn ? Passing::kObject : Passing::kReference;
+  mapped.m_needsString = true;
+  mapped.m_conversion = Conversion::kCString;
   return mapped;
 }
 
@@ -153,7 +176,7 @@ MappedType TypeMapper::MapFundamental(const CppType& type, const ScriptTypeRow& 
     mapped.m_script = mapped.m_cpp = "void";
     return mapped;
   }
-  if (type.m_pointer && row.m_character) return LeftOut("a C string (scripts pass text as string)");
+  if (type.m_pointer && row.m_character) return CStringForm(type, use);
   MappedType mapped = ByValueForm(type, row.m_script, type.m_name, use);
   mapped.m_platform = row.m_platform;
   mapped.m_needsString = row.m_needsString;
@@ -175,7 +198,13 @@ MappedType TypeMapper::MapHeaderType(const CppType& type, const std::string& qua
     mapped.m_isEnum = mapped.Mapped() && type.m_reference == CppType::kNoReference;
   } else if (registered->m_kind == ObjectKind::kValue) {
     mapped = ByValueForm(type, script, qualified, use);
-    if (mapped.Mapped() && type.m_reference == CppType::kNoReference) {
+    if (IsConstPointerParameter(type, use)) {
+      // Scripts pass the object by reference; a wrapper passes on its address.
+      mapped.m_script = "const " + script + " &in";
+      mapped.m_reason.clear();
+      mapped.m_passing = Passing::kReference;
+      mapped.m_conversion = Conversion::kAddress;
+    } else if (mapped.Mapped() && type.m_reference == CppType::kNoReference) {
       mapped.m_valueClass = qualified;
       mapped.m_passing = Passing::kObject;
     }

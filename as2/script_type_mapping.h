@@ -20,6 +20,11 @@ enum class TypeUse { kParameter, kReturn, kProperty };
 // pointer to them, references as addresses, handles as object pointers.
 enum class Passing { kVoid, kPrimitive, kObject, kReference, kHandle };
 
+// What a wrapper makes of a value between the script's type and the C++ one, which
+// differ: a script's string passed on as a C string (".c_str()") or a C string returned
+// as a string (null as ""); a reference passed on as the pointer C++ takes ("&").
+enum class Conversion { kNone, kCString, kAddress };
+
 // One C++ type as a script declaration and the generated C++ spell it.
 struct MappedType {
   std::string m_script;  // "const Point &in"; empty when the type cannot be registered
@@ -34,6 +39,7 @@ struct MappedType {
   Passing m_passing = Passing::kVoid;
   std::string m_bareCpp;      // the C++ type without const, pointer or reference
   bool m_autoHandle = false;  // "@+": the engine counts around the call, natively only
+  Conversion m_conversion = Conversion::kNone;
 
   bool Mapped() const { return !m_script.empty(); }
 };

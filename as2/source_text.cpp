@@ -31,6 +31,10 @@ std::string ArgumentList(const PlanEntry& entry) {
 std::string GenericArgument(const PlanParameter& parameter, size_t index) {
   std::string i = std::to_string(index);
   const std::string& type = parameter.m_bareCpp;
+  if (parameter.m_conversion == Conversion::kCString)
+    return "static_cast<" + type + " *>(gen->GetArgAddress(" + i + "))->c_str()";
+  if (parameter.m_conversion == Conversion::kAddress)
+    return "static_cast<" + type + " *>(gen->GetArgAddress(" + i + "))";
   switch (parameter.m_passing) {
     case Passing::kObject:
       return "*static_cast<" + type + " *>(gen->GetArgObject(" + i + "))";
@@ -74,6 +78,9 @@ std::string GenericCall(const PlanEntry& entry, const ClassPlan* cls) {
 // The statement that stores what |call| gives where the engine looks for it.
 std::string GenericReturn(const PlanEntry& entry, const std::string& call) {
   const std::string& type = entry.m_call.m_returnBare;
+  if (entry.m_call.m_returnConversion == Conversion::kCString)
+    return "const char *returned = " + call + "; new (gen->GetAddressOfReturnLocation()) " + type +
+           "(returned ? returned : \"\");";
   switch (entry.m_call.m_returnPassing) {
     case Passing::kVoid:
       return call + ";";
