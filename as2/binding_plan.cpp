@@ -4,6 +4,7 @@
 
 #include "as2/plan_branches.h"
 #include "as2/plan_class_members.h"
+#include "as2/plan_comparisons.h"
 #include "as2/plan_free_functions.h"
 #include "as2/plan_names.h"
 #include "as2/plan_order.h"
@@ -46,6 +47,7 @@ BindingPlan PlanWithDecidedKinds(const HeaderModel& model, const std::string& he
   ComputeValueLayouts(state);
   PlanClassMembers(state);
   PlanFreeFunctionsAndVariables(state);
+  PlanComparisons(state);
   LeaveOutClashingOverloads(state);
   FlattenInTreeOrder(state);
   return plan;

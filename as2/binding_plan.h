@@ -106,8 +106,17 @@ struct PlanCall {
 // operator that has it as its first or last parameter.
 struct PlanObjectFunction {
   // kAssign: a copy assignment, the class's own or the one C++ declares implicitly for
-  // a class whose kind the compiler decides, which the class may not have.
-  enum Wrapper { kNoWrapper, kPostIncrement, kPostDecrement, kAssign, kUpcast, kDowncast };
+  // a class whose kind the compiler decides, which the class may not have. kCompare:
+  // opCmp made of the class's < and == (PlanComparisons).
+  enum Wrapper {
+    kNoWrapper,
+    kPostIncrement,
+    kPostDecrement,
+    kAssign,
+    kUpcast,
+    kDowncast,
+    kCompare
+  };
   Wrapper m_wrapper = kNoWrapper;  // none: a free operator
   ClassId m_castClass;             // kUpcast, kDowncast: the class cast to
   bool m_objectFirst = true;       // the object is the first parameter

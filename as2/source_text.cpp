@@ -206,6 +206,11 @@ std::string WrapperText(const PlanEntry& entry, const BindingPlan& plan, const s
     return Declarator(entry.m_call.m_cppReturn, name) + "(" + cls.m_cppName + " &self, " +
            ParameterList(entry.m_call.m_parameters) + ") { return self = " + ArgumentList(entry) +
            "; }" + lineEnd;
+  // Equality first: it needs only one way of <, as C++'s std::less does not.
+  if (entry.m_object.m_wrapper == PlanObjectFunction::kCompare)
+    return "int " + name + "(const " + cls.m_cppName + " &self, " +
+           ParameterList(entry.m_call.m_parameters) +
+           ") { return self == other ? 0 : self < other ? -1 : 1; }" + lineEnd;
   // A cast gives the engine a handle, which for a counted type must hold a reference.
   const ClassPlan& target = plan.ClassOf(entry.m_object.m_castClass);
   bool counted = target.m_kind == ObjectKind::kCountedReference;

@@ -29,6 +29,8 @@ std::string ObjectFunctionWrapperName(const PlanEntry& entry, const BindingPlan&
       return "PostDecrement" + stem;
     case PlanObjectFunction::kAssign:
       return "Assign" + stem;
+    case PlanObjectFunction::kCompare:
+      return "Compare" + stem;
     default:
       return stem + "To" + plan.ClassOf(entry.m_object.m_castClass).m_wrapperStem;
   }
