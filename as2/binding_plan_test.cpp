@@ -363,11 +363,43 @@ TEST(PlanBindings, TurnsMemberOperatorsAndConversionsIntoOperatorMethods) {
   EXPECT_EQ(p.Entry("double opImplConv() const").m_call.m_cppParameters, "() const");
 }
 
+// A value type's < and ==, members or free, make opCmp; < alone, or one that may
+// change its object, stays left out.
+TEST(PlanBindings, MakesOpCmpOfAValueTypesLessThanAndEquality) {
+  const std::string less = "\ttyperef:typename:bool";
+  const std::string freeLess = Tag(
+      "operator <", "kind:prototype\ttyperef:typename:bool\tsignature:(const M & a,M b)");
+  const std::string freeEqual = Tag(
+      "operator ==", "kind:prototype\ttyperef:typename:bool\tsignature:(const M & a,const M & b)");
+  const std::string memberEqual = Method("M", "operator ==", "(const M & other) const", less);
+  struct Case {
+    std::string tags;
+    bool compares;
+  } cases[] = {
+      {Method("M", "operator <", "(const M & other) const", less) + memberEqual, true},
+      {freeLess + freeEqual, true},
+      {Method("M", "operator <", "(M other) const", less) + freeEqual, true},
+      {Method("M", "operator <", "(const M & other) const", less), false},
+      {Method("M", "operator <", "(const M & other)", less) + memberEqual, false},
+      {Method("M", "operator <", "(M & other) const", less) + memberEqual, false},
+  };
+  for (const Case& c : cases) {
+    Planned p(Tag("M", "kind:struct") + c.tags);
+    SCOPED_TRACE(c.tags);
+    EXPECT_EQ(p.Has("int opCmp(const M &in) const"), c.compares);
+    EXPECT_EQ(p.LeftOut("M::operator <").empty(), c.compares);
+    if (!c.compares) continue;
+    const PlanEntry& compare = p.Entry("int opCmp(const M &in) const");
+    EXPECT_EQ(compare.m_kind, PlanEntry::kObjectFunction);
+    EXPECT_EQ(compare.m_object.m_wrapper, PlanObjectFunction::kCompare);
+    EXPECT_EQ(compare.m_call.m_cppParameters, "(const M &, const M &)");
+  }
+}
+
 TEST(PlanBindings, ReportsOperatorsWithoutAScriptEquivalent) {
   Planned p;
-  EXPECT_EQ(p.LeftOut("geo::Vec::operator <"),
-            Labels{"geo::Vec::operator <(const Vec & other) const: scripts compare through opCmp, "
-                   "which no single C++ comparison gives"});
+  EXPECT_TRUE(p.Has("int opCmp(const Vec &in) const"));
+  EXPECT_TRUE(p.LeftOut("geo::Vec::operator <").empty());
   EXPECT_EQ(
       p.LeftOut("geo::operator !="),
       Labels{"geo::operator !=(const Vec & a,const Vec & b): scripts derive != from opEquals"});

@@ -168,7 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"void *", kParameter, "", "a void pointer"},
         MappingCase{"const void *", kReturn, "", "a void pointer"},
         MappingCase{"char *", kParameter, "", "a C string (scripts pass text as string)"},
-        MappingCase{"const char *", kReturn, "", "a C string (scripts pass text as string)"},
+        MappingCase{"const char *", kParameter, "const string &in", ""},
+        MappingCase{"const char *", kReturn, "string", ""},
+        MappingCase{"char const *", kReturn, "string", ""},
+        MappingCase{"const char *", kProperty, "", "a C string (scripts pass text as string)"},
+        MappingCase{"char *", kReturn, "", "a C string (scripts pass text as string)"},
+        MappingCase{"const char *&", kParameter, "", "a C string (scripts pass text as string)"},
         MappingCase{"const unsigned char *", kParameter, "",
                     "a C string (scripts pass text as string)"},
         MappingCase{"std::string", kParameter, "string", ""},
@@ -206,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MappingCase{"const Point &", kParameter, "const Point &in", ""},
                     MappingCase{"Point &", kParameter, "", "a non-const reference to geo::Point"},
                     MappingCase{"Point *", kParameter, "", "a pointer to geo::Point"},
-                    MappingCase{"const Point *", kParameter, "", "a pointer to geo::Point"},
+                    MappingCase{"const Point *", kParameter, "const Point &in", ""},
+                    MappingCase{"const Point *", kReturn, "", "a pointer to geo::Point"},
+                    MappingCase{"const Point *", kProperty, "", "a pointer to geo::Point"},
                     MappingCase{"Point &&", kParameter, "", "an rvalue reference"},
                     MappingCase{"Point", kReturn, "Point", ""},
                     MappingCase{"Point &", kReturn, "Point &", ""},
@@ -360,6 +367,26 @@ TEST(ScriptTypeMapping, MarksWhatDefaultValuesAndWrappersDependOn) {
   EXPECT_EQ(mapping.Map("Point", kParameter).m_valueClass, "geo::Point");
   EXPECT_EQ(mapping.Map("Pt", kReturn).m_valueClass, "geo::Point");
   EXPECT_EQ(mapping.Map("const Point &", kParameter).m_valueClass, "");
+}
+
+// What a wrapper converts, and what the C string's stands for: the string add-on.
+TEST(ScriptTypeMapping, MarksWhatAWrapperConverts) {
+  Mapping mapping;
+  MappedType text = mapping.Map("const char *", kParameter);
+  EXPECT_EQ(text.m_conversion, Conversion::kCString);
+  EXPECT_EQ(text.m_passing, Passing::kReference);
+  EXPECT_EQ(text.m_bareCpp, "std::string");
+  EXPECT_EQ(text.m_cpp, "const char *");
+  EXPECT_TRUE(text.m_needsString);
+  MappedType returned = mapping.Map("const char *", kReturn);
+  EXPECT_EQ(returned.m_conversion, Conversion::kCString);
+  EXPECT_EQ(returned.m_passing, Passing::kObject);
+  MappedType address = mapping.Map("const Point *", kParameter);
+  EXPECT_EQ(address.m_conversion, Conversion::kAddress);
+  EXPECT_EQ(address.m_passing, Passing::kReference);
+  EXPECT_EQ(address.m_cpp, "const geo::Point *");
+  EXPECT_EQ(address.m_valueClass, "");
+  EXPECT_EQ(mapping.Map("const Point &", kParameter).m_conversion, Conversion::kNone);
 }
 
 TEST(TypeMapper, ResolvesNamesFromTheInnermostScopeOutward) {

@@ -304,6 +304,36 @@ TEST(GenericWrapperText, PassesTheObjectOfAFreeOperatorOnItsSide) {
             "*static_cast<geo::Point *>(gen->GetObject()))); }\n");
 }
 
+TEST(GenericWrapperText, ConvertsCStringsAndAddresses) {
+  BindingPlan plan = SmallPlan();
+  PlanEntry entry;
+  entry.m_kind = PlanEntry::kFunction;
+  entry.m_cppName = "geo::Name";
+  entry.m_call.m_parameters = {
+      {"const char *", "text", Passing::kReference, "std::string", Conversion::kCString},
+      {"const geo::Point *", "p", Passing::kReference, "geo::Point", Conversion::kAddress}};
+  entry.m_call.m_returnPassing = Passing::kObject;
+  entry.m_call.m_returnBare = "std::string";
+  entry.m_call.m_returnConversion = Conversion::kCString;
+  EXPECT_EQ(GenericWrapperText(entry, plan, "NameGeneric", "\n"),
+            "void NameGeneric(asIScriptGeneric *gen) { const char *returned = geo::Name("
+            "static_cast<std::string *>(gen->GetArgAddress(0))->c_str(), "
+            "static_cast<geo::Point *>(gen->GetArgAddress(1))); "
+            "new (gen->GetAddressOfReturnLocation()) std::string(returned ? returned : \"\"); }\n");
+}
+
+TEST(WrapperText, ComparesWithEqualityFirstThenLessThan) {
+  PlanEntry entry;
+  entry.m_kind = PlanEntry::kObjectFunction;
+  entry.m_class = ClassId{0};
+  entry.m_object.m_wrapper = PlanObjectFunction::kCompare;
+  entry.m_call.m_parameters = {
+      {"const geo::Point &", "other", Passing::kReference, "geo::Point"}};
+  EXPECT_EQ(WrapperText(entry, SmallPlan(), "ComparePoint", "\n"),
+            "int ComparePoint(const geo::Point &self, const geo::Point &other) { return self == "
+            "other ? 0 : self < other ? -1 : 1; }\n");
+}
+
 TEST(GenericWrapperText, ConstructsValueTypesAndCreatesCountedOnes) {
   BindingPlan plan = SmallPlan();
   EXPECT_EQ(GenericWrapperText(Constructor(0, {{"float", "x", Passing::kPrimitive, "float"}}), plan,
