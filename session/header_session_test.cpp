@@ -62,12 +62,12 @@ TEST(HeaderSession, ReadsAndWritesTheAngelScript2Target) {
             "[x] Season  (enum)\n"
             "  [x] kSpring\n"
             "  [x] kSummer\n"
-            "[x] int Plant(const Bed &in, Season = Season::kSpring)\n");
+            "[x] int Plant(const Bed &in, Season = Season::kSpring)\n"
+            "[x] string Motto()\n");
   std::string text = Generated(session, tree);
   EXPECT_EQ(text.rfind("// AngelScript 2 registration of garden.h, written by Tolvane.\n", 0), 0u);
   EXPECT_NE(text.find("\nint RegisterGarden(asIScriptEngine *engine) {\n"), std::string::npos);
-  EXPECT_NE(text.find("\n// Left out:\n//   garden::Motto(): its return type is a C string"),
-            std::string::npos);
+  EXPECT_NE(text.find("\n// Left out: nothing.\n"), std::string::npos);
 }
 
 TEST(HeaderSession, WritesNothingForTheAngelScript2TargetBeforeAHeaderIsRead) {
