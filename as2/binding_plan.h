@@ -88,7 +88,7 @@ struct PlanCall {
   std::string m_cppReturn;                  // "float"
   std::vector<PlanParameter> m_parameters;  // for wrappers that forward them
   Passing m_returnPassing = Passing::kVoid;
-  std::string m_returnBare;    // the return type without const or reference
+  std::string m_returnBare;  // the return type without const or reference
   Conversion m_returnConversion = Conversion::kNone;
   bool m_autoHandles = false;  // a counted handle ("@+") among its types
   // It passes or returns by value a value type whose registers the engine's native

@@ -356,7 +356,8 @@ TEST(PlanBindings, TurnsMemberOperatorsAndConversionsIntoOperatorMethods) {
   Planned p;
   EXPECT_EQ(p.Entry("Vec opNeg() const").m_cppName, "operator-");
   EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_cppName, "operator+=");
-  EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_call.m_cppParameters, "(const geo::Vec &)");
+  EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_call.m_cppParameters,
+            "(const geo::Vec &)");
   EXPECT_EQ(p.Entry("Vec &opPreInc()").m_kind, PlanEntry::kMethod);
   EXPECT_EQ(p.Entry("bool opConv() const").m_cppName, "operator bool");
   EXPECT_EQ(p.Entry("bool opConv() const").m_call.m_cppReturn, "bool");
@@ -367,8 +368,8 @@ TEST(PlanBindings, TurnsMemberOperatorsAndConversionsIntoOperatorMethods) {
 // change its object, stays left out.
 TEST(PlanBindings, MakesOpCmpOfAValueTypesLessThanAndEquality) {
   const std::string less = "\ttyperef:typename:bool";
-  const std::string freeLess = Tag(
-      "operator <", "kind:prototype\ttyperef:typename:bool\tsignature:(const M & a,M b)");
+  const std::string freeLess =
+      Tag("operator <", "kind:prototype\ttyperef:typename:bool\tsignature:(const M & a,M b)");
   const std::string freeEqual = Tag(
       "operator ==", "kind:prototype\ttyperef:typename:bool\tsignature:(const M & a,const M & b)");
   const std::string memberEqual = Method("M", "operator ==", "(const M & other) const", less);
@@ -420,7 +421,8 @@ TEST(PlanBindings, CallsThePostfixIncrementThroughAWrapper) {
 
 TEST(PlanBindings, NamesTheScriptFunctionOfEachFunctionEntry) {
   Planned p;
-  EXPECT_EQ(p.Entry("void Move(float, float = 0.5f, Mode = Mode::kFast)").m_call.m_scriptName, "Move");
+  EXPECT_EQ(p.Entry("void Move(float, float = 0.5f, Mode = Mode::kFast)").m_call.m_scriptName,
+            "Move");
   EXPECT_EQ(p.Entry("Vec &opAddAssign(const Vec &in)").m_call.m_scriptName, "opAddAssign");
   EXPECT_EQ(p.Entry("Vec opMul_r(float) const").m_call.m_scriptName, "opMul_r");
   EXPECT_EQ(p.Entry("bool opEquals(const Vec &in) const").m_call.m_scriptName, "opEquals");
@@ -677,18 +679,19 @@ TEST(PlanBindings, LeavesOutAFriendDefinedInAClassWrittenOnOneLine) {
 }
 
 TEST(PlanBindings, FindsAnOperatorsClassThroughATypedefThatNamesIt) {
-  Planned p(Tag("Meter", "kind:class") +
-            Tag("Gauge", "kind:typedef\ttyperef:typename:Meter") +
-            Tag("operator ==",
-                "kind:prototype\ttyperef:typename:bool\tsignature:(const Gauge & a,const Gauge & b)"));
+  Planned p(
+      Tag("Meter", "kind:class") + Tag("Gauge", "kind:typedef\ttyperef:typename:Meter") +
+      Tag("operator ==",
+          "kind:prototype\ttyperef:typename:bool\tsignature:(const Gauge & a,const Gauge & b)"));
   EXPECT_TRUE(p.Has("bool opEquals(const Meter &in) const"));
   EXPECT_TRUE(p.LeftOut("operator").empty());
 }
 
 TEST(PlanBindings, LeavesOutDeprecatedFunctions) {
-  Planned p(Tag("Meter", "kind:class") +
-            Method("Meter", "Old", "()", "\ttyperef:typename:int\tproperties:deprecated") +
-            Tag("Older", "kind:prototype\ttyperef:typename:int\tsignature:()\tproperties:deprecated"));
+  Planned p(
+      Tag("Meter", "kind:class") +
+      Method("Meter", "Old", "()", "\ttyperef:typename:int\tproperties:deprecated") +
+      Tag("Older", "kind:prototype\ttyperef:typename:int\tsignature:()\tproperties:deprecated"));
   EXPECT_EQ(p.LeftOut("Meter::Old"),
             Labels{"Meter::Old(): deprecated: naming it in the file makes the compiler warn"});
   EXPECT_EQ(p.LeftOut("Older"),
@@ -698,18 +701,18 @@ TEST(PlanBindings, LeavesOutDeprecatedFunctions) {
 // "using Base::f;" keeps the base's f beside the class's own; a using-declaration that
 // is not public takes the base's member from scripts.
 TEST(PlanBindings, FollowsTheUsingDeclarationsOfADerivedClass) {
-  Planned p(Tag("Base", "kind:struct") +
-            Method("Base", "f", "(int v)", "\ttyperef:typename:void") +
+  Planned p(Tag("Base", "kind:struct") + Method("Base", "f", "(int v)", "\ttyperef:typename:void") +
             Method("Base", "g", "()", "\ttyperef:typename:void") +
             Tag("Derived", "kind:struct\tinherits:Base") +
             Tag("f", "kind:name\tstruct:Derived\taccess:public") +
             Method("Derived", "f", "(float v)", "\ttyperef:typename:void") +
             Tag("g", "kind:name\tstruct:Derived\taccess:private"));
   EXPECT_EQ(p.Members("Derived"),
-            (Labels{"Derived()", "Derived(const Derived &in)", "Derived &opAssign(const Derived &in)",
-                    "void f(float)", "void f(int)"}));
-  EXPECT_EQ(p.LeftOut("Derived::g"),
-            Labels{"Derived::g(): private in Derived, whose using-declaration takes it from its base"});
+            (Labels{"Derived()", "Derived(const Derived &in)",
+                    "Derived &opAssign(const Derived &in)", "void f(float)", "void f(int)"}));
+  EXPECT_EQ(
+      p.LeftOut("Derived::g"),
+      Labels{"Derived::g(): private in Derived, whose using-declaration takes it from its base"});
 }
 
 // Set aside by the reader: reported when public and of a registered class or of no class.

@@ -19,8 +19,8 @@ bool IsData(PlanEntry::Kind kind) {
 // halves need both kinds of register, nor one over 16 bytes, nor one whose layout the
 // header does not show; a class that copies through code of its own goes by address
 // everywhere. A type that a wrapper converts (Conversion) is converted in a generic
-// wrapper, which every platform calls alike. A data member or variable is registered by its offset or address, which
-// no calling convention is part of.
+// wrapper, which every platform calls alike. A data member or variable is registered by its offset
+// or address, which no calling convention is part of.
 bool ChooseCallingConvention(PlanningState& state, PlanEntry* entry) {
   if (IsData(entry->m_kind)) return true;
   for (const std::string& name : entry->m_valueClasses) {

@@ -327,8 +327,7 @@ TEST(WrapperText, ComparesWithEqualityFirstThenLessThan) {
   entry.m_kind = PlanEntry::kObjectFunction;
   entry.m_class = ClassId{0};
   entry.m_object.m_wrapper = PlanObjectFunction::kCompare;
-  entry.m_call.m_parameters = {
-      {"const geo::Point &", "other", Passing::kReference, "geo::Point"}};
+  entry.m_call.m_parameters = {{"const geo::Point &", "other", Passing::kReference, "geo::Point"}};
   EXPECT_EQ(WrapperText(entry, SmallPlan(), "ComparePoint", "\n"),
             "int ComparePoint(const geo::Point &self, const geo::Point &other) { return self == "
             "other ? 0 : self < other ? -1 : 1; }\n");
