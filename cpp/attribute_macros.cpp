@@ -1,7 +1,6 @@
 #include "cpp/attribute_macros.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -11,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "cpp/cpp_declaration.h"
 
 namespace tolvane {
 
@@ -23,7 +24,6 @@ constexpr int kMaxDepth = 6;
 constexpr size_t kMaxFiles = 64;
 constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
 
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::string_view SkipBlanks(std::string_view text) {
@@ -33,7 +33,7 @@ std::string_view SkipBlanks(std::string_view text) {
 
 std::string_view TakeWord(std::string_view* text) {
   size_t length = 0;
-  while (length < text->size() && IsWordChar((*text)[length])) ++length;
+  while (length < text->size() && IsIdentifierChar((*text)[length])) ++length;
   std::string_view word = text->substr(0, length);
   text->remove_prefix(length);
   return word;
@@ -263,7 +263,7 @@ class MacroScan {
 }  // namespace
 
 std::vector<AttributeMacro> FindAttributeMacros(const std::string& headerPath,
-                                             const std::vector<std::string>& includeFolders) {
+                                                const std::vector<std::string>& includeFolders) {
   return MacroScan(headerPath, includeFolders).Run();
 }
 

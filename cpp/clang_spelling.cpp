@@ -1,12 +1,10 @@
 #include "cpp/clang_spelling.h"
 
-#include <cctype>
+#include "cpp/cpp_declaration.h"
 
 namespace tolvane {
 
 namespace {
-
-bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // The first position of |type| outside template arguments where |found| holds.
 template <typename Found>

@@ -9,8 +9,6 @@ namespace {
 
 bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 
-bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
 struct Token {
   std::string_view text;
   size_t start;
@@ -307,5 +305,7 @@ std::string OverloadTypes(const std::string& signature) {
   }
   return key + (parsed.m_const ? ") const" : ")");
 }
+
+bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 }  // namespace tolvane

@@ -81,6 +81,9 @@ class CppSignatureCache {
   std::unordered_map<std::string, CppSignature> m_parsed;
 };
 
+// Whether |c| may stand in a C++ identifier (letters, digits, '_'; no universal names).
+bool IsIdentifierChar(char c);
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_CPP_CPP_DECLARATION_H_
