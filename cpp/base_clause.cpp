@@ -1,20 +1,19 @@
 #include "cpp/base_clause.h"
 
-#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "cpp/cpp_declaration.h"
 
 namespace tolvane {
 
 namespace {
 
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
 bool HasWord(std::string_view text, std::string_view word) {
   for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-    bool before = at > 0 && IsWordChar(text[at - 1]);
-    bool after = at + word.size() < text.size() && IsWordChar(text[at + word.size()]);
+    bool before = at > 0 && IsIdentifierChar(text[at - 1]);
+    bool after = at + word.size() < text.size() && IsIdentifierChar(text[at + word.size()]);
     if (!before && !after) return true;
   }
   return false;
@@ -55,31 +54,43 @@ size_t ClauseStart(std::string_view head) {
   return std::string_view::npos;
 }
 
-// Each header's text, read once; empty for one that cannot be read.
-class HeaderTexts {
+// A header's text with where each of its lines starts, so that finding a class's line
+// does not walk the header again for every class.
+class HeaderText {
  public:
-  const std::string& Of(const std::string& path) {
-    auto found = m_texts.find(path);
-    if (found != m_texts.end()) return found->second;
+  explicit HeaderText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
-    return m_texts.emplace(path, text.str()).first->second;
+    m_text = text.str();
+    m_lineStarts.push_back(0);
+    for (size_t at = m_text.find('\n'); at != std::string::npos; at = m_text.find('\n', at + 1))
+      m_lineStarts.push_back(at + 1);
+  }
+
+  // The text from the start of line |line| (counted from 1); empty past the end.
+  std::string_view FromLine(size_t line) const {
+    if (line == 0 || line > m_lineStarts.size()) return std::string_view();
+    return std::string_view(m_text).substr(m_lineStarts[line - 1]);
   }
 
  private:
-  std::unordered_map<std::string, std::string> m_texts;
+  std::string m_text;
+  std::vector<size_t> m_lineStarts;
 };
 
-// The text from the start of line |line| (counted from 1); empty past the end.
-std::string_view FromLine(const std::string& text, size_t line) {
-  size_t at = 0;
-  for (size_t n = 1; n < line && at != std::string::npos; ++n) {
-    at = text.find('\n', at);
-    if (at != std::string::npos) ++at;
+// Each header's text, read once; empty for one that cannot be read.
+class HeaderTexts {
+ public:
+  const HeaderText& Of(const std::string& path) {
+    auto found = m_texts.find(path);
+    if (found == m_texts.end()) found = m_texts.emplace(path, HeaderText(path)).first;
+    return found->second;
   }
-  return at == std::string::npos ? std::string_view() : std::string_view(text).substr(at);
-}
+
+ private:
+  std::unordered_map<std::string, HeaderText> m_texts;
+};
 
 }  // namespace
 
@@ -89,7 +100,7 @@ void ReadBaseAccesses(HeaderModel* model,
   for (CppClass& cls : model->m_classes) {
     auto file = fileOf.find(cls.QualifiedName());
     if (cls.m_bases.empty() || cls.m_line == 0 || file == fileOf.end()) continue;
-    std::string_view head = FromLine(texts.Of(file->second), cls.m_line);
+    std::string_view head = texts.Of(file->second).FromLine(cls.m_line);
     cls.m_baseAccess = ReadBaseAccess(head, cls.m_struct || cls.m_union, cls.m_bases.size());
   }
 }
