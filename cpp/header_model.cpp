@@ -7,6 +7,7 @@
 #include "cpp/cpp_declaration.h"
 #include "cpp/definition_branches.h"
 #include "cpp/header_set.h"
+#include "cpp/template_instances.h"
 #include "cpp/universal_tag_line.h"
 #include "cpp/unnamed_types.h"
 
@@ -84,6 +85,7 @@ class ModelBuilder {
     m_branches.Reconcile(&m_model);
     m_unnamed.SetAsideTheRest(&m_model);
     ReadBaseAccesses(&m_model, m_classFiles);
+    AddTemplateInstances(&m_model);
     return std::move(m_model);
   }
 
@@ -95,6 +97,7 @@ class ModelBuilder {
     cls.m_struct = tag.m_kind == "struct";
     cls.m_union = tag.m_kind == "union";
     cls.m_template = !tag.m_template.empty();
+    cls.m_templateParameters = ParseTemplateParameters(tag.m_template);
     cls.m_scopeIsClass = IsClassScope(tag.m_scopeKind);
     cls.m_access = ReadAccess(tag.m_access);
     cls.m_bases = SplitList(tag.m_inherits);
@@ -126,6 +129,7 @@ class ModelBuilder {
     function.m_explicit = HasProperty(tag.m_properties, "explicit");
     function.m_deprecated = HasProperty(tag.m_properties, "deprecated");
     function.m_template = !tag.m_template.empty();
+    function.m_templateParameters = ParseTemplateParameters(tag.m_template);
     function.m_line = tag.m_line;
     function.m_header = m_header;
     return function;

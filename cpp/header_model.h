@@ -30,6 +30,7 @@ struct CppFunction {
   bool m_deleted = false;
   bool m_defaulted = false;  // "= default"
   bool m_template = false;
+  std::vector<std::string> m_templateParameters;  // a template's, by name: {"T"}
   bool m_explicit = false;
   bool m_deprecated = false;  // [[deprecated]], or a macro that stands for it
   size_t m_line = 0;          // where the header declares it
@@ -96,6 +97,7 @@ struct CppClass {
   bool m_struct = false;  // default access public
   bool m_union = false;
   bool m_template = false;
+  std::vector<std::string> m_templateParameters;  // a template's, by name: {"T"}
   bool m_scopeIsClass = false;        // nested in another class
   bool m_typedefName = false;         // a typedef's name: "typedef struct { ... } Pod;"
   Access m_access = Access::kPublic;  // within its enclosing class
