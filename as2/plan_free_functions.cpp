@@ -89,9 +89,10 @@ class FreeDeclarationPlanner {
     return nullptr;
   }
 
-  // A free operator whose first (or last) parameter is a registered class by reference
-  // becomes that class's operator method, the engine passing the object as that
-  // parameter.
+  // A free operator whose first (or last) parameter is a registered class by reference,
+  // or a value type by value, becomes that class's operator method, the engine passing
+  // the object as that parameter: a by-value one through a generic wrapper, which copies
+  // the object where a native call would pass its address.
   void PlanFreeOperator(const CppFunction& function) {
     std::string what = DescribeFunction(function);
     const CppSignature& signature = m_state.m_signatures.Parse(function.m_signature);
@@ -102,7 +103,11 @@ class FreeDeclarationPlanner {
       CppType type = ParseCppType(signature.m_parameters[position].m_type);
       std::string owner = m_state.m_model.ResolveClass(type.m_name, function.m_scope);
       ClassId id = m_state.FindClass(owner);
-      if (!id.Valid() || type.m_pointer || type.m_reference != CppType::kLValue) continue;
+      if (!id.Valid() || type.m_pointer) continue;
+      bool byValue = type.m_reference == CppType::kNoReference;
+      if (!(byValue ? m_state.m_plan.ClassOf(id).m_kind == ObjectKind::kValue
+                    : type.m_reference == CppType::kLValue))
+        continue;
       const OperatorRow* row = FindOperator(function.m_name, static_cast<int>(count) - 1);
       if (!row || !row->m_script)
         return m_state.LeaveOut(what, row ? row->m_reason : "scripts have no such operator");
@@ -112,7 +117,7 @@ class FreeDeclarationPlanner {
       MappedSignature mapped =
           MapSignature(m_state, function, function.m_scope, true, static_cast<int>(position));
       if (!mapped.m_reason.empty()) return m_state.LeaveOut(what, mapped.m_reason);
-      mapped.m_const = type.m_const;
+      mapped.m_const = type.m_const || byValue;
       PlanEntry entry = NewClassEntry(PlanEntry::kObjectFunction, id, plan.m_namespace);
       DeclareScriptFunction(&entry, mapped, script);
       entry.m_cppName = QualifiedName(function.m_scope, CppFunctionName(function.m_name));
@@ -121,11 +126,16 @@ class FreeDeclarationPlanner {
           "(" + JoinWithObject(mapped.m_cppTypes, SpellCppType(type, owner), side == 0) + ")";
       entry.m_call.m_cppReturn = mapped.m_types.front().m_cpp;
       CopySignatureToEntry(m_state, mapped, function, &entry);
+      if (byValue) {
+        entry.m_valueClasses.push_back(owner);
+        entry.m_call.m_generic = true;
+      }
       if (ChooseCallingConvention(m_state, &entry))
         m_state.Add(m_state.m_classEntries[id.Index()], std::move(entry));
       return;
     }
-    m_state.LeaveOut(what, "neither operand is a registered class taken by reference");
+    m_state.LeaveOut(what, "neither operand is a registered class taken by reference, or a "
+                           "value type taken by value");
   }
 
   PlanningState& m_state;
