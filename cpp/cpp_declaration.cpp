@@ -39,10 +39,13 @@ std::vector<Token> Tokenize(std::string_view text) {
 }
 
 // The words that build the fundamental types; their order in a declaration is free.
+// Microsoft's sized integers count too: headers name them in the #if branch for its
+// compiler, and the tag generator reads every branch.
 bool IsFundamentalWord(std::string_view word) {
   static const char* const kWords[] = {"signed",  "unsigned", "short",    "long",    "int",
                                        "char",    "bool",     "float",    "double",  "void",
-                                       "wchar_t", "char8_t",  "char16_t", "char32_t"};
+                                       "wchar_t", "char8_t",  "char16_t", "char32_t", "__int8",
+                                       "__int16", "__int32",  "__int64"};
   for (const char* known : kWords)
     if (word == known) return true;
   return false;
@@ -53,7 +56,8 @@ bool IsElaborationWord(std::string_view word) {
          word == "typename";
 }
 
-// One spelling for each fundamental type: "long unsigned int" is "unsigned long".
+// One spelling for each fundamental type: "long unsigned int" is "unsigned long",
+// "unsigned __int64" "unsigned long long".
 std::string FundamentalName(const std::vector<std::string_view>& words) {
   int longs = 0;
   bool isUnsigned = false, isSigned = false, isShort = false;
@@ -61,13 +65,19 @@ std::string FundamentalName(const std::vector<std::string_view>& words) {
   for (std::string_view word : words) {
     if (word == "long")
       ++longs;
+    else if (word == "__int64")
+      longs = 2;
+    else if (word == "__int16")
+      isShort = true;
+    else if (word == "__int8")
+      base = "char";
     else if (word == "unsigned")
       isUnsigned = true;
     else if (word == "signed")
       isSigned = true;
     else if (word == "short")
       isShort = true;
-    else if (word != "int")
+    else if (word != "int" && word != "__int32")
       base = word;
   }
   if (base == "char") return isUnsigned ? "unsigned char" : isSigned ? "signed char" : "char";

@@ -26,10 +26,11 @@ void main() {
   sf::Vector2f point = transform.translate(10.0f, 20.0f).scale(2.0f, 2.0f).transformPoint(sf::Vector2f(1.0f, 2.0f));
   check(point == cppPoint && point == sf::Vector2f(12.0f, 24.0f), "Transform().translate().scale().transformPoint()");
 
-  // sf::Time from sf::seconds() and sf::milliseconds(), and its arithmetic.
+  // sf::Time from sf::seconds() and sf::milliseconds(), its arithmetic and order.
   sf::Time time = sf::seconds(1.5f) + sf::milliseconds(250);
   check(time.asMilliseconds() == cppMilliseconds && time.asMilliseconds() == 1750, "Time arithmetic");
   check(time - sf::seconds(0.75f) == sf::seconds(1.0f) && time != sf::seconds(1.0f), "Time - and !=");
+  check(sf::seconds(2.0f) > time && time >= sf::milliseconds(1750) && sf::Time::Zero < time, "Time order");
   time += sf::seconds(0.25f);
   check(time.asSeconds() == 2.0f && time == sf::seconds(2.0f), "Time +=");
 }
