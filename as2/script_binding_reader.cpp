@@ -57,13 +57,22 @@ bool IsTopLevel(PlanEntry::Kind kind) {
 }  // namespace
 
 BindingPlan ReadBindingPlan(std::string_view output, const std::string& headerPath) {
-  return PlanBindings(ReadHeaderModel(output), FileName(headerPath));
+  return PlanHeaderModel(ReadHeaderModel(output), headerPath);
 }
 
 BindingPlan ReadSetBindingPlan(std::string_view output, const std::vector<std::string>& headerPaths,
                                const std::vector<std::string>& includes,
                                const std::string& setName) {
-  BindingPlan plan = PlanBindings(ReadHeaderSetModel(output, headerPaths), setName);
+  return PlanHeaderSetModel(ReadHeaderSetModel(output, headerPaths), includes, setName);
+}
+
+BindingPlan PlanHeaderModel(const HeaderModel& model, const std::string& headerPath) {
+  return PlanBindings(model, FileName(headerPath));
+}
+
+BindingPlan PlanHeaderSetModel(const HeaderModel& model, const std::vector<std::string>& includes,
+                               const std::string& setName) {
+  BindingPlan plan = PlanBindings(model, setName);
   plan.m_setIncludes = includes;
   return plan;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "as2/binding_plan.h"
+#include "cpp/header_model.h"
 #include "tree/binding_tree.h"
 
 namespace tolvane {
@@ -19,6 +20,11 @@ BindingPlan ReadBindingPlan(std::string_view output, const std::string& headerPa
 // |setName| what the registering function is named after by default.
 BindingPlan ReadSetBindingPlan(std::string_view output, const std::vector<std::string>& headerPaths,
                                const std::vector<std::string>& includes,
+                               const std::string& setName);
+
+// The same plans for a model another reader (libclang) made of the header, or of the set.
+BindingPlan PlanHeaderModel(const HeaderModel& model, const std::string& headerPath);
+BindingPlan PlanHeaderSetModel(const HeaderModel& model, const std::vector<std::string>& includes,
                                const std::string& setName);
 
 // Rebuilds |tree| from |plan|: one ticked node per entry, members under their class

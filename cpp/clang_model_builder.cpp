@@ -132,6 +132,21 @@ std::vector<CXCursor> Parameters(CXCursor function) {
   return parameters;
 }
 
+// The names of a template's parameters, in order; none when one has no name.
+std::vector<std::string> TemplateParameterNames(CXCursor cursor) {
+  std::vector<std::string> names;
+  bool unnamed = false;
+  ForEachChild(cursor, [&](CXCursor child) {
+    CXCursorKind kind = clang_getCursorKind(child);
+    if (kind != CXCursor_TemplateTypeParameter && kind != CXCursor_NonTypeTemplateParameter &&
+        kind != CXCursor_TemplateTemplateParameter)
+      return;
+    names.push_back(Spelling(child));
+    unnamed = unnamed || names.back().empty();
+  });
+  return unnamed ? std::vector<std::string>() : names;
+}
+
 }  // namespace
 
 ClangModelBuilder::ClangModelBuilder(CXTranslationUnit unit, std::vector<CXFile> setFiles)
@@ -139,13 +154,12 @@ ClangModelBuilder::ClangModelBuilder(CXTranslationUnit unit, std::vector<CXFile>
 
 void ClangModelBuilder::Build() { VisitScope(clang_getTranslationUnitCursor(m_unit), Scope()); }
 
-bool ClangModelBuilder::IsInSet(CXCursor cursor) const {
+size_t ClangModelBuilder::HeaderOf(CXCursor cursor) const {
   CXFile file = nullptr;
   clang_getExpansionLocation(clang_getCursorLocation(cursor), &file, nullptr, nullptr, nullptr);
-  if (!file) return false;
-  for (CXFile setFile : m_setFiles)
-    if (clang_File_isEqual(file, setFile)) return true;
-  return false;
+  for (size_t i = 0; file && i < m_setFiles.size(); ++i)
+    if (clang_File_isEqual(file, m_setFiles[i])) return i;
+  return m_setFiles.size();
 }
 
 bool ClangModelBuilder::FirstDeclaration(CXCursor cursor) {
@@ -157,8 +171,12 @@ void ClangModelBuilder::VisitScope(CXCursor parent, const Scope& scope) {
 }
 
 void ClangModelBuilder::VisitDeclaration(CXCursor cursor, const Scope& scope) {
-  // A class's members lie in its body; outside classes each declaration is checked.
-  if (scope.m_class < 0 && !IsInSet(cursor)) return;
+  // A class's members lie in its body; outside classes each declaration is checked, and
+  // what it declares is its header's.
+  if (scope.m_class < 0) {
+    m_header = HeaderOf(cursor);
+    if (m_header == m_setFiles.size()) return;
+  }
   // Where clang could not make sense of a declaration it stands in types of its own
   // ("int" for a type it does not know): the error reaches the user, the declaration is
   // left out.
@@ -186,6 +204,12 @@ void ClangModelBuilder::VisitDeclaration(CXCursor cursor, const Scope& scope) {
     case CXCursor_VarDecl: return AddVariable(cursor, scope);
     case CXCursor_TypedefDecl:
     case CXCursor_TypeAliasDecl: return AddTypedef(cursor, scope);
+    case CXCursor_UsingDeclaration:
+      // "using Base::f;" gives the base's f the access of where it stands.
+      if (scope.m_class >= 0)
+        m_model.m_classes[static_cast<size_t>(scope.m_class)].m_usings.push_back(
+            {Spelling(cursor), AccessOf(cursor)});
+      return;
     default: return;
   }
 }
@@ -211,19 +235,22 @@ void ClangModelBuilder::AddClass(CXCursor cursor, const Scope& scope) {
   bool templated = kind == CXCursor_ClassTemplate || kind == CXCursor_ClassTemplatePartialSpecialization;
   CXCursorKind classKind = templated ? clang_getTemplateCursorKind(cursor) : kind;
   CppClass cls;
+  cls.m_header = m_header;
   cls.m_name = Spelling(cursor);
   cls.m_scope = scope.m_name;
   cls.m_struct = classKind == CXCursor_StructDecl;
   cls.m_union = classKind == CXCursor_UnionDecl;
   cls.m_template = templated || !clang_Cursor_isNull(clang_getSpecializedCursorTemplate(cursor));
+  if (kind == CXCursor_ClassTemplate) cls.m_templateParameters = TemplateParameterNames(cursor);
   cls.m_deprecated = IsDeprecated(cursor);
   cls.m_scopeIsClass = scope.m_class >= 0;
   cls.m_access = AccessOf(cursor);
   cls.m_line = LineOf(clang_getCursorLocation(cursor));
   cls.m_end = LineOf(clang_getRangeEnd(clang_getCursorExtent(cursor)));
   ForEachChild(cursor, [&cls](CXCursor child) {
-    if (clang_getCursorKind(child) == CXCursor_CXXBaseSpecifier)
-      cls.m_bases.push_back(TypeText(clang_getCursorType(child)));
+    if (clang_getCursorKind(child) != CXCursor_CXXBaseSpecifier) return;
+    cls.m_bases.push_back(TypeText(clang_getCursorType(child)));
+    cls.m_baseAccess.push_back(AccessOf(child));
   });
   Scope inner;
   inner.m_name = cls.QualifiedName();
@@ -250,6 +277,7 @@ void ClangModelBuilder::AddClass(CXCursor cursor, const Scope& scope) {
 void ClangModelBuilder::AddEnum(CXCursor cursor, const Scope& scope) {
   if (!clang_isCursorDefinition(cursor) || clang_Cursor_isAnonymous(cursor)) return;
   CppEnum e;
+  e.m_header = m_header;
   e.m_name = Spelling(cursor);
   e.m_scope = scope.m_name;
   e.m_scoped = clang_EnumDecl_isScoped(cursor);
@@ -306,12 +334,16 @@ CppFunction ClangModelBuilder::MakeFunction(CXCursor cursor, const Scope& scope,
                  functionKind == CXCursor_ConversionFunction;
   bool templated = scope.m_templated || isTemplate;
   CppFunction function;
+  function.m_header = m_header;
   CXType result = clang_getCursorResultType(cursor);
   // A conversion is named by the type as the header writes it ("operator std::string"),
   // where clang names it by the type it finally is.
   function.m_name = functionKind == CXCursor_ConversionFunction
                         ? "operator " + TypeText(result)
                         : ModelOperatorName(Spelling(cursor));
+  // clang names a class template's constructors "Vector2<T>", C++ and the model "Vector2".
+  if (functionKind == CXCursor_Constructor || functionKind == CXCursor_Destructor)
+    function.m_name = function.m_name.substr(0, function.m_name.find('<'));
   function.m_scope = owner;
   if (!special) {
     function.m_returnType = TypeText(result);
@@ -330,6 +362,7 @@ CppFunction ClangModelBuilder::MakeFunction(CXCursor cursor, const Scope& scope,
                               : clang_getCursorAvailability(cursor) == CXAvailability_NotAvailable;
   function.m_defaulted = clang_CXXMethod_isDefaulted(cursor);
   function.m_template = isTemplate;
+  if (isTemplate) function.m_templateParameters = TemplateParameterNames(cursor);
   function.m_explicit = (functionKind == CXCursor_Constructor ||
                          functionKind == CXCursor_ConversionFunction) &&
                         HasTokenBeforeName(cursor, "explicit");
@@ -419,6 +452,7 @@ void ClangModelBuilder::AddVariable(CXCursor cursor, const Scope& scope) {
   bool member = scope.m_class >= 0;
   if (!member && (field || IsDeclaredElsewhere(cursor) || !FirstDeclaration(cursor))) return;
   CppVariable variable;
+  variable.m_header = m_header;
   variable.m_name = Spelling(cursor);
   if (variable.m_name.empty()) return;  // an unnamed bit-field
   variable.m_scope = scope.m_name;
@@ -449,8 +483,16 @@ void ClangModelBuilder::AddTypedef(CXCursor cursor, const Scope& scope) {
   // "typedef struct { ... } Point;": C++ names the class Point, which the model holds.
   CXCursor named = clang_getTypeDeclaration(underlying);
   if (Spelling(named) == name &&
-      clang_equalCursors(clang_getCursorSemanticParent(named), clang_getCursorSemanticParent(cursor)))
+      clang_equalCursors(clang_getCursorSemanticParent(named), clang_getCursorSemanticParent(cursor))) {
+    // Without a name of its own (clang's USR marks it "SA"/"UA"), the class is found
+    // only through the typedef: its destructor is named through it too.
+    std::string usr = TakeString(clang_getCursorUSR(named));
+    auto cls = m_model.m_classIndex.find(QualifiedName(scope.m_name, name));
+    if (cls != m_model.m_classIndex.end() &&
+        (usr.find("@SA@") != std::string::npos || usr.find("@UA@") != std::string::npos))
+      m_model.m_classes[cls->second].m_typedefName = true;
     return;
+  }
   CppTypedef alias;
   alias.m_name = name;
   alias.m_scope = scope.m_name;

@@ -50,7 +50,8 @@ class ClangModelBuilder {
   std::string DefaultValue(CXCursor parameter);
   bool HasTokenBeforeName(CXCursor cursor, const char* spelling);
   bool NamesUnderlyingType(CXCursor cursor);
-  bool IsInSet(CXCursor cursor) const;
+  // The place in the set of the header that declares |cursor|; the set's size for none.
+  size_t HeaderOf(CXCursor cursor) const;
   // Whether a declaration outside classes is met for the first time: a prototype and its
   // definition, or an extern variable and its definition, count once.
   bool FirstDeclaration(CXCursor cursor);
@@ -60,6 +61,7 @@ class ClangModelBuilder {
   HeaderModel m_model;
   std::vector<ClassTraitQuery> m_queries;
   std::unordered_set<std::string> m_seen;  // USRs of declarations outside classes
+  size_t m_header = 0;                     // the header of the declaration being read
 };
 
 }  // namespace tolvane

@@ -12,6 +12,7 @@
 #include "cpp/clang_model_builder.h"
 #include "cpp/clang_string.h"
 #include "cpp/compile_commands.h"
+#include "cpp/template_instances.h"
 
 namespace tolvane {
 
@@ -109,11 +110,6 @@ void ReadClassTraits(CXTranslationUnit unit, const std::string& mainFile, const 
 
 }  // namespace
 
-std::string FormatClangDiagnostic(const ClangDiagnostic& diagnostic) {
-  return diagnostic.m_file + ":" + std::to_string(diagnostic.m_line) + ":" +
-         std::to_string(diagnostic.m_column) + ": error: " + diagnostic.m_message;
-}
-
 ClangReading ReadHeaderModelWithClang(const std::vector<std::string>& headers,
                                       const ClangOptions& options) {
   ClangReading reading;
@@ -145,6 +141,7 @@ ClangReading ReadHeaderModelWithClang(const std::vector<std::string>& headers,
   builder.Build();
   reading.m_model = std::move(builder.Model());
   ReadClassTraits(unit.get(), mainFile, includes, builder.TraitQueries(), &reading.m_model);
+  AddTemplateInstances(&reading.m_model);
   return reading;
 }
 

@@ -5,21 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cpp/clang_diagnostic.h"
 #include "cpp/clang_options.h"
 #include "cpp/header_model.h"
 
 namespace tolvane {
-
-// An error clang found in the headers, or in what they include.
-struct ClangDiagnostic {
-  std::string m_file;  // as clang names it; the set's headers by their absolute paths
-  size_t m_line = 0;
-  size_t m_column = 0;
-  std::string m_message;  // "expected ';' after class"
-};
-
-// "garden.h:12:3: error: expected ';' after class", as compilers write it.
-std::string FormatClangDiagnostic(const ClangDiagnostic& diagnostic);
 
 struct ClangReading {
   HeaderModel m_model;
@@ -29,7 +19,8 @@ struct ClangReading {
   std::string m_error;
 };
 
-// Reads |headers| as one set with libclang: a file that includes each of them, parsed
+// Reads |headers| as one set with libclang (in a build without libclang 16, an error
+// that says so): a file that includes each of them, parsed
 // once, function bodies skipped, the preprocessor run as the compiler runs it with
 // |options|. The model holds what the set's headers declare (see ClangModelBuilder),
 // with what only the compiler knows: canonical types, layouts, enumerator values and

@@ -125,6 +125,9 @@ const Improvement kImprovements[] = {
      "the preprocessor takes the branch the compiler takes, not every branch"},
     {"differences.h", "function diff::Plain(void) -> int public line 32",
      "function diff::Plain() -> int public line 32", "\"(void)\" declares no parameters"},
+    {"instances.h", "  function Swapped() const -> Pair public line 16",
+     "  function Swapped() const -> Pair<T> public line 16",
+     "the template's own name, spelled with the parameters it stands for there"},
 };
 
 class BothReaders : public ::testing::TestWithParam<std::string> {};
@@ -152,7 +155,8 @@ TEST_P(BothReaders, GiveTheSameModel) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, BothReaders,
                          ::testing::Values(EngineFixture("values.h"), EngineFixture("refs.h"),
                                            EngineFixture("scopes.h"), EngineFixture("leftout.h"),
-                                           EngineFixture("nothing.h"), Fixture("garden.h"),
+                                           EngineFixture("nothing.h"), EngineFixture("instances.h"),
+                                           Fixture("garden.h"),
                                            Fixture("nested.h"), Fixture("shapes.h"),
                                            ClangFixture("differences.h")));
 

@@ -55,11 +55,26 @@ ToolOutput HeaderSession::LoadPlan(BindingTree& tree, const std::string& toolPat
   std::string output;
   ToolOutput result = CaptureToolOutput(toolPath, arguments, &output);
   if (result != ToolOutput::kCaptured) return result;
-  auto plan = std::make_shared<BindingPlan>(read(output));
-  DrawingSuspended<BindingTree> suspended(tree);
-  FillBindingTree(tree, *plan);
-  m_plan = std::move(plan);
+  ShowPlan(tree, read(output));
   return ToolOutput::kCaptured;
+}
+
+void HeaderSession::LoadModel(BindingTree& tree, const HeaderModel& model, const HeaderSet& set,
+                              bool oneHeader) {
+  if (oneHeader) {
+    ShowPlan(tree, PlanHeaderModel(model, set.m_paths.front()));
+    m_include = IncludeFromFolders(set.m_paths.front(), m_preprocessor.m_includeFolders);
+  } else {
+    ShowPlan(tree, PlanHeaderSetModel(model, set.m_includes, set.m_name));
+    m_include.clear();
+  }
+}
+
+void HeaderSession::ShowPlan(BindingTree& tree, BindingPlan plan) {
+  auto shown = std::make_shared<BindingPlan>(std::move(plan));
+  DrawingSuspended<BindingTree> suspended(tree);
+  FillBindingTree(tree, *shown);
+  m_plan = std::move(shown);
 }
 
 void HeaderSession::Generate(const BindingTree& tree, OutputArea& output,

@@ -9,6 +9,7 @@
 
 #include "as2/binding_plan.h"
 #include "as2/file_writer.h"
+#include "cpp/header_model.h"
 #include "cpp/universal_ctags.h"
 #include "process/tool_output.h"
 #include "session/header_set.h"
@@ -61,6 +62,11 @@ class HeaderSession {
   // |toolPath| and registered as one header would be, in one file that includes them all.
   ToolOutput LoadSet(BindingTree& tree, const std::string& toolPath, const HeaderSet& set);
 
+  // AngelScript 2: rebuilds |tree| from |model|, which a reader that runs no tag
+  // generator (libclang) made of |set|: one header named alone is registered as Load
+  // registers it, several as LoadSet registers them.
+  void LoadModel(BindingTree& tree, const HeaderModel& model, const HeaderSet& set, bool oneHeader);
+
   // Replaces |output|'s content with the text for the ticked entries of |tree|, which
   // the last Load filled.
   void Generate(const BindingTree& tree, OutputArea& output, const GenerateOptions& options) const;
@@ -77,6 +83,7 @@ class HeaderSession {
   ToolOutput LoadPlan(BindingTree& tree, const std::string& toolPath,
                       const std::vector<std::string>& arguments,
                       const std::function<BindingPlan(std::string_view)>& read);
+  void ShowPlan(BindingTree& tree, BindingPlan plan);
 };
 
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 #include "app/cli/cli_platform.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/untick.h"
+#include "cpp/clang_reader.h"
 #include "cpp/universal_ctags.h"
 #include "session/header_session.h"
 #include "session/header_set.h"
@@ -75,6 +76,40 @@ int ReportFailedLoad(ToolOutput loaded, Target target, const std::string& toolPa
   return kExitToolNotStarted;
 }
 
+// Reads the headers with libclang into |tree|: the errors clang read past go to |err| with
+// their file and line, and a set it could not read at all is an error naming the file.
+int LoadWithClang(const CliOptions& options, const HeaderSet& headers, bool set,
+                  HeaderSession& session, MemoryTree& tree, std::ostream& err) {
+  ClangOptions clang;
+  clang.m_includeDirs = options.m_preprocessor.m_includeFolders;
+  clang.m_defines = options.m_preprocessor.m_defines;
+  clang.m_standard = options.m_standard;
+  clang.m_buildDir = options.m_buildPath;
+  ClangReading reading = ReadHeaderModelWithClang(headers.m_paths, clang);
+  for (const ClangDiagnostic& diagnostic : reading.m_diagnostics)
+    err << FormatClangDiagnostic(diagnostic) << "\n";
+  if (!reading.m_error.empty()) {
+    err << kProgram << reading.m_error << "\n";
+    return kExitHeaderUnreadable;
+  }
+  session.LoadModel(tree, reading.m_model, headers, !set);
+  return kExitOk;
+}
+
+// Reads the header, or the set, into |tree| with the reader the options choose.
+int LoadHeaders(const CliOptions& options, const HeaderSet& headers, bool set,
+                HeaderSession& session, MemoryTree& tree, std::ostream& err) {
+  if (options.m_reader == Reader::kClang)
+    return LoadWithClang(options, headers, set, session, tree, err);
+  std::string toolPath =
+      options.m_toolPath.empty() ? session.DefaultToolPath() : options.m_toolPath;
+  ToolOutput loaded = set ? session.LoadSet(tree, toolPath, headers)
+                          : session.Load(tree, toolPath, options.m_paths.front());
+  if (loaded != ToolOutput::kCaptured)
+    return ReportFailedLoad(loaded, options.m_target, toolPath, err);
+  return kExitOk;
+}
+
 // The registration text, or the tree when --list asks for it.
 std::string Result(const CliOptions& options, const HeaderSession& session,
                    const MemoryTree& tree) {
@@ -116,6 +151,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     }
   }
   HeaderSet headers;
+  headers.m_paths = {options.m_paths.front()};
   if (set) {
     headers = FindHeaderSet(options.m_paths, options.m_preprocessor.m_includeFolders);
     if (headers.m_paths.empty()) {
@@ -124,13 +160,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     }
   }
   HeaderSession session(options.m_target, options.m_preprocessor);
-  std::string toolPath =
-      options.m_toolPath.empty() ? session.DefaultToolPath() : options.m_toolPath;
   MemoryTree tree;
-  ToolOutput loaded = set ? session.LoadSet(tree, toolPath, headers)
-                          : session.Load(tree, toolPath, options.m_paths.front());
-  if (loaded != ToolOutput::kCaptured)
-    return ReportFailedLoad(loaded, options.m_target, toolPath, err);
+  if (int status = LoadHeaders(options, headers, set, session, tree, err); status != kExitOk)
+    return status;
   for (const std::string& name : options.m_unticks) {
     if (!Untick(tree, name))
       err << kProgram << "warning: --untick '" << name << "' matches no class or member\n";

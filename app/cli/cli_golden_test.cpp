@@ -278,6 +278,36 @@ TEST(CliGolden, ReadsTheHeaderWithTheUsersDefines) {
   EXPECT_EQ(defined.m_out, "[x] int Answer()\n[x] uint Wide()\n");
 }
 
+// The clang reader runs the preprocessor as the compiler would with the user's -D, and
+// what it could not parse reaches standard error with its place while the rest is read.
+TEST(CliGolden, ReadsWithClangAsTheCompilerDoes) {
+  ScratchFolder folder("clang");
+  const std::string header = (folder.path() / "feature.h").string();
+  std::ofstream(header) << "int Always();\n#ifdef FEATURE\nint Extra();\n#endif\n"
+                           "struct Broken { int x } ;\nint Last();\n";
+  CapturedRun plain = RunCli({"--target=as2", "--reader=clang", "--list", header});
+  CapturedRun defined =
+      RunCli({"--target=as2", "--reader=clang", "--list", "-DFEATURE", "--std=c++20", header});
+#ifdef TOLVANE_HAVE_LIBCLANG
+  EXPECT_EQ(plain.m_status, 0);
+  EXPECT_EQ(plain.m_out, "[x] Broken  (value type)\n  [x] Broken()\n"
+                         "  [x] Broken(const Broken &in)\n  [x] Broken &opAssign(const Broken &in)\n"
+                         "  [x] int x\n[x] int Always()\n[x] int Last()\n");
+  EXPECT_NE(plain.m_err.find("feature.h:5:22: error: expected ';' at end of declaration list"),
+            std::string::npos)
+      << plain.m_err;
+  EXPECT_EQ(defined.m_status, 0);
+  EXPECT_NE(defined.m_out.find("[x] int Always()\n[x] int Extra()\n[x] int Last()\n"),
+            std::string::npos)
+      << defined.m_out;
+#else
+  // A build without libclang 16 says so, and writes nothing.
+  EXPECT_EQ(plain.m_status, kExitHeaderUnreadable);
+  EXPECT_EQ(plain.m_out, "");
+  EXPECT_NE(plain.m_err.find("built without libclang 16"), std::string::npos) << plain.m_err;
+#endif
+}
+
 TEST(CliGolden, PrintsTheVersion) {
   CapturedRun run = RunCli({"--version"});
   EXPECT_EQ(run.m_status, 0);
@@ -299,6 +329,9 @@ TEST(CliGolden, HelpNamesEveryOptionAndStatus) {
                                   "-l, --list",
                                   "-u, --untick=NAME",
                                   "--ctags=PATH",
+                                  "--reader=NAME",
+                                  "--std=STD",
+                                  "-p, --build-path=DIR",
                                   "--lf",
                                   "-h, --help",
                                   "-V, --version",

@@ -55,6 +55,13 @@ std::string HelpText() {
              "                      as2: look for the header's <lib/x.h> includes in DIR\n"
              "                      too, when searching for those macros, and include a\n"
              "                      header DIR holds as <path below DIR>; repeatable\n"
+             "      --reader=NAME   as2: read the headers with uctags (Universal Ctags, the\n"
+             "                      default) or clang (libclang, as the compiler reads\n"
+             "                      them with -D, -I, --std and -p)\n"
+             "      --std=STD       as2 with clang: the C++ standard, c++17 by default\n"
+             "  -p, --build-path=DIR\n"
+             "                      as2 with clang: take the flags of the build whose\n"
+             "                      compile_commands.json is in DIR\n"
              "      --lf            end the registration lines with LF instead of CR LF\n"
              "  -o, --output=FILE   write to FILE instead of standard output: the whole\n"
              "                      text replaces FILE, or FILE stays as it was\n"
@@ -69,10 +76,12 @@ std::string HelpText() {
              "Exit status:\n") +
          StatusLine(kExitOk, "success, also when an --untick NAME matched nothing (a warning)") +
          StatusLine(kExitHeaderUnreadable,
-                    "a header is missing or cannot be read, or a folder holds none") +
+                    "a header is missing or cannot be read, a folder holds none, or\n"
+                    "     clang cannot read the headers at all") +
          StatusLine(kExitUsage,
-                    "unknown option, missing option value, not one HEADER, -D or -I\n"
-                    "     without --target=as2, or --include for a set") +
+                    "unknown option, missing option value, not one HEADER, -D, -I or\n"
+                    "     --reader without --target=as2, --std or -p without --reader=clang,\n"
+                    "     or --include for a set") +
          StatusLine(kExitToolNotStarted, "the tag generator cannot be started") +
          StatusLine(kExitOutputFailed, "standard output cannot be written") +
          StatusLine(kExitToolOutputTooLarge,

@@ -18,6 +18,9 @@ enum class Option {
   kInclude,
   kDefine,
   kIncludeFolder,
+  kReader,
+  kStandard,
+  kBuildPath,
   kOutput
 };
 
@@ -35,6 +38,8 @@ const OptionDef kOptions[] = {
     {Option::kTarget, 0, "target", true},   {Option::kFunction, 0, "function", true},
     {Option::kInclude, 0, "include", true}, {Option::kOutput, 'o', "output", true},
     {Option::kDefine, 'D', "define", true}, {Option::kIncludeFolder, 'I', "include-dir", true},
+    {Option::kReader, 0, "reader", true},   {Option::kStandard, 0, "std", true},
+    {Option::kBuildPath, 'p', "build-path", true},
 };
 
 const OptionDef* FindLong(const std::string& name) {
@@ -54,6 +59,15 @@ bool IsIdentifier(const std::string& name) {
   for (unsigned char c : name)
     if (!std::isalnum(c) && c != '_') return false;
   return true;
+}
+
+// "c++17", "gnu++2b": what clang's -std= takes for C++.
+bool IsStandard(const std::string& value) {
+  std::string::size_type plus = value.find("++");
+  if (plus == std::string::npos || value.size() != plus + 4) return false;
+  std::string dialect = value.substr(0, plus);
+  return (dialect == "c" || dialect == "gnu") && std::isalnum(static_cast<unsigned char>(value[plus + 2])) &&
+         std::isalnum(static_cast<unsigned char>(value[plus + 3]));
 }
 
 // Records one recognised option and returns an error message, empty when |value| is
@@ -101,6 +115,19 @@ std::string Apply(const OptionDef& option, const std::string& value, CliOptions*
       if (value.empty()) return "no include folder named";
       options->m_preprocessor.m_includeFolders.push_back(value);
       break;
+    case Option::kReader:
+      if (value != "uctags" && value != "clang")
+        return "unknown reader '" + value + "' (uctags or clang)";
+      options->m_reader = value == "clang" ? Reader::kClang : Reader::kUniversalCtags;
+      break;
+    case Option::kStandard:
+      if (!IsStandard(value)) return "'" + value + "' is no C++ standard (c++17, gnu++20, ...)";
+      options->m_standard = value;
+      break;
+    case Option::kBuildPath:
+      if (value.empty()) return "no build folder named";
+      options->m_buildPath = value;
+      break;
     case Option::kOutput:
       if (value.empty()) return "no output file named";
       options->m_outputPath = value;
@@ -132,6 +159,7 @@ class ArgumentReader {
     // The classic output never changes: nothing tells its reader more.
     bool preprocessor = !options.m_preprocessor.m_defines.empty() ||
                         !options.m_preprocessor.m_includeFolders.empty();
+    if (!m_stopped && m_parsed.m_error.empty()) m_parsed.m_error = CheckReader();
     if (!m_stopped && m_parsed.m_error.empty() && preprocessor && options.m_target != Target::kAs2)
       m_parsed.m_error = "-D and -I are for the as2 target only (--target=as2)";
     return m_parsed;
@@ -153,6 +181,18 @@ class ArgumentReader {
     if (paths.size() > 1 && !options.m_include.empty())
       return "--include names the include of one header; a set's headers are each included "
              "as found (-I) or by their paths";
+    return std::string();
+  }
+
+  // The reader is the as2 target's to choose; the standard and the build's flags are
+  // the compiler's, which only the clang reader runs.
+  std::string CheckReader() const {
+    const CliOptions& options = m_parsed.m_options;
+    if (options.m_reader == Reader::kClang && options.m_target != Target::kAs2)
+      return "--reader is for the as2 target only (--target=as2)";
+    if ((!options.m_standard.empty() || !options.m_buildPath.empty()) &&
+        options.m_reader != Reader::kClang)
+      return "--std and -p are for the clang reader only (--target=as2 --reader=clang)";
     return std::string();
   }
 

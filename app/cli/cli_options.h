@@ -9,6 +9,10 @@
 
 namespace tolvane {
 
+// What reads the headers for the as2 target: Universal Ctags, or libclang as the
+// compiler reads them.
+enum class Reader { kUniversalCtags, kClang };
+
 // What the command line asks for.
 struct CliOptions {
   bool m_help = false;
@@ -21,6 +25,9 @@ struct CliOptions {
   std::string m_functionName;          // AngelScript 2: the registering function's name
   std::string m_include;               // AngelScript 2: the header's include line
   PreprocessorOptions m_preprocessor;  // AngelScript 2: -D and -I, in command-line order
+  Reader m_reader = Reader::kUniversalCtags;  // AngelScript 2: --reader
+  std::string m_standard;                     // --reader=clang: --std, "c++20"
+  std::string m_buildPath;                    // --reader=clang: -p, compile_commands.json's folder
   std::string m_outputPath;            // empty: standard output
   // The header; for the as2 target, headers and folders, read as one set when more than
   // one is named or a folder is.
@@ -36,7 +43,8 @@ struct ParsedArguments {
 // "--name value", short options bundled ("-lu Vec", "-uVec"), "--" ends the options,
 // and a lone "-" is a header name. Parsing stops at "--help" or "--version", so that
 // they work whatever follows. Exactly one header must be named otherwise, or for the as2
-// target one or more paths, --include with one only; -D and -I only with the as2 target.
+// target one or more paths, --include with one only; -D, -I and --reader only with the
+// as2 target, --std and -p only with --reader=clang.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
 }  // namespace tolvane

@@ -19,7 +19,8 @@ void PrintTo(const CliOptions& o, std::ostream* os) {
   for (const std::string& define : o.m_preprocessor.m_defines) *os << "'" << define << "' ";
   *os << "] include-dirs=[";
   for (const std::string& folder : o.m_preprocessor.m_includeFolders) *os << "'" << folder << "' ";
-  *os << "] paths=[";
+  *os << "] reader=" << (o.m_reader == Reader::kClang ? "clang" : "uctags") << " std='"
+      << o.m_standard << "' build-path='" << o.m_buildPath << "' paths=[";
   for (const std::string& path : o.m_paths) *os << "'" << path << "' ";
   *os << "]}";
 }
@@ -31,7 +32,8 @@ bool operator==(const CliOptions& a, const CliOptions& b) {
          a.m_functionName == b.m_functionName && a.m_include == b.m_include &&
          a.m_outputPath == b.m_outputPath &&
          a.m_preprocessor.m_defines == b.m_preprocessor.m_defines &&
-         a.m_preprocessor.m_includeFolders == b.m_preprocessor.m_includeFolders;
+         a.m_preprocessor.m_includeFolders == b.m_preprocessor.m_includeFolders &&
+         a.m_reader == b.m_reader && a.m_standard == b.m_standard && a.m_buildPath == b.m_buildPath;
 }
 
 namespace {
@@ -76,6 +78,14 @@ CliOptions Preprocessor(CliOptions options, std::vector<std::string> defines,
                         std::vector<std::string> includeFolders = {}) {
   options.m_preprocessor.m_defines = std::move(defines);
   options.m_preprocessor.m_includeFolders = std::move(includeFolders);
+  return options;
+}
+
+CliOptions Clang(CliOptions options, const std::string& standard = "",
+                 const std::string& buildPath = "") {
+  options.m_reader = Reader::kClang;
+  options.m_standard = standard;
+  options.m_buildPath = buildPath;
   return options;
 }
 
@@ -134,6 +144,13 @@ TEST(ParseArguments, AcceptsGnuStyleOptions) {
         "--include-dir=../x y", "a.h"},
        Preprocessor(As2(Header("a.h")), {"API", "DEP=", "WIDE=unsigned long"}, {"inc", "../x y"})},
       {{"-DA=\"s p\"", "--target", "as2", "a.h"}, Preprocessor(As2(Header("a.h")), {"A=\"s p\""})},
+      // The clang reader, with the compiler's standard and the build's flags.
+      {{"--target=as2", "--reader=clang", "a.h"}, Clang(As2(Header("a.h")))},
+      {{"--target=as2", "--reader", "uctags", "a.h"}, As2(Header("a.h"))},
+      {{"--target=as2", "--reader=clang", "--std=gnu++20", "-p", "build", "a.h"},
+       Clang(As2(Header("a.h")), "gnu++20", "build")},
+      {{"--target=as2", "--reader=clang", "--std", "c++1z", "--build-path=b", "a.h"},
+       Clang(As2(Header("a.h")), "c++1z", "b")},
       {{"-o", "out.cpp", "a.h"},
        [] {
          CliOptions options = Header("a.h");
@@ -214,6 +231,17 @@ TEST(ParseArguments, RejectsWhatItCannotUse) {
        "'9A' does not begin with a macro name (NAME or NAME=VALUE)"},
       {{"--target=as2", "-I", "", "a.h"}, "no include folder named"},
       {{"--target=as2", "a.h", "-D"}, "option '-D' needs a value"},
+      {{"--target=as2", "--reader=gcc", "a.h"}, "unknown reader 'gcc' (uctags or clang)"},
+      {{"--reader=clang", "a.h"}, "--reader is for the as2 target only (--target=as2)"},
+      {{"--target=as2", "--std=c++17", "a.h"},
+       "--std and -p are for the clang reader only (--target=as2 --reader=clang)"},
+      {{"--target=as2", "--reader=uctags", "-p", "build", "a.h"},
+       "--std and -p are for the clang reader only (--target=as2 --reader=clang)"},
+      {{"--target=as2", "--reader=clang", "--std=c99", "a.h"},
+       "'c99' is no C++ standard (c++17, gnu++20, ...)"},
+      {{"--target=as2", "--reader=clang", "--std=c++2023", "a.h"},
+       "'c++2023' is no C++ standard (c++17, gnu++20, ...)"},
+      {{"--target=as2", "--reader=clang", "-p", "", "a.h"}, "no build folder named"},
   };
   for (const Rejected& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
