@@ -48,6 +48,7 @@ class HeaderSession {
                          PreprocessorOptions preprocessor = PreprocessorOptions());
 
   Target target() const { return m_target; }
+  const PreprocessorOptions& preprocessor() const { return m_preprocessor; }
 
   // The tag generator this target runs: the one beside the program.
   std::string DefaultToolPath() const;

@@ -56,6 +56,11 @@ bool IsFolder(const std::string& path) {
   return fs::is_directory(fs::path(path), error);
 }
 
+bool NamesHeaderSet(Target target, const std::vector<std::string>& paths) {
+  return target == Target::kAs2 &&
+         (paths.size() > 1 || (!paths.empty() && IsFolder(paths.front())));
+}
+
 HeaderSet FindHeaderSet(const std::vector<std::string>& paths,
                         const std::vector<std::string>& includeFolders) {
   HeaderSet set;

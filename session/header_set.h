@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "session/target.h"
+
 namespace tolvane {
 
 // Headers the AngelScript 2 target reads as one and registers in one file, as the paths
@@ -22,6 +24,10 @@ HeaderSet FindHeaderSet(const std::vector<std::string>& paths,
 
 // Whether |path| names a folder (through links too).
 bool IsFolder(const std::string& path);
+
+// Whether |target| reads |paths| as one set: AngelScript 2 does so with several paths,
+// or with a folder; everything else is one header.
+bool NamesHeaderSet(Target target, const std::vector<std::string>& paths);
 
 // How a file includes |headerPath| as a compiler finds it: "<SFML/Audio/Music.hpp>" from
 // the first of |includeFolders| that holds it (-I /usr/include); otherwise by the path

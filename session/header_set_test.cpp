@@ -79,6 +79,25 @@ TEST_F(FindHeaderSetTest, TakesTheHeadersOfFoldersInPathOrderEachFileOnce) {
   EXPECT_FALSE(IsFolder(Path("lib/a.h")));
 }
 
+TEST_F(FindHeaderSetTest, OnlyAngelScript2ReadsSeveralPathsOrAFolderAsASet) {
+  struct Case {
+    Target target;
+    std::vector<std::string> paths;
+    bool set;
+  };
+  const Case cases[] = {
+      {Target::kAs2, {Path("lib/a.h"), Path("other/e.h")}, true},
+      {Target::kAs2, {Path("lib")}, true},
+      {Target::kAs2, {Path("lib/a.h")}, false},
+      {Target::kClassic, {Path("lib/a.h"), Path("other/e.h")}, false},
+      {Target::kClassic, {Path("lib")}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(TargetName(c.target) + (" " + c.paths.front()));
+    EXPECT_EQ(NamesHeaderSet(c.target, c.paths), c.set);
+  }
+}
+
 TEST_F(FindHeaderSetTest, NamesTheSetAfterTheFirstPath) {
   HeaderSet set = FindHeaderSet({Path("lib") + "/"}, {});
   EXPECT_EQ(set.m_name, "lib");

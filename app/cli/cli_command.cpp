@@ -136,8 +136,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   if (options.m_version) return Write(VersionText(), out, err);
 
   // The as2 target reads folders, and several headers, as one set.
-  bool set = options.m_target == Target::kAs2 &&
-             (options.m_paths.size() > 1 || IsFolder(options.m_paths.front()));
+  bool set = NamesHeaderSet(options.m_target, options.m_paths);
   if (set && !options.m_include.empty()) {
     err << kProgram << "--include names the include of one header, not of a folder's\n" << kTryHelp;
     return kExitUsage;

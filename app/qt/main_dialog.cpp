@@ -104,6 +104,27 @@ const TemplateControl kTemplate129[] = {
      FILENAME_LABEL_W, FILENAME_LABEL_H},
 };
 
+// What the file-name field shows for a set: the paths named and how many headers they hold.
+QString SetLabel(const std::vector<std::string>& paths, const HeaderSet& set) {
+  QStringList named;
+  for (const std::string& path : paths) named << QFile::decodeName(path.c_str());
+  QString headers = set.m_paths.size() == 1 ? QStringLiteral("1 header")
+                                            : QStringLiteral("%1 headers").arg(set.m_paths.size());
+  return QStringLiteral("%1 (%2)").arg(named.join(QStringLiteral(", ")), headers);
+}
+
+std::vector<std::string> EncodedPaths(const QStringList& names) {
+  std::vector<std::string> paths;
+  for (const QString& name : names) paths.push_back(QFile::encodeName(name).toStdString());
+  return paths;
+}
+
+QStringList LocalFileNames(const QList<QUrl>& urls) {
+  QStringList names;
+  for (const QUrl& url : urls) names << url.toLocalFile();
+  return names;
+}
+
 bool IsLocalFileDrop(const QMimeData* data) {
   if (!data->hasUrls()) return false;
   for (const QUrl& url : data->urls()) {
@@ -197,7 +218,12 @@ void CMainDialog::ChooseTarget(Target target) {
   // The current header, read afresh by the new target's tag generator; a generator that
   // does not run leaves everything as it was.
   HeaderSession session(target);
-  if (!m_fileName.empty()) {
+  if (m_showsSet) {
+    // The classic target reads one header at a time: the set is let go.
+    m_bindingTree->ClearTree();
+    m_showsSet = false;
+    ShowFileName();
+  } else if (!m_fileName.empty()) {
     WaitCursor wait;
     if (session.Load(*m_bindingTree, tool, m_fileName) != ToolOutput::kCaptured) return;
   }
@@ -219,7 +245,27 @@ void CMainDialog::Load(const std::string& path) {
       ToolOutput::kCaptured)
     return;
   m_fileName = path;
+  m_showsSet = false;
   ShowFileName();
+}
+
+void CMainDialog::LoadSet(const std::vector<std::string>& paths) {
+  HeaderSet set = FindHeaderSet(paths, m_session.preprocessor().m_includeFolders);
+  if (set.m_paths.empty()) return;  // folders without a header: nothing to read
+  WaitCursor wait;
+  if (m_session.LoadSet(*m_bindingTree, m_tools.For(m_session.target()), set) !=
+      ToolOutput::kCaptured)
+    return;
+  m_fileName.clear();
+  m_showsSet = true;
+  m_fileNameField->setText(SetLabel(paths, set));
+}
+
+void CMainDialog::Open(const std::vector<std::string>& paths) {
+  if (NamesHeaderSet(m_session.target(), paths))
+    LoadSet(paths);
+  else
+    Load(paths.front());
 }
 
 void CMainDialog::OnGenerate() {
@@ -230,10 +276,15 @@ void CMainDialog::OnGenerate() {
 }
 
 void CMainDialog::OnBrowse() {
-  QString chosen = QFileDialog::getOpenFileName(
-      this, QString(), QFile::decodeName(m_fileName.c_str()), BrowseFilters());
+  QString start = QFile::decodeName(m_fileName.c_str());
+  // AngelScript 2 reads several chosen headers as one set; the classic target reads one.
+  QStringList chosen =
+      m_session.target() == Target::kAs2
+          ? QFileDialog::getOpenFileNames(this, QString(), start, BrowseFilters())
+          : QStringList(QFileDialog::getOpenFileName(this, QString(), start, BrowseFilters()));
+  chosen.removeAll(QString());
   if (chosen.isEmpty()) return;
-  Load(QFile::encodeName(chosen).toStdString());
+  Open(EncodedPaths(chosen));
 }
 
 void CMainDialog::OnAbout() {
@@ -271,16 +322,17 @@ void CMainDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void CMainDialog::OnDropFiles(QDropEvent* event) {
-  // Only drags of local files were welcome on entering; of those, exactly one loads.
-  const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.size() != 1) {
+  // Only drags of local files were welcome on entering; of those, exactly one loads, or
+  // under AngelScript 2 several files or folders together, as one set.
+  const std::vector<std::string> paths = EncodedPaths(LocalFileNames(event->mimeData()->urls()));
+  if (paths.size() != 1 && !NamesHeaderSet(m_session.target(), paths)) {
     event->ignore();
     return;
   }
-  // A copy, never a move: the file stays where it is.
+  // A copy, never a move: the files stay where they are.
   event->setDropAction(Qt::CopyAction);
   event->accept();
-  Load(QFile::encodeName(urls.front().toLocalFile()).toStdString());
+  Open(paths);
 }
 
 void CMainDialog::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/layout/window_layout.h"
 #include "app/qt/dialog_units.h"
@@ -24,8 +25,9 @@ namespace tolvane {
 
 // The program's one window, template 129: the file-name field and its browse button,
 // the binding tree, the output area, and the Generate, Cancel and About buttons. A
-// header dropped on it or chosen with the browse button is loaded into the tree;
-// Generate writes the registration code for the ticked entries. Cancel, Escape and the
+// header dropped on it or chosen with the browse button is loaded into the tree; under
+// AngelScript 2 so are several headers, or a folder's, as one set. Generate writes the
+// registration code for the ticked entries. Cancel, Escape and the
 // close box end it with MAIN_DIALOG_CANCELLED. The window's context menu chooses the
 // target, classic at every start.
 class CMainDialog : public QDialog {
@@ -46,8 +48,9 @@ class CMainDialog : public QDialog {
   void Load(const std::string& path);
 
   // Makes |target| the current one and reloads the current header with its reader;
-  // ticks and edits start afresh. A target whose tag generator is missing is not
-  // chosen: a message names the missing file, and nothing else changes.
+  // ticks and edits start afresh. A set of headers, which the classic target cannot
+  // read, is let go. A target whose tag generator is missing is not chosen: a message
+  // names the missing file, and nothing else changes.
   void ChooseTarget(Target target);
   Target target() const { return m_session.target(); }
   // The menu the window shows on a right click: the two targets, the current one checked.
@@ -72,9 +75,16 @@ class CMainDialog : public QDialog {
   void AddTargetMenu();
   void ShowTarget();
   void OnDropFiles(QDropEvent* event);
+  // Loads |paths| as the current target reads them: as one set, or as one header.
+  void Open(const std::vector<std::string>& paths);
+  // AngelScript 2: runs the tag generator once on the headers |paths| name (files, and
+  // every header under folders) and rebuilds the tree from them as one set, which the
+  // file-name field then shows. When the generator did not run, nothing changes.
+  void LoadSet(const std::vector<std::string>& paths);
   void ShowFileName();
 
-  std::string m_fileName;
+  std::string m_fileName;  // the one header shown; empty while a set is
+  bool m_showsSet = false;
   QTreeWidget* m_tree = nullptr;
   QPlainTextEdit* m_output = nullptr;
   ToolPaths m_tools;

@@ -27,6 +27,7 @@
 #include "classic/exuberant_ctags.h"
 #include "classic/registration_generator.h"
 #include "classic/tag_reader.h"
+#include "cpp/universal_ctags.h"
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
 #include "tree/memory_tree.h"
@@ -100,6 +101,43 @@ std::string GenerateInMemory(const BindingTree& tree) {
   StringOutputArea text;
   GenerateRegistration(tree, text, "\n");
   return text.text();
+}
+
+// A header of the yard fixtures, three headers that use each other's types.
+std::string Yard(const char* name) { return std::string(TOLVANE_YARD_DIR "/") + name; }
+
+// The tree and the AngelScript 2 file, with line feeds, of the set |paths| name, loaded
+// into memory.
+struct SetInMemory {
+  HeaderSet set;
+  std::string tree;
+  std::string file;
+};
+
+SetInMemory LoadSetInMemory(const std::vector<std::string>& paths) {
+  SetInMemory loaded{FindHeaderSet(paths, {}), {}, {}};
+  HeaderSession session(Target::kAs2);
+  MemoryTree tree;
+  session.LoadSet(tree, UniversalCtagsPath(), loaded.set);
+  loaded.tree = DumpTree(tree);
+  StringOutputArea file;
+  GenerateOptions options;
+  options.m_lineEnd = "\n";
+  session.Generate(tree, file, options);
+  loaded.file = file.text();
+  return loaded;
+}
+
+QList<QUrl> LocalUrls(const std::vector<std::string>& paths) {
+  QList<QUrl> urls;
+  for (const std::string& path : paths) urls << LocalUrl(path);
+  return urls;
+}
+
+// Loads |header| and chooses AngelScript 2, which reads it afresh.
+void LoadUnderAs2(CMainDialog& dialog, const std::string& header) {
+  dialog.Load(header);
+  dialog.ChooseTarget(Target::kAs2);
 }
 
 // Runs |dialog| modally while |action| runs inside its loop; a window that |action|
@@ -590,6 +628,80 @@ class MainDialogTest : public QObject {
     QCOMPARE(dialog.fileName(), header);
     QCOMPARE(FileNameField(dialog), QString::fromStdString(header));
     QCOMPARE(WindowTreeDump(dialog), DumpTree(LoadInMemory(header)));
+  }
+
+  void angelScript2LoadsDroppedHeadersAndFoldersAsOneSet_data() {
+    QTest::addColumn<std::vector<std::string>>("paths");
+    QTest::addColumn<QString>("label");
+    const std::string shed = Yard("shed.h"), tool = Yard("tool.h");
+    QTest::newRow("two headers") << std::vector<std::string>{shed, tool}
+                                 << QString::fromStdString(shed + ", " + tool + " (2 headers)");
+    QTest::newRow("a folder") << std::vector<std::string>{TOLVANE_YARD_DIR}
+                              << QString(TOLVANE_YARD_DIR " (3 headers)");
+    QTest::newRow("a folder and one of its headers")
+        << std::vector<std::string>{TOLVANE_YARD_DIR, tool}
+        << QString::fromStdString(TOLVANE_YARD_DIR ", " + tool + " (3 headers)");
+  }
+
+  void angelScript2LoadsDroppedHeadersAndFoldersAsOneSet() {
+    QFETCH(std::vector<std::string>, paths);
+    QFETCH(QString, label);
+    CMainDialog dialog;
+    LoadUnderAs2(dialog, Fixture("shapes.h"));
+    DropResult result = DropFiles(&dialog, LocalUrls(paths));
+    QVERIFY(result.accepted);
+    QCOMPARE(result.action, Qt::CopyAction);
+    QCOMPARE(FileNameField(dialog), label);
+    QCOMPARE(dialog.fileName(), std::string());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    // One tree with the classes of shed.h and of tool.h, and one file including each header.
+    const SetInMemory expected = LoadSetInMemory(paths);
+    const std::string tree = WindowTreeDump(dialog);
+    QVERIFY2(tree.find("] Rack") != std::string::npos, tree.c_str());
+    QVERIFY2(tree.find("] Handle") != std::string::npos, tree.c_str());
+    QCOMPARE(tree, expected.tree);
+    Click(dialog, IDC_GENERATE);
+    const std::string file = OutputText(dialog);
+    for (const std::string& include : expected.set.m_includes)
+      QVERIFY2(file.find("#include " + include + "\n") != std::string::npos, include.c_str());
+    QCOMPARE(file, expected.file);
+  }
+
+  void aDropOfAFolderWithoutHeadersChangesNothing() {
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    CMainDialog dialog;
+    std::string header = Fixture("shapes.h");
+    LoadUnderAs2(dialog, header);
+    std::string tree = WindowTreeDump(dialog);
+    DropFiles(&dialog, {QUrl::fromLocalFile(empty.path())});
+    QCOMPARE(dialog.fileName(), header);
+    QCOMPARE(FileNameField(dialog), QString::fromStdString(header));
+    QCOMPARE(WindowTreeDump(dialog), tree);
+  }
+
+  void browseUnderAngelScript2LoadsSeveralChosenHeadersAsOneSet() {
+    CMainDialog dialog;
+    dialog.show();
+    dialog.ChooseTarget(Target::kAs2);
+    QTimer::singleShot(0, &dialog, [&] {
+      auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!chooser) return;
+      chooser->setDirectory(QString(TOLVANE_YARD_DIR));
+      chooser->selectFile(QStringLiteral("\"shed.h\" \"tool.h\""));
+      static_cast<QDialog*>(chooser)->accept();
+    });
+    Click(dialog, IDC_BROWSE);
+    const std::vector<std::string> chosen = {Yard("shed.h"), Yard("tool.h")};
+    QCOMPARE(WindowTreeDump(dialog), LoadSetInMemory(chosen).tree);
+    QCOMPARE(FileNameField(dialog),
+             QString::fromStdString(chosen[0] + ", " + chosen[1] + " (2 headers)"));
+    // The classic target reads one header at a time: choosing it lets the set go.
+    dialog.ChooseTarget(Target::kClassic);
+    QCOMPARE(WindowTreeDump(dialog), std::string());
+    QCOMPARE(FileNameField(dialog), QString());
+    Click(dialog, IDC_GENERATE);
+    QCOMPARE(OutputText(dialog), std::string());
   }
 };
 
