@@ -83,8 +83,9 @@ std::string ReplaceIdentifiers(std::string_view text, Replace replace) {
       ++i;
       continue;
     }
+    bool number = std::isdigit(static_cast<unsigned char>(c)) != 0;
     size_t end = i;
-    while (end < text.size() && (IsIdentifierChar(text[end]) || (std::isdigit(c) && text[end] == '.')))
+    while (end < text.size() && (IsIdentifierChar(text[end]) || (number && text[end] == '.')))
       ++end;
     std::string_view word = text.substr(i, end - i);
     size_t next = end;
@@ -93,9 +94,7 @@ std::string ReplaceIdentifiers(std::string_view text, Replace replace) {
                                       out.compare(out.size() - 2, 2, "->") == 0);
     member = member || (!out.empty() && out.back() == '.');
     const std::string* replacement =
-        std::isdigit(static_cast<unsigned char>(c)) || member
-            ? nullptr
-            : replace(word, next < text.size() ? text[next] : '\0');
+        number || member ? nullptr : replace(word, next < text.size() ? text[next] : '\0');
     out.append(replacement ? std::string_view(*replacement) : word);
     i = end;
   }
