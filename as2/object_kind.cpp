@@ -89,6 +89,19 @@ Forbidden ForbiddenToDerived(const HeaderModel& model, const CppClass& cls, int 
   return forbidden;
 }
 
+// What the compiler answers of a class (clang reader), which weighs everything the
+// header leaves unsaid: implicit and deleted members, bases and members declared
+// elsewhere.
+ObjectKindDecision DecideByTraits(const CppClassTraits& traits) {
+  if (traits.m_polymorphic)
+    return {true, ObjectKind::kUncountedReference, "it has virtual functions"};
+  if (!traits.m_copyConstructible || !traits.m_copyAssignable)
+    return {true, ObjectKind::kUncountedReference, "the compiler finds it cannot be copied"};
+  if (!traits.m_destructible)
+    return {true, ObjectKind::kUncountedReference, "the compiler finds it cannot be destroyed"};
+  return {true, ObjectKind::kValue, "the compiler finds it can be copied and destroyed"};
+}
+
 }  // namespace
 
 // Only the first base is followed: what a script calls must be reachable by the
@@ -156,6 +169,8 @@ ObjectKindDecision DecideObjectKind(const HeaderModel& model, const CppClass& cl
   if (HasPublicMember(model, cls, "AddRef") && HasPublicMember(model, cls, "Release")) {
     decision.m_kind = ObjectKind::kCountedReference;
     decision.m_reason = "it counts its own references (AddRef, Release)";
+  } else if (cls.m_traits) {
+    decision = DecideByTraits(*cls.m_traits);
   } else if (IsPolymorphic(model, cls)) {
     decision.m_kind = ObjectKind::kUncountedReference;
     decision.m_reason = "it has virtual functions";

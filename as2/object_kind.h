@@ -23,7 +23,8 @@ struct ObjectKindDecision {
 // Decides from what the header shows: a class with public AddRef() and Release() is
 // counted; a class with virtual functions, one that cannot be copied or destroyed, and
 // one whose destructor is not public is an uncounted reference type; any other class is
-// a value type. Base classes the header declares count with their members. Templates,
+// a value type. Base classes the header declares count with their members; where the
+// reader asked the compiler (CppClass::m_traits), its answer decides instead. Templates,
 // unions and classes nested out of public view are left out.
 ObjectKindDecision DecideObjectKind(const HeaderModel& model, const CppClass& cls);
 

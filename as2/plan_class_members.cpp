@@ -234,7 +234,8 @@ class ClassMemberPlanner {
     bool isStatic = variable.m_static;
     std::string ns = isStatic ? plan.m_cppName : plan.m_namespace;
     MappedType type =
-        m_state.m_types.Map(variable.m_type, variable.m_scope, TypeUse::kProperty, ns);
+        m_state.m_types.Map(variable.m_type, variable.m_canonicalType, variable.m_scope,
+                            TypeUse::kProperty, ns);
     if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return m_state.LeaveOut(what, ReservedReason(variable.m_name));
@@ -306,7 +307,13 @@ class ClassMemberPlanner {
     if (function.m_deprecated) return m_state.LeaveOut(what, kDeprecatedReason);
     if (function.m_template) return m_state.LeaveOut(what, "a member function template");
     const CppSignature& signature = m_state.m_signatures.Parse(function.m_signature);
-    if (signature.m_refQualified) return m_state.LeaveOut(what, "a ref-qualified member function");
+    if (signature.m_refQualified) {
+      // An lvalue-only copy assignment, which the clang reader reports as such, is still
+      // the class's assignment: the wrapper assigns to the object as C++ code does.
+      if (IsCopyAssignment(function, *m_state.m_classOf[id.Index()]))
+        return PlanAssignment(id, function);
+      return m_state.LeaveOut(what, "a ref-qualified member function");
+    }
     if (function.m_static) {
       if (IsOperatorName(function.m_name)) return m_state.LeaveOut(what, "a static operator");
       return PlanStatic(id, function);

@@ -63,7 +63,8 @@ class FreeDeclarationPlanner {
 
   void PlanVariable(const CppVariable& variable) {
     std::string what = QualifiedName(variable.m_scope, variable.m_name);
-    MappedType type = m_state.m_types.Map(variable.m_type, variable.m_scope, TypeUse::kProperty,
+    MappedType type = m_state.m_types.Map(variable.m_type, variable.m_canonicalType,
+                                          variable.m_scope, TypeUse::kProperty,
                                           variable.m_scope);
     if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))

@@ -27,20 +27,24 @@ MappedSignature MapSignature(PlanningState& state, const CppFunction& function,
   MappedSignature mapped;
   const std::string& scope = function.m_scope;
   if (withReturn) {
-    MappedType type =
-        state.m_types.Map(function.m_returnType, scope, TypeUse::kReturn, scriptNamespace);
+    MappedType type = state.m_types.Map(function.m_returnType, function.m_canonicalReturnType,
+                                        scope, TypeUse::kReturn, scriptNamespace);
     if (!type.Mapped()) mapped.m_reason = "its return type is " + type.m_reason;
     mapped.m_types.push_back(std::move(type));
   }
   const CppSignature& signature = state.m_signatures.Parse(function.m_signature);
+  // The compiler's spelling of each parameter's type, where the reader knows it.
+  const CppSignature& canonical = state.m_signatures.Parse(function.m_canonicalSignature);
   mapped.m_const = signature.m_const;
   if (signature.m_variadic && mapped.m_reason.empty()) mapped.m_reason = "variadic";
   std::vector<std::string> defaults;
   for (size_t i = 0; i < signature.m_parameters.size() && mapped.m_reason.empty(); ++i) {
     if (static_cast<int>(i) == skip) continue;
     const CppParameter& parameter = signature.m_parameters[i];
-    MappedType type =
-        state.m_types.Map(parameter.m_type, scope, TypeUse::kParameter, scriptNamespace);
+    bool compiled = canonical.m_parameters.size() == signature.m_parameters.size();
+    MappedType type = state.m_types.Map(
+        parameter.m_type, compiled ? canonical.m_parameters[i].m_type : std::string(), scope,
+        TypeUse::kParameter, scriptNamespace);
     if (!type.Mapped()) {
       mapped.m_reason = "parameter " + std::to_string(i + 1) + " is " + type.m_reason;
       break;

@@ -72,7 +72,9 @@ void DecideClasses(const HeaderModel& model, BindingPlan* plan, RegisteredTypes*
         DestructorNeedsScope(cls) ? registered.m_cppName + "::~" + cls.m_name : "~" + cls.m_name;
     registered.m_kind = decision.m_kind;
     registered.m_kindReason = decision.m_reason;
-    if (decision.m_kind == ObjectKind::kValue) registered.m_unshown = unshown.Of(cls);
+    // What the header does not show leaves the kind to the compiler, unless the reader
+    // already asked it.
+    if (decision.m_kind == ObjectKind::kValue && !cls.m_traits) registered.m_unshown = unshown.Of(cls);
     ++simpleNames[cls.m_name];
     types->m_byName[registered.m_cppName] = RegisteredType{false, registered.m_kind, false};
     types->m_classes.push_back(&cls);

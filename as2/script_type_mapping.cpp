@@ -139,6 +139,15 @@ MappedType TypeMapper::Map(const std::string& cppType, const std::string& scope,
   return known->second;
 }
 
+MappedType TypeMapper::Map(const std::string& cppType, const std::string& canonical,
+                           const std::string& scope, TypeUse use,
+                           const std::string& scriptNamespace) const {
+  MappedType written = Map(cppType, scope, use, scriptNamespace);
+  if (written.Mapped() || canonical.empty()) return written;
+  MappedType compiled = Map(canonical, std::string(), use, scriptNamespace);
+  return compiled.Mapped() ? compiled : written;
+}
+
 MappedType TypeMapper::MapParsed(const CppType& type, const std::string& scope, TypeUse use,
                                  const std::string& scriptNamespace, int depth) const {
   if (type.m_unsupported == CppType::kTemplate)

@@ -9,7 +9,8 @@ With --set, the headers that compile alone go into one file instead (-I the incl
 root), and the row counts them as compiled and registered when that file is.
 
 Usage: library-survey.py --cli PATH --name NAME --root DIR [--include-root DIR]
-                         [--lib -lNAME]... [--jobs N] [--untick NAME]... [--set]
+                         [--lib -lNAME]... [--jobs N] [--untick NAME]...
+                         [--reader uctags|clang] [--set]
 """
 import argparse
 import concurrent.futures
@@ -92,9 +93,9 @@ def count_left_out(text, result):
 def generate_and_register(args, folder, function, cli_arguments, result):
     """Writes the file, then compiles, links and registers it as a user's build would."""
     generated = os.path.join(folder, "bindings.cpp")
-    unticks = [f"--untick={name}" for name in args.untick]
+    chosen = [f"--untick={name}" for name in args.untick] + [f"--reader={args.reader}"]
     step = run([args.cli, "--target=as2", "--lf", f"--function={function}",
-                f"--output={generated}"] + unticks + cli_arguments, folder)
+                f"--output={generated}"] + chosen + cli_arguments, folder)
     if step.returncode != 0:
         result.update(stage="generate", detail=step.stderr.splitlines()[:3])
         return result
@@ -176,6 +177,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--untick", action="append", default=[],
                         help="what a user would untick, passed to every run")
+    parser.add_argument("--reader", choices=["uctags", "clang"], default="uctags",
+                        help="what reads the headers: Universal Ctags, or libclang")
     parser.add_argument("--set", action="store_true",
                         help="one file for every header that compiles alone")
     args = parser.parse_args()
