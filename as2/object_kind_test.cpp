@@ -235,6 +235,31 @@ TEST(DecideObjectKind, FindsABaseFromTheDerivedClassesScopeOutward) {
   EXPECT_EQ(DecideObjectKind(model, *model.FindClass("geo::W")).m_kind, kValue);
 }
 
+// Where the reader asked the compiler, its answer outweighs what the header shows: a
+// class with a base the header cannot see, or one whose copying is implicitly deleted.
+TEST(DecideObjectKind, TakesTheCompilersAnswerWhereTheReaderHasIt) {
+  struct Case {
+    CppClassTraits traits;
+    ObjectKind kind;
+    const char* reason;
+  } cases[] = {
+      {{true, true, true, false}, kValue, "the compiler finds it can be copied and destroyed"},
+      {{false, true, true, false}, kUncounted, "the compiler finds it cannot be copied"},
+      {{true, false, true, false}, kUncounted, "the compiler finds it cannot be copied"},
+      {{true, true, false, false}, kUncounted, "the compiler finds it cannot be destroyed"},
+      {{true, true, true, true}, kUncounted, "it has virtual functions"},
+  };
+  HeaderModel model = ReadHeaderModel(Tag("T", "kind:class\tinherits:Elsewhere"));
+  for (const Case& c : cases) {
+    CppClass cls = model.m_classes[0];
+    cls.m_traits = c.traits;
+    ObjectKindDecision decision = DecideObjectKind(model, cls);
+    EXPECT_TRUE(decision.m_registered);
+    EXPECT_EQ(decision.m_kind, c.kind) << c.reason;
+    EXPECT_EQ(decision.m_reason, c.reason);
+  }
+}
+
 TEST(DecideObjectKind, StopsAtACycleOfBases) {
   HeaderModel model =
       ReadHeaderModel(Tag("A", "kind:struct\tinherits:T") + Tag("T", "kind:struct\tinherits:A"));

@@ -407,6 +407,26 @@ TEST(TypeMapper, ResolvesNamesFromTheInnermostScopeOutward) {
   EXPECT_EQ(mapper.Resolve("::Shape", "geo"), "");
 }
 
+// A type the header names through another header's typedef is the one the compiler
+// spells, where the reader knows it; the header's own spelling wins where it maps.
+TEST(TypeMapper, FallsBackOnTheCompilersSpellingOfAType) {
+  HeaderModel model = ReadHeaderModel("sf\tr.h\t1;\"\tkind:namespace\n");
+  TypeMapper mapper(model, {});
+  MappedType byte = mapper.Map("Uint8", "unsigned char", "sf", TypeUse::kParameter, "sf");
+  EXPECT_EQ(byte.m_script, "uint8");
+  EXPECT_EQ(byte.m_cpp, "unsigned char");
+  MappedType pointer = mapper.Map("const Uint8 *", "const unsigned char *", "sf",
+                                  TypeUse::kParameter, "sf");
+  EXPECT_FALSE(pointer.Mapped()) << pointer.m_script;
+  EXPECT_EQ(mapper.Map("int", "int", "sf", TypeUse::kReturn, "sf").m_script, "int");
+  MappedType unknown = mapper.Map("Uint8", "", "sf", TypeUse::kParameter, "sf");
+  EXPECT_FALSE(unknown.Mapped());
+  EXPECT_EQ(unknown.m_reason, "Uint8, which the engine does not know");
+  // Neither spelling maps: the header's reason is the one given.
+  MappedType neither = mapper.Map("Handle", "void *", "sf", TypeUse::kParameter, "sf");
+  EXPECT_EQ(neither.m_reason, "Handle, which the engine does not know");
+}
+
 TEST(ScriptTypeName, IsUnqualifiedOnlyInItsOwnNamespace) {
   EXPECT_EQ(ScriptTypeName("geo::Point", "geo"), "Point");
   EXPECT_EQ(ScriptTypeName("geo::Point", ""), "geo::Point");
