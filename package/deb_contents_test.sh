@@ -27,7 +27,7 @@ fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in exuberant-ctags universal-ctags libqt6core6 libqt6gui6 libqt6widgets6 \
-               libpcre2-8-0; do
+               libpcre2-8-0 libclang1-16; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
