@@ -116,8 +116,6 @@ std::optional<TemplateId> ParseTemplateId(std::string_view text) {
   if (name.empty()) return std::nullopt;
   for (char c : name)
     if (!IsIdentifierChar(c) && c != ':') return std::nullopt;
-  if (name.find("const") == 0 && (name.size() == 5 || !IsIdentifierChar(name[5])))
-    return std::nullopt;
   TemplateId id{std::string(name), {}};
   for (std::string_view argument : SplitArguments(text.substr(open + 1, text.size() - open - 2)))
     id.m_arguments.push_back(Normalized(argument));
@@ -206,9 +204,14 @@ class InstanceMaker {
     }
   }
 
-  static std::string Substitute(const std::string& text, const Bindings& bindings) {
+  // |text| with each parameter of |bindings| replaced by its value; within a class
+  // template (|injected|: its name and the instance's), the template's own name alone,
+  // the injected class name, stands for the instance.
+  static std::string Substitute(const std::string& text, const Bindings& bindings,
+                                const std::pair<std::string, std::string>* injected = nullptr) {
     if (text.empty()) return text;
-    return ReplaceIdentifiers(text, [&](std::string_view word, char) -> const std::string* {
+    return ReplaceIdentifiers(text, [&](std::string_view word, char next) -> const std::string* {
+      if (injected && word == injected->first) return next == '<' ? nullptr : &injected->second;
       auto found = bindings.find(std::string(word));
       return found == bindings.end() ? nullptr : &found->second;
     });
@@ -224,15 +227,8 @@ class InstanceMaker {
     Bindings bindings;
     for (size_t i = 0; i < source.m_templateParameters.size(); ++i)
       bindings.emplace(source.m_templateParameters[i], instance.m_arguments[i]);
-    // Within the template its own name alone is the instance (the injected class name).
-    auto substitute = [&](const std::string& text) {
-      if (text.empty()) return text;
-      return ReplaceIdentifiers(text, [&](std::string_view word, char next) -> const std::string* {
-        if (word == source.m_name) return next == '<' ? nullptr : &instance.m_name;
-        auto found = bindings.find(std::string(word));
-        return found == bindings.end() ? nullptr : &found->second;
-      });
-    };
+    const std::pair<std::string, std::string> injected(source.m_name, instance.m_name);
+    auto substitute = [&](const std::string& text) { return Substitute(text, bindings, &injected); };
     for (std::string& base : cls.m_bases) base = substitute(base);
     for (CppVariable& variable : cls.m_variables) {
       variable.m_scope = instance.m_name;
