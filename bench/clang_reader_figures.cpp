@@ -1,7 +1,9 @@
-// How long the libclang reader takes over real libraries: every header of a library's
-// folders read as one set (what an umbrella header such as SFML/Graphics.hpp includes),
-// beside Universal Ctags reading the same headers one by one (the AngelScript 2 target's
-// reader, one process a header). Processor time, the median of several runs, as a table.
+// How long each AngelScript 2 reader takes over real libraries, every header of a
+// library's folders read as one set (what an umbrella header such as SFML/Graphics.hpp
+// includes), as tolvane-cli reads a set: the reader's own work (libclang's parse;
+// Universal Ctags' one run over the set) beside the program's (for Universal Ctags,
+// reading its output into the model; for both, planning the file). Processor time, the
+// median of several runs, as a table.
 //   clang_reader_figures [runs]   (default 5)
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "as2/binding_plan.h"
 #include "bench/process_usage.h"
 #include "cpp/clang_reader.h"
 #include "cpp/universal_ctags.h"
@@ -50,27 +53,35 @@ size_t FunctionCount(const HeaderModel& model) {
   return count;
 }
 
+// The median processor time of |runs| calls of |work|, of this process alone or with
+// its ended children.
+template <typename Work>
+double MedianTime(int runs, bool children, Work work) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    double start = children ? CpuSecondsWithChildren() : CpuSecondsOfThisProcess();
+    work();
+    times.push_back((children ? CpuSecondsWithChildren() : CpuSecondsOfThisProcess()) - start);
+  }
+  return Median(times);
+}
+
 void Measure(const Library& library, int runs, const std::string& uctags) {
-  std::vector<double> clang, ctags;
   std::vector<std::string> headers = HeadersIn(library.m_paths);
   ClangReading reading;
-  for (int run = 0; run < runs; ++run) {
-    double start = CpuSecondsOfThisProcess();
-    reading = ReadHeaderModelWithClang(headers, ClangOptions());
-    clang.push_back(CpuSecondsOfThisProcess() - start);
-  }
-  for (int run = 0; run < runs; ++run) {
-    double start = CpuSecondsWithChildren();
-    for (const std::string& header : headers) {
-      std::string output;
-      CaptureToolOutput(uctags, UniversalCtagsArguments(header), &output);
-      ReadHeaderModel(output);
-    }
-    ctags.push_back(CpuSecondsWithChildren() - start);
-  }
-  std::printf("| %s | %zu | %zu | %zu | %zu | %.3f | %.3f |\n", library.m_name, headers.size(),
-              reading.m_model.m_classes.size(), FunctionCount(reading.m_model),
-              reading.m_diagnostics.size(), Median(clang), Median(ctags));
+  double clang = MedianTime(runs, false,
+                            [&] { reading = ReadHeaderModelWithClang(headers, ClangOptions()); });
+  double clangPlan = MedianTime(runs, false, [&] { PlanBindings(reading.m_model, "Set"); });
+  std::string output;
+  double ctags = MedianTime(runs, true, [&] {
+    output.clear();
+    CaptureToolOutput(uctags, UniversalCtagsArguments(headers, PreprocessorOptions()), &output);
+  });
+  double ctagsPlan = MedianTime(
+      runs, false, [&] { PlanBindings(ReadHeaderSetModel(output, headers), "Set"); });
+  std::printf("| %s | %zu | %zu | %zu | %zu | %.3f | %.3f | %.3f | %.3f |\n", library.m_name,
+              headers.size(), reading.m_model.m_classes.size(), FunctionCount(reading.m_model),
+              reading.m_diagnostics.size(), clang, clangPlan, ctags, ctagsPlan);
   if (!reading.m_error.empty()) std::printf("  %s\n", reading.m_error.c_str());
   for (const ClangDiagnostic& diagnostic : reading.m_diagnostics)
     std::printf("  %s\n", FormatClangDiagnostic(diagnostic).c_str());
@@ -89,8 +100,9 @@ int main(int argc, char** argv) {
         "/usr/include/SFML/Graphics", "/usr/include/SFML/Window", "/usr/include/SFML/System"}},
       {"Box2D box2d.h and what it includes", {"/usr/include/box2d"}},
   };
-  std::printf("| library | headers | classes | functions | errors | libclang s | Universal Ctags s |\n"
-              "|---|---:|---:|---:|---:|---:|---:|\n");
+  std::printf("| library | headers | classes | functions | errors | libclang s | planning s |"
+              " Universal Ctags s | reading and planning s |\n"
+              "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const Library& library : libraries) {
     if (!fs::exists(library.m_paths.front())) {
       std::printf("| %s | not installed |\n", library.m_name);
