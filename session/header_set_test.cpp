@@ -39,7 +39,11 @@ TEST(IncludeText, IncludesAHeaderAsACompilerFindsIt) {
 
 class FindHeaderSetTest : public testing::Test {
  protected:
-  FindHeaderSetTest() : m_root(fs::temp_directory_path() / "tolvane header set") {
+  // A folder of each test's own: CTest runs the tests of this fixture side by side.
+  FindHeaderSetTest()
+      : m_root(fs::temp_directory_path() /
+               (std::string("tolvane header set ") +
+                testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(m_root);
     for (const char* file : {"lib/b.hpp", "lib/a.h", "lib/sub/c.hxx", "lib/sub/d.hh",
                              "lib/notes.txt", "lib/a.cpp", "other/e.h"}) {
