@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <dlgs.h>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@
 #include "process/test_support.h"
 #include "resources/dialog_geometry.h"
 #include "resources/target_choice.h"
+#include "session/header_session.h"
+#include "session/header_set.h"
+#include "tree/memory_tree.h"
+#include "tree/output_area.h"
 
 namespace tolvane {
 namespace {
@@ -32,6 +37,30 @@ std::string WithCrLf(const std::string& text) {
 }
 
 std::string GoldenWithCrLf(const std::string& name) { return WithCrLf(Golden(name)); }
+
+// The yard headers beside the tests, three that use each other's types, and their folder.
+std::string YardFolder() { return TestFolder() + "testdata\\yard"; }
+std::string Yard(const std::string& name) { return YardFolder() + "\\" + name; }
+
+// The tree and the AngelScript 2 file, with CR LF, of the set |paths| name, loaded into
+// memory.
+struct SetInMemory {
+  HeaderSet set;
+  std::string tree;
+  std::string file;
+};
+
+SetInMemory LoadSetInMemory(const std::vector<std::string>& paths) {
+  SetInMemory loaded{FindHeaderSet(paths, {}), {}, {}};
+  HeaderSession session(Target::kAs2);
+  MemoryTree tree;
+  EXPECT_EQ(session.LoadSet(tree, UniversalCtagsPath(), loaded.set), ToolOutput::kCaptured);
+  loaded.tree = DumpTree(tree);
+  StringOutputArea file;
+  session.Generate(tree, file, GenerateOptions());
+  loaded.file = file.text();
+  return loaded;
+}
 
 // The last three items of the system menu with either target chosen.
 const std::vector<std::string> kClassicChecked = {"-", "(*) Classic registration &lines #4112",
@@ -85,6 +114,24 @@ class MainDialogTargetTest : public MainDialogFixture {
 
   HTREEITEM NextRoot(HTREEITEM node) const {
     return TreeView_GetNextSibling(control(IDC_TREE), node);
+  }
+
+  // The window shows the set |paths| name as one tree, the field |label|, and Generate
+  // writes one file including each of its headers.
+  void ExpectSet(const std::vector<std::string>& paths, const std::string& label) {
+    const SetInMemory expected = LoadSetInMemory(paths);
+    EXPECT_EQ(WindowText(control(IDC_FILENAME)), label);
+    EXPECT_EQ(m_dialog.fileName(), "");
+    const std::string tree = TreeDump();
+    // Classes of shed.h and of tool.h in the one tree.
+    EXPECT_NE(tree.find("] Rack"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("] Handle"), std::string::npos) << tree;
+    EXPECT_EQ(tree, expected.tree);
+    Command(IDC_GENERATE);
+    const std::string file = Output();
+    for (const std::string& include : expected.set.m_includes)
+      EXPECT_NE(file.find("#include " + include + "\r\n"), std::string::npos) << include;
+    EXPECT_EQ(file, expected.file);
   }
 
   // The window is on the classic target with shapes.h as a classic load shows it, and
@@ -250,6 +297,65 @@ TEST_F(MainDialogTargetTest, ChoosingTheCheckedTargetAgainKeepsTicksAndEdits) {
 
   EXPECT_EQ(TreeDump(), before);
   EXPECT_EQ(Label(Root()), "Patch");
+}
+
+TEST_F(MainDialogTargetTest, As2LoadsDroppedHeadersAndFoldersAsOneSet) {
+  struct Case {
+    std::vector<std::string> paths;
+    std::string label;
+  };
+  const std::string shed = Yard("shed.h"), tool = Yard("tool.h");
+  const Case cases[] = {
+      {{shed, tool}, shed + ", " + tool + " (2 headers)"},
+      {{YardFolder()}, YardFolder() + " (3 headers)"},
+      {{YardFolder(), tool}, YardFolder() + ", " + tool + " (3 headers)"},
+  };
+  Choose(IDM_TARGET_AS2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Drop({TestHeader("garden.h")});
+    Drop(c.paths);
+    ExpectSet(c.paths, c.label);
+  }
+  // One header alone still loads as itself.
+  Drop({shed});
+  EXPECT_EQ(m_dialog.fileName(), shed);
+  EXPECT_EQ(WindowText(control(IDC_FILENAME)), shed);
+}
+
+TEST_F(MainDialogTargetTest, ChoosingClassicLetsTheSetGo) {
+  Choose(IDM_TARGET_AS2);
+  Drop({YardFolder()});
+  ASSERT_NE(TreeDump(), "");
+
+  Choose(IDM_TARGET_CLASSIC);
+
+  EXPECT_EQ(TreeDump(), "");
+  EXPECT_EQ(WindowText(control(IDC_FILENAME)), "");
+  Command(IDC_GENERATE);
+  EXPECT_EQ(Output(), "");
+  Drop({TestHeader("shapes.h")});
+  ExpectClassicWithShapes();
+}
+
+TEST_F(MainDialogTargetTest, As2BrowseLoadsSeveralChosenHeadersAsOneSet) {
+  Choose(IDM_TARGET_AS2);
+
+  RepeatingTimer timer(50, [&] {
+    return OnOtherDialog(window(), [&](HWND open) {
+      HWND field = GetDlgItem(open, cmb13);
+      if (!field) field = GetDlgItem(open, edt1);
+      // A folder typed and confirmed is entered; the names then are taken from it.
+      SetWindowTextA(field, YardFolder().c_str());
+      SendMessageA(open, WM_COMMAND, IDOK, 0);
+      SetWindowTextA(field, "\"shed.h\" \"tool.h\"");
+      PostMessageA(open, WM_COMMAND, IDOK, 0);
+    });
+  });
+  Command(IDC_BROWSE);
+
+  const std::string shed = Yard("shed.h"), tool = Yard("tool.h");
+  ExpectSet({shed, tool}, shed + ", " + tool + " (2 headers)");
 }
 
 #ifdef TOLVANE_AS2_BUILT_DIR
