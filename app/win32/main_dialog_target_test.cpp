@@ -14,10 +14,7 @@
 #include "process/test_support.h"
 #include "resources/dialog_geometry.h"
 #include "resources/target_choice.h"
-#include "session/header_session.h"
-#include "session/header_set.h"
-#include "tree/memory_tree.h"
-#include "tree/output_area.h"
+#include "session/header_set_test_support.h"
 
 namespace tolvane {
 namespace {
@@ -42,25 +39,6 @@ std::string GoldenWithCrLf(const std::string& name) { return WithCrLf(Golden(nam
 std::string YardFolder() { return TestFolder() + "testdata\\yard"; }
 std::string Yard(const std::string& name) { return YardFolder() + "\\" + name; }
 
-// The tree and the AngelScript 2 file, with CR LF, of the set |paths| name, loaded into
-// memory.
-struct SetInMemory {
-  HeaderSet set;
-  std::string tree;
-  std::string file;
-};
-
-SetInMemory LoadSetInMemory(const std::vector<std::string>& paths) {
-  SetInMemory loaded{FindHeaderSet(paths, {}), {}, {}};
-  HeaderSession session(Target::kAs2);
-  MemoryTree tree;
-  EXPECT_EQ(session.LoadSet(tree, UniversalCtagsPath(), loaded.set), ToolOutput::kCaptured);
-  loaded.tree = DumpTree(tree);
-  StringOutputArea file;
-  session.Generate(tree, file, GenerateOptions());
-  loaded.file = file.text();
-  return loaded;
-}
 
 // The last three items of the system menu with either target chosen.
 const std::vector<std::string> kClassicChecked = {"-", "(*) Classic registration &lines #4112",
@@ -119,7 +97,9 @@ class MainDialogTargetTest : public MainDialogFixture {
   // The window shows the set |paths| name as one tree, the field |label|, and Generate
   // writes one file including each of its headers.
   void ExpectSet(const std::vector<std::string>& paths, const std::string& label) {
-    const SetInMemory expected = LoadSetInMemory(paths);
+    // The window writes CR LF, as GenerateOptions does unless told otherwise.
+    const SetInMemory expected = LoadSetInMemory(paths, GenerateOptions().m_lineEnd);
+    ASSERT_EQ(expected.loaded, ToolOutput::kCaptured);
     EXPECT_EQ(WindowText(control(IDC_FILENAME)), label);
     EXPECT_EQ(m_dialog.fileName(), "");
     const std::string tree = TreeDump();
