@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <dlgs.h>
 #include <string>
 #include <vector>
 
 #include "app/win32/main_dialog_fixture.h"
+// The open dialog's control identifiers, which need windows.h first.
+#include <dlgs.h>
 #include "classic/exuberant_ctags.h"
 #include "cpp/universal_ctags.h"
 #include "process/test_support.h"
@@ -316,6 +317,44 @@ TEST_F(MainDialogTargetTest, ChoosingClassicLetsTheSetGo) {
   EXPECT_EQ(Output(), "");
   Drop({TestHeader("shapes.h")});
   ExpectClassicWithShapes();
+}
+
+// Whether the open dialog |open| lets several files be chosen: its list of files then
+// takes more than one selection.
+bool ListsForSeveralChoices(HWND open) {
+  HWND list = nullptr;
+  EnumChildWindows(
+      open,
+      [](HWND child, LPARAM found) {
+        char name[32] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, WC_LISTVIEWA) != 0) return TRUE;
+        *reinterpret_cast<HWND*>(found) = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&list));
+  EXPECT_NE(list, nullptr) << "the open dialog shows no list of files";
+  return list && !(GetWindowLongA(list, GWL_STYLE) & LVS_SINGLESEL);
+}
+
+TEST_F(MainDialogTargetTest, OnlyAs2sBrowseDialogLetsSeveralFilesBeChosen) {
+  const struct {
+    UINT target;
+    bool several;
+  } cases[] = {{IDM_TARGET_CLASSIC, false}, {IDM_TARGET_AS2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    Choose(c.target);
+    bool several = !c.several;
+    RepeatingTimer timer(50, [&] {
+      return OnOtherDialog(window(), [&](HWND open) {
+        several = ListsForSeveralChoices(open);
+        PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+      });
+    });
+    Command(IDC_BROWSE);
+    EXPECT_EQ(several, c.several);
+  }
 }
 
 TEST_F(MainDialogTargetTest, As2BrowseLoadsSeveralChosenHeadersAsOneSet) {
