@@ -40,8 +40,9 @@ class CMainDialog : public CDialogBase {
   // first alone.
   void Open(const std::vector<std::string>& paths);
 
-  // Shows the file name, or the set's label while a set is loaded, in the file-name field; beeps and focuses the field when the
-  // text cannot be set. Returns whether it was set.
+  // Shows the file name, or while a set is loaded the set's label, in the file-name
+  // field; beeps and focuses the field when the text cannot be set. Returns whether it
+  // was set.
   bool ShowFileName();
 
   const std::string& fileName() const { return m_fileName; }

@@ -10,6 +10,7 @@
 #include "app/win32/main_dialog_fixture.h"
 // The open dialog's control identifiers, which need windows.h first.
 #include <dlgs.h>
+
 #include "classic/exuberant_ctags.h"
 #include "cpp/universal_ctags.h"
 #include "process/test_support.h"
@@ -39,7 +40,6 @@ std::string GoldenWithCrLf(const std::string& name) { return WithCrLf(Golden(nam
 // The yard headers beside the tests, three that use each other's types, and their folder.
 std::string YardFolder() { return TestFolder() + "testdata\\yard"; }
 std::string Yard(const std::string& name) { return YardFolder() + "\\" + name; }
-
 
 // The last three items of the system menu with either target chosen.
 const std::vector<std::string> kClassicChecked = {"-", "(*) Classic registration &lines #4112",
@@ -302,6 +302,22 @@ TEST_F(MainDialogTargetTest, As2LoadsDroppedHeadersAndFoldersAsOneSet) {
   Drop({shed});
   EXPECT_EQ(m_dialog.fileName(), shed);
   EXPECT_EQ(WindowText(control(IDC_FILENAME)), shed);
+}
+
+TEST_F(MainDialogTargetTest, As2DropOfAFolderWithoutHeadersChangesNothing) {
+  const std::string empty = TestFolder() + "testdata\\no headers";
+  CreateDirectoryA(empty.c_str(), nullptr);
+  ASSERT_TRUE(IsFolder(empty));
+  Choose(IDM_TARGET_AS2);
+  const std::string header = TestHeader("garden.h");
+  Drop({header});
+  const std::string tree = TreeDump();
+
+  Drop({empty});
+
+  EXPECT_EQ(m_dialog.fileName(), header);
+  EXPECT_EQ(WindowText(control(IDC_FILENAME)), header);
+  EXPECT_EQ(TreeDump(), tree);
 }
 
 TEST_F(MainDialogTargetTest, ChoosingClassicLetsTheSetGo) {
