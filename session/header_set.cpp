@@ -61,6 +61,13 @@ bool NamesHeaderSet(Target target, const std::vector<std::string>& paths) {
          (paths.size() > 1 || (!paths.empty() && IsFolder(paths.front())));
 }
 
+std::string HeaderSetLabel(const std::vector<std::string>& paths, const HeaderSet& set) {
+  std::string label;
+  for (size_t i = 0; i < paths.size(); ++i) label += (i ? ", " : "") + paths[i];
+  size_t count = set.m_paths.size();
+  return label + " (" + std::to_string(count) + (count == 1 ? " header)" : " headers)");
+}
+
 HeaderSet FindHeaderSet(const std::vector<std::string>& paths,
                         const std::vector<std::string>& includeFolders) {
   HeaderSet set;

@@ -22,6 +22,10 @@ struct HeaderSet {
 HeaderSet FindHeaderSet(const std::vector<std::string>& paths,
                         const std::vector<std::string>& includeFolders);
 
+// What a window's file-name field shows for |set|: the |paths| named, joined by ", ",
+// and how many headers they hold, "shed.h, tool.h (2 headers)".
+std::string HeaderSetLabel(const std::vector<std::string>& paths, const HeaderSet& set);
+
 // Whether |path| names a folder (through links too).
 bool IsFolder(const std::string& path);
 

@@ -109,5 +109,24 @@ TEST_F(FindHeaderSetTest, NamesTheSetAfterTheFirstPath) {
   EXPECT_EQ(set.m_includes.front(), "\"" + fs::path(Path("lib/a.h")).generic_string() + "\"");
 }
 
+TEST(HeaderSetLabel, JoinsThePathsNamedAndCountsTheHeadersTheyHold) {
+  struct Case {
+    std::vector<std::string> named;
+    size_t headers;
+    const char* label;
+  };
+  const Case cases[] = {
+      {{"/src/yard"}, 1, "/src/yard (1 header)"},
+      {{"/src/yard"}, 3, "/src/yard (3 headers)"},
+      {{"shed.h", "tool.h"}, 2, "shed.h, tool.h (2 headers)"},
+      {{"C:\\yard", "C:\\yard\\tool.h", "x.h"}, 4, "C:\\yard, C:\\yard\\tool.h, x.h (4 headers)"},
+  };
+  for (const Case& c : cases) {
+    HeaderSet set;
+    set.m_paths.assign(c.headers, "h.h");
+    EXPECT_EQ(HeaderSetLabel(c.named, set), c.label);
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -104,15 +104,6 @@ const TemplateControl kTemplate129[] = {
      FILENAME_LABEL_W, FILENAME_LABEL_H},
 };
 
-// What the file-name field shows for a set: the paths named and how many headers they hold.
-QString SetLabel(const std::vector<std::string>& paths, const HeaderSet& set) {
-  QStringList named;
-  for (const std::string& path : paths) named << QFile::decodeName(path.c_str());
-  QString headers = set.m_paths.size() == 1 ? QStringLiteral("1 header")
-                                            : QStringLiteral("%1 headers").arg(set.m_paths.size());
-  return QStringLiteral("%1 (%2)").arg(named.join(QStringLiteral(", ")), headers);
-}
-
 std::vector<std::string> EncodedPaths(const QStringList& names) {
   std::vector<std::string> paths;
   for (const QString& name : names) paths.push_back(QFile::encodeName(name).toStdString());
@@ -258,7 +249,7 @@ void CMainDialog::LoadSet(const std::vector<std::string>& paths) {
     return;
   m_fileName.clear();
   m_showsSet = true;
-  m_fileNameField->setText(SetLabel(paths, set));
+  m_fileNameField->setText(QFile::decodeName(HeaderSetLabel(paths, set).c_str()));
 }
 
 void CMainDialog::Open(const std::vector<std::string>& paths) {

@@ -30,6 +30,7 @@
 #include "cpp/universal_ctags.h"
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
+#include "session/header_set_test_support.h"
 #include "tree/memory_tree.h"
 #include "tree/output_area.h"
 #include "tree/tree_dump.h"
@@ -105,28 +106,6 @@ std::string GenerateInMemory(const BindingTree& tree) {
 
 // A header of the yard fixtures, three headers that use each other's types.
 std::string Yard(const char* name) { return std::string(TOLVANE_YARD_DIR "/") + name; }
-
-// The tree and the AngelScript 2 file, with line feeds, of the set |paths| name, loaded
-// into memory.
-struct SetInMemory {
-  HeaderSet set;
-  std::string tree;
-  std::string file;
-};
-
-SetInMemory LoadSetInMemory(const std::vector<std::string>& paths) {
-  SetInMemory loaded{FindHeaderSet(paths, {}), {}, {}};
-  HeaderSession session(Target::kAs2);
-  MemoryTree tree;
-  session.LoadSet(tree, UniversalCtagsPath(), loaded.set);
-  loaded.tree = DumpTree(tree);
-  StringOutputArea file;
-  GenerateOptions options;
-  options.m_lineEnd = "\n";
-  session.Generate(tree, file, options);
-  loaded.file = file.text();
-  return loaded;
-}
 
 QList<QUrl> LocalUrls(const std::vector<std::string>& paths) {
   QList<QUrl> urls;
@@ -655,7 +634,8 @@ class MainDialogTest : public QObject {
     QCOMPARE(dialog.fileName(), std::string());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     // One tree with the classes of shed.h and of tool.h, and one file including each header.
-    const SetInMemory expected = LoadSetInMemory(paths);
+    const SetInMemory expected = LoadSetInMemory(paths, "\n");
+    QVERIFY(expected.loaded == ToolOutput::kCaptured);
     const std::string tree = WindowTreeDump(dialog);
     QVERIFY2(tree.find("] Rack") != std::string::npos, tree.c_str());
     QVERIFY2(tree.find("] Handle") != std::string::npos, tree.c_str());
@@ -693,7 +673,7 @@ class MainDialogTest : public QObject {
     });
     Click(dialog, IDC_BROWSE);
     const std::vector<std::string> chosen = {Yard("shed.h"), Yard("tool.h")};
-    QCOMPARE(WindowTreeDump(dialog), LoadSetInMemory(chosen).tree);
+    QCOMPARE(WindowTreeDump(dialog), LoadSetInMemory(chosen, "\n").tree);
     QCOMPARE(FileNameField(dialog),
              QString::fromStdString(chosen[0] + ", " + chosen[1] + " (2 headers)"));
     // The classic target reads one header at a time: choosing it lets the set go.

@@ -1,8 +1,10 @@
 #include "app/win32/main_dialog.h"
 
 #include <utility>
+#include <vector>
 
 #include "app/win32/about_dialog.h"
+#include "app/win32/chosen_paths.h"
 #include "app/win32/rich_edit_output_area.h"
 #include "app/win32/tree_view_binding_tree.h"
 #include "app/win32/wait_cursor.h"
@@ -11,6 +13,7 @@
 #include "resources/dialog_geometry.h"
 #include "resources/resource.h"
 #include "resources/target_choice.h"
+#include "session/header_set.h"
 
 namespace tolvane {
 
@@ -38,6 +41,25 @@ void AppendTargetItems(HWND window) {
 bool IsFile(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Room in the browse dialog's buffer for the several headers AngelScript 2 reads as a set;
+// the classic target keeps one path's worth.
+constexpr DWORD kChosenSetRoom = 32768;
+
+std::string DroppedPath(HDROP drop, UINT index) {
+  // Asked for its length first, the path is read whole: a cut one would name another
+  // file and empty the tree.
+  UINT length = DragQueryFileA(drop, index, nullptr, 0);
+  std::string path(length + 1, '\0');
+  path.resize(DragQueryFileA(drop, index, &path[0], length + 1));
+  return path;
+}
+
+std::vector<std::string> DroppedPaths(HDROP drop) {
+  std::vector<std::string> paths(DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0));
+  for (UINT i = 0; i < paths.size(); ++i) paths[i] = DroppedPath(drop, i);
+  return paths;
 }
 
 }  // namespace
@@ -75,7 +97,27 @@ bool CMainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 void CMainDialog::Load(const std::string& path) {
   if (!ReadHeader(m_session, path)) return;
   m_fileName = path;
+  m_setLabel.clear();
   ShowFileName();
+}
+
+void CMainDialog::LoadSet(const std::vector<std::string>& paths) {
+  HeaderSet set = FindHeaderSet(paths, m_session.preprocessor().m_includeFolders);
+  if (set.m_paths.empty()) return;  // folders without a header: nothing to read
+  WaitCursor waitCursor;
+  TreeViewBindingTree tree(m_tree);
+  if (m_session.LoadSet(tree, m_tools.For(m_session.target()), set) != ToolOutput::kCaptured)
+    return;
+  m_fileName.clear();
+  m_setLabel = HeaderSetLabel(paths, set);
+  ShowFileName();
+}
+
+void CMainDialog::Open(const std::vector<std::string>& paths) {
+  if (NamesHeaderSet(m_session.target(), paths))
+    LoadSet(paths);
+  else
+    Load(paths.front());
 }
 
 bool CMainDialog::ReadHeader(HeaderSession& session, const std::string& path) {
@@ -94,7 +136,14 @@ void CMainDialog::ChooseTarget(Target target) {
     return;
   }
   HeaderSession session(target);
-  if (!m_fileName.empty() && !ReadHeader(session, m_fileName)) return;
+  if (!m_setLabel.empty()) {
+    // The classic target reads one header at a time: the set is let go.
+    TreeViewBindingTree(m_tree).ClearTree();
+    m_setLabel.clear();
+    ShowFileName();
+  } else if (!m_fileName.empty() && !ReadHeader(session, m_fileName)) {
+    return;
+  }
   m_session = std::move(session);
   ShowTarget();
 }
@@ -107,7 +156,8 @@ void CMainDialog::ShowTarget() {
 }
 
 bool CMainDialog::ShowFileName() {
-  if (SetDlgItemTextA(window(), IDC_FILENAME, m_fileName.c_str())) return true;
+  const std::string& shown = m_setLabel.empty() ? m_fileName : m_setLabel;
+  if (SetDlgItemTextA(window(), IDC_FILENAME, shown.c_str())) return true;
   MessageBeep(0xFFFFFFFF);
   SetFocus(GetDlgItem(window(), IDC_FILENAME));
   return false;
@@ -130,15 +180,11 @@ LRESULT CMainDialog::OnInitDialog(WPARAM, LPARAM) {
 
 LRESULT CMainDialog::OnDropFiles(WPARAM wParam, LPARAM) {
   HDROP drop = reinterpret_cast<HDROP>(wParam);
-  if (DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
-    // Asked for its length first, the path is read whole: a cut one would name
-    // another file and empty the tree.
-    UINT length = DragQueryFileA(drop, 0, nullptr, 0);
-    std::string path(length + 1, '\0');
-    path.resize(DragQueryFileA(drop, 0, &path[0], length + 1));
-    Load(path);
-  }
+  const std::vector<std::string> paths = DroppedPaths(drop);
   DragFinish(drop);
+  // Exactly one path loads, or under AngelScript 2 several files or folders together,
+  // as one set.
+  if (paths.size() == 1 || NamesHeaderSet(m_session.target(), paths)) Open(paths);
   return 0;
 }
 
@@ -162,8 +208,12 @@ LRESULT CMainDialog::OnCancel(WPARAM, LPARAM) {
 }
 
 LRESULT CMainDialog::OnBrowse(WPARAM, LPARAM) {
-  char file[MAX_PATH] = {};
-  lstrcpynA(file, m_fileName.c_str(), MAX_PATH);
+  // AngelScript 2 reads several chosen headers as one set; the classic target reads one.
+  bool severalFiles = m_session.target() == Target::kAs2;
+  DWORD room = severalFiles ? kChosenSetRoom : MAX_PATH;
+  // One NUL beyond the dialog's room: the names always end in two.
+  std::vector<char> file(room + 1, '\0');
+  lstrcpynA(file.data(), m_fileName.c_str(), static_cast<int>(room));
   char title[256] = {};
   OPENFILENAMEA open = {};
   open.lStructSize = sizeof open;
@@ -171,14 +221,15 @@ LRESULT CMainDialog::OnBrowse(WPARAM, LPARAM) {
   open.lpstrFilter =
       BROWSE_FILTER_HEADERS "\0" BROWSE_FILTER_HEADER_PATTERNS "\0" BROWSE_FILTER_ALL "\0*.*\0";
   open.nFilterIndex = 0;
-  open.lpstrFile = file;
-  open.nMaxFile = MAX_PATH;
+  open.lpstrFile = file.data();
+  open.nMaxFile = room;
   open.lpstrFileTitle = title;
   open.nMaxFileTitle = sizeof title;
   open.Flags =
       OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | OFN_ENABLESIZING | OFN_ENABLEHOOK;
+  if (severalFiles) open.Flags |= OFN_ALLOWMULTISELECT;
   open.lpfnHook = &OpenFileHook;
-  if (GetOpenFileNameA(&open)) Load(file);
+  if (GetOpenFileNameA(&open)) Open(ChosenPaths(file.data()));
   return 0;
 }
 

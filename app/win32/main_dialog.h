@@ -2,6 +2,7 @@
 #define TOLVANE_APP_WIN32_MAIN_DIALOG_H_
 
 #include <string>
+#include <vector>
 
 #include "app/win32/dialog_base.h"
 #include "app/win32/dialog_layout.h"
@@ -30,8 +31,18 @@ class CMainDialog : public CDialogBase {
   // name shown; otherwise nothing changes.
   void Load(const std::string& path);
 
-  // Shows the file name in the file-name field; beeps and focuses the field when the
-  // text cannot be set. Returns whether it was set.
+  // Reads the headers |paths| name, files and folders, as one set (FindHeaderSet) under
+  // the wait cursor, and shows the paths with the count of headers in the file-name
+  // field. Nothing changes when they hold no header or the generator does not start.
+  void LoadSet(const std::vector<std::string>& paths);
+
+  // Loads |paths| as one set when the target reads them so (NamesHeaderSet), else the
+  // first alone.
+  void Open(const std::vector<std::string>& paths);
+
+  // Shows the file name, or while a set is loaded the set's label, in the file-name
+  // field; beeps and focuses the field when the text cannot be set. Returns whether it
+  // was set.
   bool ShowFileName();
 
   const std::string& fileName() const { return m_fileName; }
@@ -61,7 +72,8 @@ class CMainDialog : public CDialogBase {
   bool ReadHeader(HeaderSession& session, const std::string& path);
 
   // Makes |target| the window's target, with the current header, if any, read afresh
-  // by the target's tag generator: ticks and edits start over. Nothing changes when
+  // by the target's tag generator: ticks and edits start over; a set loaded is let go,
+  // tree and file-name field emptied, since only AngelScript 2 reads sets. Nothing changes when
   // |target| is the current one, when Universal Ctags is missing for AngelScript 2 (a
   // message names the file), or when the tag generator cannot be started on the header.
   void ChooseTarget(Target target);
@@ -74,6 +86,7 @@ class CMainDialog : public CDialogBase {
 
   DialogLayout m_layout;
   std::string m_fileName;
+  std::string m_setLabel;  // what the file-name field shows while a set is loaded
   HWND m_tree = nullptr;
   HWND m_output = nullptr;
   ToolPaths m_tools;

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "app/win32/main_dialog_fixture.h"
+// The open dialog's control identifiers, which need windows.h first.
+#include <dlgs.h>
+
 #include "classic/exuberant_ctags.h"
 #include "cpp/universal_ctags.h"
 #include "process/test_support.h"
 #include "resources/dialog_geometry.h"
 #include "resources/target_choice.h"
+#include "session/header_set_test_support.h"
 
 namespace tolvane {
 namespace {
@@ -32,6 +36,10 @@ std::string WithCrLf(const std::string& text) {
 }
 
 std::string GoldenWithCrLf(const std::string& name) { return WithCrLf(Golden(name)); }
+
+// The yard headers beside the tests, three that use each other's types, and their folder.
+std::string YardFolder() { return TestFolder() + "testdata\\yard"; }
+std::string Yard(const std::string& name) { return YardFolder() + "\\" + name; }
 
 // The last three items of the system menu with either target chosen.
 const std::vector<std::string> kClassicChecked = {"-", "(*) Classic registration &lines #4112",
@@ -85,6 +93,26 @@ class MainDialogTargetTest : public MainDialogFixture {
 
   HTREEITEM NextRoot(HTREEITEM node) const {
     return TreeView_GetNextSibling(control(IDC_TREE), node);
+  }
+
+  // The window shows the set |paths| name as one tree, the field |label|, and Generate
+  // writes one file including each of its headers.
+  void ExpectSet(const std::vector<std::string>& paths, const std::string& label) {
+    // The window writes CR LF, as GenerateOptions does unless told otherwise.
+    const SetInMemory expected = LoadSetInMemory(paths, GenerateOptions().m_lineEnd);
+    ASSERT_EQ(expected.loaded, ToolOutput::kCaptured);
+    EXPECT_EQ(WindowText(control(IDC_FILENAME)), label);
+    EXPECT_EQ(m_dialog.fileName(), "");
+    const std::string tree = TreeDump();
+    // Classes of shed.h and of tool.h in the one tree.
+    EXPECT_NE(tree.find("] Rack"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("] Handle"), std::string::npos) << tree;
+    EXPECT_EQ(tree, expected.tree);
+    Command(IDC_GENERATE);
+    const std::string file = Output();
+    for (const std::string& include : expected.set.m_includes)
+      EXPECT_NE(file.find("#include " + include + "\r\n"), std::string::npos) << include;
+    EXPECT_EQ(file, expected.file);
   }
 
   // The window is on the classic target with shapes.h as a classic load shows it, and
@@ -250,6 +278,119 @@ TEST_F(MainDialogTargetTest, ChoosingTheCheckedTargetAgainKeepsTicksAndEdits) {
 
   EXPECT_EQ(TreeDump(), before);
   EXPECT_EQ(Label(Root()), "Patch");
+}
+
+TEST_F(MainDialogTargetTest, As2LoadsDroppedHeadersAndFoldersAsOneSet) {
+  struct Case {
+    std::vector<std::string> paths;
+    std::string label;
+  };
+  const std::string shed = Yard("shed.h"), tool = Yard("tool.h");
+  const Case cases[] = {
+      {{shed, tool}, shed + ", " + tool + " (2 headers)"},
+      {{YardFolder()}, YardFolder() + " (3 headers)"},
+      {{YardFolder(), tool}, YardFolder() + ", " + tool + " (3 headers)"},
+  };
+  Choose(IDM_TARGET_AS2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Drop({TestHeader("garden.h")});
+    Drop(c.paths);
+    ExpectSet(c.paths, c.label);
+  }
+  // One header alone still loads as itself.
+  Drop({shed});
+  EXPECT_EQ(m_dialog.fileName(), shed);
+  EXPECT_EQ(WindowText(control(IDC_FILENAME)), shed);
+}
+
+TEST_F(MainDialogTargetTest, As2DropOfAFolderWithoutHeadersChangesNothing) {
+  const std::string empty = TestFolder() + "testdata\\no headers";
+  CreateDirectoryA(empty.c_str(), nullptr);
+  ASSERT_TRUE(IsFolder(empty));
+  Choose(IDM_TARGET_AS2);
+  const std::string header = TestHeader("garden.h");
+  Drop({header});
+  const std::string tree = TreeDump();
+
+  Drop({empty});
+
+  EXPECT_EQ(m_dialog.fileName(), header);
+  EXPECT_EQ(WindowText(control(IDC_FILENAME)), header);
+  EXPECT_EQ(TreeDump(), tree);
+}
+
+TEST_F(MainDialogTargetTest, ChoosingClassicLetsTheSetGo) {
+  Choose(IDM_TARGET_AS2);
+  Drop({YardFolder()});
+  ASSERT_NE(TreeDump(), "");
+
+  Choose(IDM_TARGET_CLASSIC);
+
+  EXPECT_EQ(TreeDump(), "");
+  EXPECT_EQ(WindowText(control(IDC_FILENAME)), "");
+  Command(IDC_GENERATE);
+  EXPECT_EQ(Output(), "");
+  Drop({TestHeader("shapes.h")});
+  ExpectClassicWithShapes();
+}
+
+// Whether the open dialog |open| lets several files be chosen: its list of files then
+// takes more than one selection.
+bool ListsForSeveralChoices(HWND open) {
+  HWND list = nullptr;
+  EnumChildWindows(
+      open,
+      [](HWND child, LPARAM found) {
+        char name[32] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, WC_LISTVIEWA) != 0) return TRUE;
+        *reinterpret_cast<HWND*>(found) = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&list));
+  EXPECT_NE(list, nullptr) << "the open dialog shows no list of files";
+  return list && !(GetWindowLongA(list, GWL_STYLE) & LVS_SINGLESEL);
+}
+
+TEST_F(MainDialogTargetTest, OnlyAs2sBrowseDialogLetsSeveralFilesBeChosen) {
+  const struct {
+    UINT target;
+    bool several;
+  } cases[] = {{IDM_TARGET_CLASSIC, false}, {IDM_TARGET_AS2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    Choose(c.target);
+    bool several = !c.several;
+    RepeatingTimer timer(50, [&] {
+      return OnOtherDialog(window(), [&](HWND open) {
+        several = ListsForSeveralChoices(open);
+        PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+      });
+    });
+    Command(IDC_BROWSE);
+    EXPECT_EQ(several, c.several);
+  }
+}
+
+TEST_F(MainDialogTargetTest, As2BrowseLoadsSeveralChosenHeadersAsOneSet) {
+  Choose(IDM_TARGET_AS2);
+
+  RepeatingTimer timer(50, [&] {
+    return OnOtherDialog(window(), [&](HWND open) {
+      HWND field = GetDlgItem(open, cmb13);
+      if (!field) field = GetDlgItem(open, edt1);
+      // A folder typed and confirmed is entered; the names then are taken from it.
+      SetWindowTextA(field, YardFolder().c_str());
+      SendMessageA(open, WM_COMMAND, IDOK, 0);
+      SetWindowTextA(field, "\"shed.h\" \"tool.h\"");
+      PostMessageA(open, WM_COMMAND, IDOK, 0);
+    });
+  });
+  Command(IDC_BROWSE);
+
+  const std::string shed = Yard("shed.h"), tool = Yard("tool.h");
+  ExpectSet({shed, tool}, shed + ", " + tool + " (2 headers)");
 }
 
 #ifdef TOLVANE_AS2_BUILT_DIR
