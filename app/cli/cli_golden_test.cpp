@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/exit_status.h"
 #include "app/cli/process_capture.h"
 #include "process/test_support.h"
 
