@@ -335,20 +335,22 @@ TEST_F(MainDialogTargetTest, ChoosingClassicLetsTheSetGo) {
   ExpectClassicWithShapes();
 }
 
+// EnumChildWindows' callback, which keeps the first list view in the HWND at |found|.
+// A callback of the Windows API, so of its calling convention: on 32-bit Windows no
+// lambda converts to it.
+BOOL CALLBACK FindListView(HWND child, LPARAM found) {
+  char name[32] = {};
+  GetClassNameA(child, name, sizeof name);
+  if (lstrcmpiA(name, WC_LISTVIEWA) != 0) return TRUE;
+  *reinterpret_cast<HWND*>(found) = child;
+  return FALSE;
+}
+
 // Whether the open dialog |open| lets several files be chosen: its list of files then
 // takes more than one selection.
 bool ListsForSeveralChoices(HWND open) {
   HWND list = nullptr;
-  EnumChildWindows(
-      open,
-      [](HWND child, LPARAM found) {
-        char name[32] = {};
-        GetClassNameA(child, name, sizeof name);
-        if (lstrcmpiA(name, WC_LISTVIEWA) != 0) return TRUE;
-        *reinterpret_cast<HWND*>(found) = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&list));
+  EnumChildWindows(open, FindListView, reinterpret_cast<LPARAM>(&list));
   EXPECT_NE(list, nullptr) << "the open dialog shows no list of files";
   return list && !(GetWindowLongA(list, GWL_STYLE) & LVS_SINGLESEL);
 }
