@@ -88,15 +88,6 @@ std::string FundamentalName(const std::vector<std::string_view>& words) {
   return "unsigned " + (size == "int" ? std::string("int") : size);
 }
 
-// Where the string or character literal opening at |open| ends: its closing quote, or
-// the text's end.
-size_t LiteralEnd(std::string_view text, size_t open) {
-  size_t i = open + 1;
-  for (; i < text.size() && text[i] != text[open]; ++i)
-    if (text[i] == '\\') ++i;
-  return i;
-}
-
 // Scans |text| from |from| to the first of |stops| outside brackets and literals;
 // returns the text's size when there is none.
 size_t FindOutside(std::string_view text, size_t from, std::string_view stops) {
@@ -138,14 +129,6 @@ size_t ParameterEnd(std::string_view list, size_t start) {
     if (c == ',' && angles == 0) return i;
   }
   return list.size();
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-    text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-    text.remove_suffix(1);
-  return text;
 }
 
 // The first "=" that starts a default value, not one of "==", "<=", ">=" or "!=".
@@ -317,5 +300,20 @@ std::string OverloadTypes(const std::string& signature) {
 }
 
 bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+size_t LiteralEnd(std::string_view text, size_t open) {
+  size_t i = open + 1;
+  for (; i < text.size() && text[i] != text[open]; ++i)
+    if (text[i] == '\\') ++i;
+  return i;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return text;
+}
 
 }  // namespace tolvane

@@ -84,6 +84,13 @@ class CppSignatureCache {
 // Whether |c| may stand in a C++ identifier (letters, digits, '_'; no universal names).
 bool IsIdentifierChar(char c);
 
+// Where the string or character literal opening at |open| of |text| ends: its closing
+// quote, or the text's end.
+size_t LiteralEnd(std::string_view text, size_t open);
+
+// |text| without the blanks at either end.
+std::string_view Trim(std::string_view text);
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_CPP_CPP_DECLARATION_H_

@@ -14,12 +14,6 @@ namespace {
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // |text| split at its commas outside brackets.
 std::vector<std::string_view> SplitArguments(std::string_view text) {
   std::vector<std::string_view> parts;
@@ -55,14 +49,6 @@ std::string Normalized(std::string_view text) {
   return out;
 }
 
-// Where a string or character literal that starts at |i| ends, one past its quote.
-size_t SkipLiteral(std::string_view text, size_t i) {
-  char quote = text[i];
-  for (++i; i < text.size() && text[i] != quote; ++i)
-    if (text[i] == '\\') ++i;
-  return std::min(i + 1, text.size());
-}
-
 // |text| with each identifier that |replace| gives a replacement for replaced by it.
 // |replace| is asked with the identifier and the next character that is no blank ('\0'
 // at the end); names after "::", ".", "->", numbers and literals are left as they are.
@@ -73,7 +59,7 @@ std::string ReplaceIdentifiers(std::string_view text, Replace replace) {
   while (i < text.size()) {
     char c = text[i];
     if (c == '"' || c == '\'') {
-      size_t end = SkipLiteral(text, i);
+      size_t end = std::min(LiteralEnd(text, i) + 1, text.size());
       out.append(text.substr(i, end - i));
       i = end;
       continue;
@@ -276,11 +262,11 @@ class InstanceMaker {
                                       const Instance& instance) {
     Bindings bindings;
     for (size_t i = 0; i < arguments.size(); ++i) {
+      const std::string& value = instance.m_arguments[i];
       bool isParameter =
           std::find(parameters.begin(), parameters.end(), arguments[i]) != parameters.end();
-      if (!isParameter && arguments[i] != instance.m_arguments[i]) return std::nullopt;
-      if (isParameter && !bindings.emplace(arguments[i], instance.m_arguments[i]).second &&
-          bindings[arguments[i]] != instance.m_arguments[i])
+      if (!isParameter && arguments[i] != value) return std::nullopt;
+      if (isParameter && bindings.emplace(arguments[i], value).first->second != value)
         return std::nullopt;
     }
     if (bindings.size() != parameters.size()) return std::nullopt;
@@ -290,17 +276,21 @@ class InstanceMaker {
   // |function|, a function template, for each instance its types name with its
   // parameters as arguments ("const Vector2<T> &"), in the instances' order.
   std::vector<CppFunction> FunctionInstances(const CppFunction& function) const {
+    // The class templates its types name, with their arguments, in the order written.
+    std::vector<std::pair<const CppClass*, std::vector<std::string>>> ids;
+    ForEachTemplateId(function.m_returnType + " " + function.m_signature, function.m_scope,
+                      [&](const CppClass& cls, const std::vector<std::string>& arguments,
+                          size_t, size_t) {
+                        ids.emplace_back(&cls, arguments);
+                        return false;
+                      });
     std::vector<CppFunction> made;
-    std::string text = function.m_returnType + " " + function.m_signature;
     for (const Instance& instance : m_instances) {
+      // The first of the instance's template that gives every parameter a value.
       std::optional<Bindings> bindings;
-      ForEachTemplateId(text, function.m_scope,
-                        [&](const CppClass& cls, const std::vector<std::string>& arguments,
-                            size_t, size_t) {
-                          if (!bindings && &cls == &m_model.m_classes[instance.m_template])
-                            bindings = Bind(function.m_templateParameters, arguments, instance);
-                          return false;
-                        });
+      for (const auto& [cls, arguments] : ids)
+        if (!bindings && cls == &m_model.m_classes[instance.m_template])
+          bindings = Bind(function.m_templateParameters, arguments, instance);
       if (!bindings) continue;
       CppFunction copy = function;
       copy.m_template = false;
