@@ -233,9 +233,8 @@ class ClassMemberPlanner {
       return m_state.LeaveOut(what, "a bit-field has no address");
     bool isStatic = variable.m_static;
     std::string ns = isStatic ? plan.m_cppName : plan.m_namespace;
-    MappedType type =
-        m_state.m_types.Map(variable.m_type, variable.m_canonicalType, variable.m_scope,
-                            TypeUse::kProperty, ns);
+    MappedType type = m_state.m_types.Map(variable.m_type, variable.m_canonicalType,
+                                          variable.m_scope, TypeUse::kProperty, ns);
     if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return m_state.LeaveOut(what, ReservedReason(variable.m_name));

@@ -64,8 +64,7 @@ class FreeDeclarationPlanner {
   void PlanVariable(const CppVariable& variable) {
     std::string what = QualifiedName(variable.m_scope, variable.m_name);
     MappedType type = m_state.m_types.Map(variable.m_type, variable.m_canonicalType,
-                                          variable.m_scope, TypeUse::kProperty,
-                                          variable.m_scope);
+                                          variable.m_scope, TypeUse::kProperty, variable.m_scope);
     if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return m_state.LeaveOut(what, ReservedReason(variable.m_name));
@@ -135,8 +134,9 @@ class FreeDeclarationPlanner {
         m_state.Add(m_state.m_classEntries[id.Index()], std::move(entry));
       return;
     }
-    m_state.LeaveOut(what, "neither operand is a registered class taken by reference, or a "
-                           "value type taken by value");
+    m_state.LeaveOut(what,
+                     "neither operand is a registered class taken by reference, or a "
+                     "value type taken by value");
   }
 
   PlanningState& m_state;

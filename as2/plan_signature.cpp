@@ -42,9 +42,9 @@ MappedSignature MapSignature(PlanningState& state, const CppFunction& function,
     if (static_cast<int>(i) == skip) continue;
     const CppParameter& parameter = signature.m_parameters[i];
     bool compiled = canonical.m_parameters.size() == signature.m_parameters.size();
-    MappedType type = state.m_types.Map(
-        parameter.m_type, compiled ? canonical.m_parameters[i].m_type : std::string(), scope,
-        TypeUse::kParameter, scriptNamespace);
+    MappedType type = state.m_types.Map(parameter.m_type,
+                                        compiled ? canonical.m_parameters[i].m_type : std::string(),
+                                        scope, TypeUse::kParameter, scriptNamespace);
     if (!type.Mapped()) {
       mapped.m_reason = "parameter " + std::to_string(i + 1) + " is " + type.m_reason;
       break;

@@ -74,7 +74,8 @@ void DecideClasses(const HeaderModel& model, BindingPlan* plan, RegisteredTypes*
     registered.m_kindReason = decision.m_reason;
     // What the header does not show leaves the kind to the compiler, unless the reader
     // already asked it.
-    if (decision.m_kind == ObjectKind::kValue && !cls.m_traits) registered.m_unshown = unshown.Of(cls);
+    if (decision.m_kind == ObjectKind::kValue && !cls.m_traits)
+      registered.m_unshown = unshown.Of(cls);
     ++simpleNames[cls.m_name];
     types->m_byName[registered.m_cppName] = RegisteredType{false, registered.m_kind, false};
     types->m_classes.push_back(&cls);

@@ -68,8 +68,8 @@ class TypeMapper {
   // spelling of the same type (clang reader; empty where it is the written one), whose
   // names are qualified in full. A typedef another header declares ("Uint8") is then the
   // type it stands for ("unsigned char"), which the file names instead.
-  MappedType Map(const std::string& cppType, const std::string& canonical,
-                 const std::string& scope, TypeUse use, const std::string& scriptNamespace) const;
+  MappedType Map(const std::string& cppType, const std::string& canonical, const std::string& scope,
+                 TypeUse use, const std::string& scriptNamespace) const;
 
   // The qualified name of the header's class, enum or typedef that |name| names when
   // written in |scope|, looked up from the innermost scope outward; empty for none.

@@ -415,8 +415,8 @@ TEST(TypeMapper, FallsBackOnTheCompilersSpellingOfAType) {
   MappedType byte = mapper.Map("Uint8", "unsigned char", "sf", TypeUse::kParameter, "sf");
   EXPECT_EQ(byte.m_script, "uint8");
   EXPECT_EQ(byte.m_cpp, "unsigned char");
-  MappedType pointer = mapper.Map("const Uint8 *", "const unsigned char *", "sf",
-                                  TypeUse::kParameter, "sf");
+  MappedType pointer =
+      mapper.Map("const Uint8 *", "const unsigned char *", "sf", TypeUse::kParameter, "sf");
   EXPECT_FALSE(pointer.Mapped()) << pointer.m_script;
   EXPECT_EQ(mapper.Map("int", "int", "sf", TypeUse::kReturn, "sf").m_script, "int");
   MappedType unknown = mapper.Map("Uint8", "", "sf", TypeUse::kParameter, "sf");

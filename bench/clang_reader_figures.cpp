@@ -69,16 +69,16 @@ double MedianTime(int runs, bool children, Work work) {
 void Measure(const Library& library, int runs, const std::string& uctags) {
   std::vector<std::string> headers = HeadersIn(library.m_paths);
   ClangReading reading;
-  double clang = MedianTime(runs, false,
-                            [&] { reading = ReadHeaderModelWithClang(headers, ClangOptions()); });
+  double clang =
+      MedianTime(runs, false, [&] { reading = ReadHeaderModelWithClang(headers, ClangOptions()); });
   double clangPlan = MedianTime(runs, false, [&] { PlanBindings(reading.m_model, "Set"); });
   std::string output;
   double ctags = MedianTime(runs, true, [&] {
     output.clear();
     CaptureToolOutput(uctags, UniversalCtagsArguments(headers, PreprocessorOptions()), &output);
   });
-  double ctagsPlan = MedianTime(
-      runs, false, [&] { PlanBindings(ReadHeaderSetModel(output, headers), "Set"); });
+  double ctagsPlan =
+      MedianTime(runs, false, [&] { PlanBindings(ReadHeaderSetModel(output, headers), "Set"); });
   std::printf("| %s | %zu | %zu | %zu | %zu | %.3f | %.3f | %.3f | %.3f |\n", library.m_name,
               headers.size(), reading.m_model.m_classes.size(), FunctionCount(reading.m_model),
               reading.m_diagnostics.size(), clang, clangPlan, ctags, ctagsPlan);
@@ -100,9 +100,10 @@ int main(int argc, char** argv) {
         "/usr/include/SFML/Graphics", "/usr/include/SFML/Window", "/usr/include/SFML/System"}},
       {"Box2D box2d.h and what it includes", {"/usr/include/box2d"}},
   };
-  std::printf("| library | headers | classes | functions | errors | libclang s | planning s |"
-              " Universal Ctags s | reading and planning s |\n"
-              "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  std::printf(
+      "| library | headers | classes | functions | errors | libclang s | planning s |"
+      " Universal Ctags s | reading and planning s |\n"
+      "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const Library& library : libraries) {
     if (!fs::exists(library.m_paths.front())) {
       std::printf("| %s | not installed |\n", library.m_name);

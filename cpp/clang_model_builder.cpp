@@ -482,8 +482,8 @@ void ClangModelBuilder::AddTypedef(CXCursor cursor, const Scope& scope) {
   std::string name = Spelling(cursor);
   // "typedef struct { ... } Point;": C++ names the class Point, which the model holds.
   CXCursor named = clang_getTypeDeclaration(underlying);
-  if (Spelling(named) == name &&
-      clang_equalCursors(clang_getCursorSemanticParent(named), clang_getCursorSemanticParent(cursor))) {
+  if (Spelling(named) == name && clang_equalCursors(clang_getCursorSemanticParent(named),
+                                                    clang_getCursorSemanticParent(cursor))) {
     // Without a name of its own (clang's USR marks it "SA"/"UA"), the class is found
     // only through the typedef: its destructor is named through it too.
     std::string usr = TakeString(clang_getCursorUSR(named));

@@ -6,7 +6,8 @@ namespace tolvane {
 // reads with Universal Ctags alone; asking it for the compiler's reading says so.
 ClangReading ReadHeaderModelWithClang(const std::vector<std::string>&, const ClangOptions&) {
   ClangReading reading;
-  reading.m_error = "this build reads headers with Universal Ctags only: it was built without libclang 16";
+  reading.m_error =
+      "this build reads headers with Universal Ctags only: it was built without libclang 16";
   return reading;
 }
 

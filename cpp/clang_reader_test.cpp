@@ -105,7 +105,8 @@ struct Improvement {
 };
 
 const Improvement kImprovements[] = {
-    {"scopes.h", "  variable kLanes : int public static", "  variable kLanes : const int public static",
+    {"scopes.h", "  variable kLanes : int public static",
+     "  variable kLanes : const int public static",
      "a constexpr member is const; Universal Ctags drops the constexpr and reports no const"},
     {"leftout.h", "function odd::Sum(int first,int second=2* 3,int third=4) -> int public line 45",
      "function odd::Sum(int first,int second=2 * 3,int third=4) -> int public line 45",
@@ -113,8 +114,8 @@ const Improvement kImprovements[] = {
     {"differences.h", "  function ~Derived() ->  public line 14",
      "  function ~Derived() ->  public virtual line 14",
      "the destructor of a class whose base's is virtual is virtual, declared so or not"},
-    {"differences.h", "  variable kMost : int public static", "  variable kMost : const int public static",
-     "a constexpr member is const"},
+    {"differences.h", "  variable kMost : int public static",
+     "  variable kMost : const int public static", "a constexpr member is const"},
     {"differences.h", "  function Consume() -> void public line 18",
      "  function Consume() && -> void public line 18",
      "a ref-qualifier belongs to the signature; Universal Ctags drops it"},
@@ -156,9 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BothReaders,
                          ::testing::Values(EngineFixture("values.h"), EngineFixture("refs.h"),
                                            EngineFixture("scopes.h"), EngineFixture("leftout.h"),
                                            EngineFixture("nothing.h"), EngineFixture("instances.h"),
-                                           Fixture("garden.h"),
-                                           Fixture("nested.h"), Fixture("shapes.h"),
-                                           ClangFixture("differences.h")));
+                                           Fixture("garden.h"), Fixture("nested.h"),
+                                           Fixture("shapes.h"), ClangFixture("differences.h")));
 
 const CppVariable* FindVariable(const CppClass& cls, const std::string& name) {
   for (const CppVariable& variable : cls.m_variables)

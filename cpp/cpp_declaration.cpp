@@ -42,8 +42,8 @@ std::vector<Token> Tokenize(std::string_view text) {
 // Microsoft's sized integers count too: headers name them in the #if branch for its
 // compiler, and the tag generator reads every branch.
 bool IsFundamentalWord(std::string_view word) {
-  static const char* const kWords[] = {"signed",  "unsigned", "short",    "long",    "int",
-                                       "char",    "bool",     "float",    "double",  "void",
+  static const char* const kWords[] = {"signed",  "unsigned", "short",    "long",     "int",
+                                       "char",    "bool",     "float",    "double",   "void",
                                        "wchar_t", "char8_t",  "char16_t", "char32_t", "__int8",
                                        "__int16", "__int32",  "__int64"};
   for (const char* known : kWords)

@@ -139,8 +139,8 @@ size_t NameStart(std::string_view text, size_t end) {
 using Bindings = std::unordered_map<std::string, std::string>;
 
 struct Instance {
-  size_t m_template;                   // the class template's index in the model
-  std::string m_name;                  // qualified: "sf::Vector2f"
+  size_t m_template;                     // the class template's index in the model
+  std::string m_name;                    // qualified: "sf::Vector2f"
   std::vector<std::string> m_arguments;  // normalized: {"float"}
 };
 
@@ -185,8 +185,8 @@ class InstanceMaker {
       std::string key = Key(cls->QualifiedName(), id->m_arguments);
       if (m_model.FindClass(name) || m_byKey.count(key)) continue;
       m_byKey.emplace(key, m_instances.size());
-      m_instances.push_back({static_cast<size_t>(cls - m_model.m_classes.data()), name,
-                             id->m_arguments});
+      m_instances.push_back(
+          {static_cast<size_t>(cls - m_model.m_classes.data()), name, id->m_arguments});
     }
   }
 
@@ -214,7 +214,9 @@ class InstanceMaker {
     for (size_t i = 0; i < source.m_templateParameters.size(); ++i)
       bindings.emplace(source.m_templateParameters[i], instance.m_arguments[i]);
     const std::pair<std::string, std::string> injected(source.m_name, instance.m_name);
-    auto substitute = [&](const std::string& text) { return Substitute(text, bindings, &injected); };
+    auto substitute = [&](const std::string& text) {
+      return Substitute(text, bindings, &injected);
+    };
     for (std::string& base : cls.m_bases) base = substitute(base);
     for (CppVariable& variable : cls.m_variables) {
       variable.m_scope = instance.m_name;
@@ -278,12 +280,12 @@ class InstanceMaker {
   std::vector<CppFunction> FunctionInstances(const CppFunction& function) const {
     // The class templates its types name, with their arguments, in the order written.
     std::vector<std::pair<const CppClass*, std::vector<std::string>>> ids;
-    ForEachTemplateId(function.m_returnType + " " + function.m_signature, function.m_scope,
-                      [&](const CppClass& cls, const std::vector<std::string>& arguments,
-                          size_t, size_t) {
-                        ids.emplace_back(&cls, arguments);
-                        return false;
-                      });
+    ForEachTemplateId(
+        function.m_returnType + " " + function.m_signature, function.m_scope,
+        [&](const CppClass& cls, const std::vector<std::string>& arguments, size_t, size_t) {
+          ids.emplace_back(&cls, arguments);
+          return false;
+        });
     std::vector<CppFunction> made;
     for (const Instance& instance : m_instances) {
       // The first of the instance's template that gives every parameter a value.
@@ -370,17 +372,19 @@ class InstanceMaker {
     for (CppClass& cls : m_model.m_classes) {
       std::string scope = cls.QualifiedName();
       for (std::string& base : cls.m_bases) base = Renamed(base, cls.m_scope);
-      for (CppVariable& variable : cls.m_variables) variable.m_type = Renamed(variable.m_type, scope);
+      for (CppVariable& variable : cls.m_variables)
+        variable.m_type = Renamed(variable.m_type, scope);
       for (CppFunction& function : cls.m_functions) renameFunction(function);
     }
     for (CppFunction& function : m_model.m_functions) renameFunction(function);
     for (CppVariable& variable : m_model.m_variables)
       variable.m_type = Renamed(variable.m_type, variable.m_scope);
-    for (CppTypedef& alias : m_model.m_typedefs) alias.m_type = Renamed(alias.m_type, alias.m_scope);
+    for (CppTypedef& alias : m_model.m_typedefs)
+      alias.m_type = Renamed(alias.m_type, alias.m_scope);
   }
 
   HeaderModel& m_model;
-  std::vector<Instance> m_instances;  // in the order of the typedefs that name them
+  std::vector<Instance> m_instances;                // in the order of the typedefs that name them
   std::unordered_map<std::string, size_t> m_byKey;  // "sf::Vector2<float>" to its place
 };
 
@@ -397,8 +401,7 @@ std::vector<std::string> ParseTemplateParameters(std::string_view head) {
     while (start > 0 && IsIdentifierChar(parameter[start - 1])) --start;
     std::string_view name = parameter.substr(start);
     bool keyword = name == "typename" || name == "class";
-    if (parameter.find("...") != std::string_view::npos || name.empty() || keyword ||
-        start == 0)
+    if (parameter.find("...") != std::string_view::npos || name.empty() || keyword || start == 0)
       return {};
     names.emplace_back(name);
   }

@@ -291,9 +291,10 @@ TEST(CliGolden, ReadsWithClangAsTheCompilerDoes) {
       RunCli({"--target=as2", "--reader=clang", "--list", "-DFEATURE", "--std=c++20", header});
 #ifdef TOLVANE_HAVE_LIBCLANG
   EXPECT_EQ(plain.m_status, 0);
-  EXPECT_EQ(plain.m_out, "[x] Broken  (value type)\n  [x] Broken()\n"
-                         "  [x] Broken(const Broken &in)\n  [x] Broken &opAssign(const Broken &in)\n"
-                         "  [x] int x\n[x] int Always()\n[x] int Last()\n");
+  EXPECT_EQ(plain.m_out,
+            "[x] Broken  (value type)\n  [x] Broken()\n"
+            "  [x] Broken(const Broken &in)\n  [x] Broken &opAssign(const Broken &in)\n"
+            "  [x] int x\n[x] int Always()\n[x] int Last()\n");
   EXPECT_NE(plain.m_err.find("feature.h:5:22: error: expected ';' at end of declaration list"),
             std::string::npos)
       << plain.m_err;

@@ -32,13 +32,20 @@ struct OptionDef {
 };
 
 const OptionDef kOptions[] = {
-    {Option::kHelp, 'h', "help", false},    {Option::kVersion, 'V', "version", false},
-    {Option::kList, 'l', "list", false},    {Option::kLf, 0, "lf", false},
-    {Option::kUntick, 'u', "untick", true}, {Option::kCtags, 0, "ctags", true},
-    {Option::kTarget, 0, "target", true},   {Option::kFunction, 0, "function", true},
-    {Option::kInclude, 0, "include", true}, {Option::kOutput, 'o', "output", true},
-    {Option::kDefine, 'D', "define", true}, {Option::kIncludeFolder, 'I', "include-dir", true},
-    {Option::kReader, 0, "reader", true},   {Option::kStandard, 0, "std", true},
+    {Option::kHelp, 'h', "help", false},
+    {Option::kVersion, 'V', "version", false},
+    {Option::kList, 'l', "list", false},
+    {Option::kLf, 0, "lf", false},
+    {Option::kUntick, 'u', "untick", true},
+    {Option::kCtags, 0, "ctags", true},
+    {Option::kTarget, 0, "target", true},
+    {Option::kFunction, 0, "function", true},
+    {Option::kInclude, 0, "include", true},
+    {Option::kOutput, 'o', "output", true},
+    {Option::kDefine, 'D', "define", true},
+    {Option::kIncludeFolder, 'I', "include-dir", true},
+    {Option::kReader, 0, "reader", true},
+    {Option::kStandard, 0, "std", true},
     {Option::kBuildPath, 'p', "build-path", true},
 };
 
@@ -66,7 +73,8 @@ bool IsStandard(const std::string& value) {
   std::string::size_type plus = value.find("++");
   if (plus == std::string::npos || value.size() != plus + 4) return false;
   std::string dialect = value.substr(0, plus);
-  return (dialect == "c" || dialect == "gnu") && std::isalnum(static_cast<unsigned char>(value[plus + 2])) &&
+  return (dialect == "c" || dialect == "gnu") &&
+         std::isalnum(static_cast<unsigned char>(value[plus + 2])) &&
          std::isalnum(static_cast<unsigned char>(value[plus + 3]));
 }
 

@@ -49,7 +49,8 @@ TEST(LibrarySet, RunsAScriptThatUsesTheLibraryAcrossItsHeaders) {
   EngineHost host;
   ASSERT_EQ(TOLVANE_LIBRARY_SET_FUNCTION(host.engine()), 0);
   ASSERT_GE(RegisterCppResults(host.engine()), 0);
-  ASSERT_TRUE(host.Build(ReadFile(Fixture(TOLVANE_LIBRARY_SCRIPT)))) << testing::PrintToString(host.problems());
+  ASSERT_TRUE(host.Build(ReadFile(Fixture(TOLVANE_LIBRARY_SCRIPT))))
+      << testing::PrintToString(host.problems());
   EXPECT_TRUE(host.Run("void main()"));
   EXPECT_TRUE(host.problems().empty()) << testing::PrintToString(host.problems());
 }

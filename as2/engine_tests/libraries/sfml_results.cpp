@@ -20,10 +20,8 @@ int RegisterCppResults(asIScriptEngine* engine) {
     const char* declaration;
     const void* value;
   } results[] = {
-      {"const sf::Vector2f cppSum", &sum},
-      {"const bool cppContains", &contains},
-      {"const uint cppColorInteger", &colorInteger},
-      {"const sf::Vector2f cppPoint", &point},
+      {"const sf::Vector2f cppSum", &sum},           {"const bool cppContains", &contains},
+      {"const uint cppColorInteger", &colorInteger}, {"const sf::Vector2f cppPoint", &point},
       {"const int cppMilliseconds", &milliseconds},
   };
   for (const auto& result : results) {
