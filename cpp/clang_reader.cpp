@@ -145,4 +145,6 @@ ClangReading ReadHeaderModelWithClang(const std::vector<std::string>& headers,
   return reading;
 }
 
+bool ClangReaderBuiltIn() { return true; }
+
 }  // namespace tolvane

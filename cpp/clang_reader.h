@@ -28,6 +28,9 @@ struct ClangReading {
 ClangReading ReadHeaderModelWithClang(const std::vector<std::string>& headers,
                                       const ClangOptions& options);
 
+// Whether this build has libclang 16, so that ReadHeaderModelWithClang reads.
+bool ClangReaderBuiltIn();
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_CPP_CLANG_READER_H_

@@ -11,4 +11,6 @@ ClangReading ReadHeaderModelWithClang(const std::vector<std::string>&, const Cla
   return reading;
 }
 
+bool ClangReaderBuiltIn() { return false; }
+
 }  // namespace tolvane

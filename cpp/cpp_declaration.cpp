@@ -301,6 +301,11 @@ std::string OverloadTypes(const std::string& signature) {
 
 bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+bool IsIdentifier(std::string_view name) {
+  return !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+         std::all_of(name.begin(), name.end(), IsIdentifierChar);
+}
+
 size_t LiteralEnd(std::string_view text, size_t open) {
   size_t i = open + 1;
   for (; i < text.size() && text[i] != text[open]; ++i)

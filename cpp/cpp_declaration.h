@@ -83,6 +83,8 @@ class CppSignatureCache {
 
 // Whether |c| may stand in a C++ identifier (letters, digits, '_'; no universal names).
 bool IsIdentifierChar(char c);
+// Whether |name| is one C++ identifier: such characters, not beginning with a digit.
+bool IsIdentifier(std::string_view name);
 
 // Where the string or character literal opening at |open| of |text| ends: its closing
 // quote, or the text's end.

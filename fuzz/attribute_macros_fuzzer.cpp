@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "cpp/attribute_macros.h"
+#include "cpp/cpp_declaration.h"
 
 namespace {
 
@@ -37,13 +38,6 @@ void Write(const std::string& path, std::string_view text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   Check(out.good());
-}
-
-bool IsIdentifier(const std::string& name) {
-  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
-  for (char c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-  return true;
 }
 
 }  // namespace

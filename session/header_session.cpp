@@ -6,6 +6,7 @@
 #include "classic/exuberant_ctags.h"
 #include "classic/registration_generator.h"
 #include "classic/tag_reader.h"
+#include "cpp/clang_reader.h"
 #include "cpp/universal_ctags.h"
 #include "tree/drawing_suspended.h"
 
@@ -15,15 +16,19 @@ ToolPaths ToolPaths::BesideProgram() {
   return ToolPaths{ExuberantCtagsPath(), UniversalCtagsPath()};
 }
 
-HeaderSession::HeaderSession(Target target, PreprocessorOptions preprocessor)
-    : m_target(target), m_preprocessor(std::move(preprocessor)) {}
+HeaderSession::HeaderSession(Target target, ReadOptions read)
+    : m_target(target), m_read(std::move(read)) {}
+
+bool HeaderSession::RunsTagGenerator() const {
+  return m_target == Target::kClassic || m_read.m_reader == Reader::kUniversalCtags;
+}
 
 std::string HeaderSession::DefaultToolPath() const {
   return ToolPaths::BesideProgram().For(m_target);
 }
 
 std::vector<std::string> HeaderSession::ToolArguments(const std::string& headerPath) const {
-  return m_target == Target::kAs2 ? UniversalCtagsArguments(headerPath, m_preprocessor)
+  return m_target == Target::kAs2 ? UniversalCtagsArguments(headerPath, m_read.m_preprocessor)
                                   : ExuberantCtagsArguments(headerPath);
 }
 
@@ -34,14 +39,14 @@ ToolOutput HeaderSession::Load(BindingTree& tree, const std::string& toolPath,
       tree, toolPath, ToolArguments(headerPath),
       [&headerPath](std::string_view output) { return ReadBindingPlan(output, headerPath); });
   if (result == ToolOutput::kCaptured)
-    m_include = IncludeFromFolders(headerPath, m_preprocessor.m_includeFolders);
+    m_include = IncludeFromFolders(headerPath, m_read.m_preprocessor.m_includeFolders);
   return result;
 }
 
 ToolOutput HeaderSession::LoadSet(BindingTree& tree, const std::string& toolPath,
                                   const HeaderSet& set) {
   ToolOutput result =
-      LoadPlan(tree, toolPath, UniversalCtagsArguments(set.m_paths, m_preprocessor),
+      LoadPlan(tree, toolPath, UniversalCtagsArguments(set.m_paths, m_read.m_preprocessor),
                [&set](std::string_view output) {
                  return ReadSetBindingPlan(output, set.m_paths, set.m_includes, set.m_name);
                });
@@ -63,11 +68,26 @@ void HeaderSession::LoadModel(BindingTree& tree, const HeaderModel& model, const
                               bool oneHeader) {
   if (oneHeader) {
     ShowPlan(tree, PlanHeaderModel(model, set.m_paths.front()));
-    m_include = IncludeFromFolders(set.m_paths.front(), m_preprocessor.m_includeFolders);
+    m_include = IncludeFromFolders(set.m_paths.front(), m_read.m_preprocessor.m_includeFolders);
   } else {
     ShowPlan(tree, PlanHeaderSetModel(model, set.m_includes, set.m_name));
     m_include.clear();
   }
+}
+
+ReadResult HeaderSession::Read(BindingTree& tree, const std::string& toolPath,
+                               const HeaderSet& set, bool oneHeader) {
+  ReadResult result;
+  if (RunsTagGenerator()) {
+    result.m_tool = oneHeader ? Load(tree, toolPath, set.m_paths.front())
+                              : LoadSet(tree, toolPath, set);
+    return result;
+  }
+  ClangReading reading = ReadHeaderModelWithClang(set.m_paths, m_read.ForClang());
+  result.m_diagnostics = std::move(reading.m_diagnostics);
+  result.m_error = std::move(reading.m_error);
+  if (result.m_error.empty()) LoadModel(tree, reading.m_model, set, oneHeader);
+  return result;
 }
 
 void HeaderSession::ShowPlan(BindingTree& tree, BindingPlan plan) {

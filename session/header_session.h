@@ -10,9 +10,10 @@
 #include "as2/binding_plan.h"
 #include "as2/file_writer.h"
 #include "cpp/header_model.h"
-#include "cpp/universal_ctags.h"
+#include "cpp/clang_diagnostic.h"
 #include "process/tool_output.h"
 #include "session/header_set.h"
+#include "session/read_options.h"
 #include "session/target.h"
 #include "tree/binding_tree.h"
 #include "tree/output_area.h"
@@ -37,18 +38,29 @@ struct ToolPaths {
   const std::string& For(Target target) const { return target == Target::kAs2 ? m_as2 : m_classic; }
 };
 
+// What came of reading headers.
+struct ReadResult {
+  ToolOutput m_tool = ToolOutput::kCaptured;   // the tag generator, where one reads: whether it ran
+  std::vector<ClangDiagnostic> m_diagnostics;  // libclang: the errors it read past
+  std::string m_error;                         // libclang: why nothing was read, naming the file
+
+  bool Read() const { return m_tool == ToolOutput::kCaptured && m_error.empty(); }
+};
+
 // What a front end holds for the header it shows under one target: which tag generator
 // reads it, and what Generate needs besides the tree. The one place that tells the
 // targets apart; front ends pass it the target and nothing else.
 class HeaderSession {
  public:
-  // |preprocessor|: what the AngelScript 2 target's reader is told besides what it finds
-  // itself; the classic target takes none.
-  explicit HeaderSession(Target target = Target::kClassic,
-                         PreprocessorOptions preprocessor = PreprocessorOptions());
+  // |read|: which reader the AngelScript 2 target uses and what it is told besides what
+  // it finds itself; the classic target takes none.
+  explicit HeaderSession(Target target = Target::kClassic, ReadOptions read = ReadOptions());
 
   Target target() const { return m_target; }
-  const PreprocessorOptions& preprocessor() const { return m_preprocessor; }
+  const ReadOptions& readOptions() const { return m_read; }
+  const PreprocessorOptions& preprocessor() const { return m_read.m_preprocessor; }
+  // Whether reading runs a tag generator, which must then be there: libclang runs none.
+  bool RunsTagGenerator() const;
 
   // The tag generator this target runs: the one beside the program.
   std::string DefaultToolPath() const;
@@ -68,13 +80,20 @@ class HeaderSession {
   // registers it, several as LoadSet registers them.
   void LoadModel(BindingTree& tree, const HeaderModel& model, const HeaderSet& set, bool oneHeader);
 
+  // Reads |set| into |tree| with the session's reader: its one header alone where
+  // |oneHeader|, as Load does, otherwise the whole set, as LoadSet does. |toolPath| is the
+  // tag generator, where one reads. When nothing was read, |tree| and the session stay as
+  // they were.
+  ReadResult Read(BindingTree& tree, const std::string& toolPath, const HeaderSet& set,
+                  bool oneHeader);
+
   // Replaces |output|'s content with the text for the ticked entries of |tree|, which
   // the last Load filled.
   void Generate(const BindingTree& tree, OutputArea& output, const GenerateOptions& options) const;
 
  private:
   Target m_target;
-  PreprocessorOptions m_preprocessor;
+  ReadOptions m_read;
   // AngelScript 2: how the file includes the one header read, where an -I folder holds it.
   std::string m_include;
   std::shared_ptr<const BindingPlan> m_plan;  // AngelScript 2: what the tree's items point into

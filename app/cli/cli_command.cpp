@@ -76,37 +76,22 @@ int ReportFailedLoad(ToolOutput loaded, Target target, const std::string& toolPa
   return kExitToolNotStarted;
 }
 
-// Reads the headers with libclang into |tree|: the errors clang read past go to |err| with
-// their file and line, and a set it could not read at all is an error naming the file.
-int LoadWithClang(const CliOptions& options, const HeaderSet& headers, bool set,
-                  HeaderSession& session, MemoryTree& tree, std::ostream& err) {
-  ClangOptions clang;
-  clang.m_includeDirs = options.m_preprocessor.m_includeFolders;
-  clang.m_defines = options.m_preprocessor.m_defines;
-  clang.m_standard = options.m_standard;
-  clang.m_buildDir = options.m_buildPath;
-  ClangReading reading = ReadHeaderModelWithClang(headers.m_paths, clang);
-  for (const ClangDiagnostic& diagnostic : reading.m_diagnostics)
-    err << FormatClangDiagnostic(diagnostic) << "\n";
-  if (!reading.m_error.empty()) {
-    err << kProgram << reading.m_error << "\n";
-    return kExitHeaderUnreadable;
-  }
-  session.LoadModel(tree, reading.m_model, headers, !set);
-  return kExitOk;
-}
-
-// Reads the header, or the set, into |tree| with the reader the options choose.
+// Reads the header, or the set, into |tree| with the reader the options choose: the errors
+// clang read past go to |err| with their file and line, and a set it could not read at all
+// is an error naming the file.
 int LoadHeaders(const CliOptions& options, const HeaderSet& headers, bool set,
                 HeaderSession& session, MemoryTree& tree, std::ostream& err) {
-  if (options.m_reader == Reader::kClang)
-    return LoadWithClang(options, headers, set, session, tree, err);
   std::string toolPath =
       options.m_toolPath.empty() ? session.DefaultToolPath() : options.m_toolPath;
-  ToolOutput loaded = set ? session.LoadSet(tree, toolPath, headers)
-                          : session.Load(tree, toolPath, options.m_paths.front());
-  if (loaded != ToolOutput::kCaptured)
-    return ReportFailedLoad(loaded, options.m_target, toolPath, err);
+  ReadResult read = session.Read(tree, toolPath, headers, !set);
+  for (const ClangDiagnostic& diagnostic : read.m_diagnostics)
+    err << FormatClangDiagnostic(diagnostic) << "\n";
+  if (!read.m_error.empty()) {
+    err << kProgram << read.m_error << "\n";
+    return kExitHeaderUnreadable;
+  }
+  if (read.m_tool != ToolOutput::kCaptured)
+    return ReportFailedLoad(read.m_tool, options.m_target, toolPath, err);
   return kExitOk;
 }
 
@@ -158,7 +143,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
       return kExitHeaderUnreadable;
     }
   }
-  HeaderSession session(options.m_target, options.m_preprocessor);
+  HeaderSession session(options.m_target, options.Read());
   MemoryTree tree;
   if (int status = LoadHeaders(options, headers, set, session, tree, err); status != kExitOk)
     return status;

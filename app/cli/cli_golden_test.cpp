@@ -82,11 +82,11 @@ TEST(CliGolden, PrintsWhatGenerateWrites) {
        "nested.h",
        "nested_untick_list.txt",
        false},
-      {{"--target=as2"}, "garden.h", "garden_as2.txt", true},
-      {{"--target=as2", "--lf"}, "garden.h", "garden_as2.txt", false},
-      {{"--target=as2", "--list"}, "garden.h", "garden_as2_list.txt", false},
+      {{"--target=as2", "--reader=uctags"}, "garden.h", "garden_as2.txt", true},
+      {{"--target=as2", "--reader=uctags", "--lf"}, "garden.h", "garden_as2.txt", false},
+      {{"--target=as2", "--reader=uctags", "--list"}, "garden.h", "garden_as2_list.txt", false},
       // An unticked type takes with it everything that needs it; all of it is reported.
-      {{"--target=as2", "--lf", "-u", "Bed", "-u", "garden::Shed::Add", "--function=AddGarden",
+      {{"--target=as2", "--reader=uctags", "--lf", "-u", "Bed", "-u", "garden::Shed::Add", "--function=AddGarden",
         "--include=<garden/garden.h>"},
        "garden.h",
        "garden_as2_untick.txt",
@@ -116,7 +116,7 @@ TEST(CliGolden, WritesTheAs2FilesTheEngineTestsRun) {
   for (const std::string& fixture : fixtures) {
     SCOPED_TRACE(fixture);
     std::string header = BuildPath(TOLVANE_AS2_FIXTURE_DIR) + "/" + fixture + ".h";
-    CapturedRun run = RunCli({"--target=as2", "--lf", header});
+    CapturedRun run = RunCli({"--target=as2", "--reader=uctags", "--lf", header});
     EXPECT_EQ(run.m_status, 0);
     EXPECT_EQ(run.m_err, "");
     std::string built = ReadFile(BuildPath(TOLVANE_AS2_BUILT_DIR) + "/" + fixture + "_as2.cpp");
@@ -136,7 +136,7 @@ TEST(CliGolden, WritesTheAs2SetFilesTheEngineTestsRun) {
     ++sets;
     std::string set = entry.path().stem().string();
     SCOPED_TRACE(set);
-    CapturedRun run = RunCli({"--target=as2", "--lf", "-I", fixtures, fixtures + "/" + set});
+    CapturedRun run = RunCli({"--target=as2", "--reader=uctags", "--lf", "-I", fixtures, fixtures + "/" + set});
     EXPECT_EQ(run.m_status, 0);
     EXPECT_EQ(run.m_err, "");
     EXPECT_EQ(run.m_out, ReadFile(entry.path().string()));
@@ -186,7 +186,7 @@ TEST(CliGolden, ReadsASetOfHeadersAsOne) {
   };
   for (const SetCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
-    std::vector<std::string> arguments = {"--target=as2", "--lf"};
+    std::vector<std::string> arguments = {"--target=as2", "--reader=uctags", "--lf"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     CapturedRun run = RunCli(arguments);
     EXPECT_EQ(run.m_status, 0);
@@ -196,11 +196,11 @@ TEST(CliGolden, ReadsASetOfHeadersAsOne) {
               std::string::npos);
   }
   // A registers the member it inherits from B, which the other header declares.
-  CapturedRun listed = RunCli({"--target=as2", "--list", "lib"});
+  CapturedRun listed = RunCli({"--target=as2", "--reader=uctags", "--list", "lib"});
   EXPECT_NE(listed.m_out.find("[x] A  (value type)\n"), std::string::npos) << listed.m_out;
   EXPECT_NE(listed.m_out.find("  [x] int b\n  [x] int Sum(const B &in) const\n"), std::string::npos)
       << listed.m_out;
-  CapturedRun written = RunCli({"--target=as2", "--lf", "--function=RegisterParts", "lib"});
+  CapturedRun written = RunCli({"--target=as2", "--reader=uctags", "--lf", "--function=RegisterParts", "lib"});
   EXPECT_NE(written.m_out.find("int RegisterParts(asIScriptEngine *engine)"), std::string::npos);
   EXPECT_EQ(written.m_out.substr(written.m_out.find("// Left out:")),
             "// Left out:\n"
@@ -250,7 +250,7 @@ TEST(CliGolden, WritesToAnOutputFile) {
   ScratchFolder folder("output");
   const std::string path = (folder.path() / "garden_as2.cpp").string();
   std::ofstream(path, std::ios::binary) << "old content that is longer than nothing";
-  CapturedRun run = RunCli({"--target=as2", "--lf", "-o", path, Fixture("garden.h")});
+  CapturedRun run = RunCli({"--target=as2", "--reader=uctags", "--lf", "-o", path, Fixture("garden.h")});
   EXPECT_EQ(run.m_status, 0);
   EXPECT_EQ(run.m_out, "");
   EXPECT_EQ(run.m_err, "");
@@ -271,12 +271,28 @@ TEST(CliGolden, ReadsTheHeaderWithTheUsersDefines) {
   ScratchFolder folder("defines");
   const std::string header = (folder.path() / "plugin.h").string();
   std::ofstream(header) << "PLUGIN_EXPORT int Answer();\nWIDE Wide();\n";
-  CapturedRun plain = RunCli({"--target=as2", "--lf", "--list", header});
+  CapturedRun plain = RunCli({"--target=as2", "--reader=uctags", "--lf", "--list", header});
   EXPECT_EQ(plain.m_out, "");
   CapturedRun defined = RunCli(
-      {"--target=as2", "--lf", "--list", "-DPLUGIN_EXPORT", "--define=WIDE=unsigned int", header});
+      {"--target=as2", "--reader=uctags", "--lf", "--list", "-DPLUGIN_EXPORT", "--define=WIDE=unsigned int", header});
   EXPECT_EQ(defined.m_status, 0) << defined.m_err;
   EXPECT_EQ(defined.m_out, "[x] int Answer()\n[x] uint Wide()\n");
+}
+
+// Without --reader, the as2 target reads as the compiler does where this build has
+// libclang, taking one branch of #ifdef; Universal Ctags, the reader elsewhere, reads both.
+TEST(CliGolden, ReadsAsTheCompilerDoesByDefaultWhereItCan) {
+  ScratchFolder folder("default-reader");
+  const std::string header = (folder.path() / "feature.h").string();
+  std::ofstream(header) << "#ifdef FEATURE\nint Extra();\n#endif\nint Always();\n";
+  CapturedRun run = RunCli({"--target=as2", "--list", header});
+  EXPECT_EQ(run.m_status, 0);
+#ifdef TOLVANE_HAVE_LIBCLANG
+  EXPECT_EQ(run.m_out, "[x] int Always()\n");
+#else
+  EXPECT_EQ(run.m_out, RunCli({"--target=as2", "--reader=uctags", "--list", header}).m_out);
+  EXPECT_NE(run.m_out.find("Extra"), std::string::npos) << run.m_out;
+#endif
 }
 
 // The clang reader runs the preprocessor as the compiler would with the user's -D, and
@@ -435,7 +451,7 @@ TEST(CliErrors, ReportOnStandardErrorAndWriteNothingElse) {
 // it comes from.
 TEST(CliErrors, NamesAMissingUniversalCtags) {
   const std::string missingTool = ProgramFolder() + "no-such-uctags";
-  CapturedRun run = RunCli({"--target=as2", "--ctags=" + missingTool, Fixture("garden.h")});
+  CapturedRun run = RunCli({"--target=as2", "--reader=uctags", "--ctags=" + missingTool, Fixture("garden.h")});
   EXPECT_EQ(run.m_status, 3);
   EXPECT_EQ(run.m_out, "");
   const std::string first = "tolvane-cli: cannot start the tag generator '" + missingTool + "'\n";

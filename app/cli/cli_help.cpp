@@ -55,9 +55,10 @@ std::string HelpText() {
              "                      as2: look for the header's <lib/x.h> includes in DIR\n"
              "                      too, when searching for those macros, and include a\n"
              "                      header DIR holds as <path below DIR>; repeatable\n"
-             "      --reader=NAME   as2: read the headers with uctags (Universal Ctags, the\n"
-             "                      default) or clang (libclang, as the compiler reads\n"
-             "                      them with -D, -I, --std and -p)\n"
+             "      --reader=NAME   as2: read the headers with clang (libclang, as the\n"
+             "                      compiler reads them with -D, -I, --std and -p; the\n"
+             "                      default where this build has it) or uctags\n"
+             "                      (Universal Ctags)\n"
              "      --std=STD       as2 with clang: the C++ standard, c++17 by default\n"
              "  -p, --build-path=DIR\n"
              "                      as2 with clang: take the flags of the build whose\n"
@@ -80,7 +81,7 @@ std::string HelpText() {
                     "     clang cannot read the headers at all") +
          StatusLine(kExitUsage,
                     "unknown option, missing option value, not one HEADER, -D, -I or\n"
-                    "     --reader without --target=as2, --std or -p without --reader=clang,\n"
+                    "     --reader without --target=as2, --std or -p without the clang reader,\n"
                     "     or --include for a set") +
          StatusLine(kExitToolNotStarted, "the tag generator cannot be started") +
          StatusLine(kExitOutputFailed, "standard output cannot be written") +

@@ -1,6 +1,6 @@
 #include "app/cli/cli_options.h"
 
-#include <cctype>
+#include "cpp/cpp_declaration.h"
 
 namespace tolvane {
 
@@ -61,23 +61,6 @@ const OptionDef* FindShort(char name) {
   return nullptr;
 }
 
-bool IsIdentifier(const std::string& name) {
-  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
-  for (unsigned char c : name)
-    if (!std::isalnum(c) && c != '_') return false;
-  return true;
-}
-
-// "c++17", "gnu++2b": what clang's -std= takes for C++.
-bool IsStandard(const std::string& value) {
-  std::string::size_type plus = value.find("++");
-  if (plus == std::string::npos || value.size() != plus + 4) return false;
-  std::string dialect = value.substr(0, plus);
-  return (dialect == "c" || dialect == "gnu") &&
-         std::isalnum(static_cast<unsigned char>(value[plus + 2])) &&
-         std::isalnum(static_cast<unsigned char>(value[plus + 3]));
-}
-
 // Records one recognised option and returns an error message, empty when |value| is
 // fit for it. Sets |stop| when parsing should stop here.
 std::string Apply(const OptionDef& option, const std::string& value, CliOptions* options,
@@ -115,8 +98,7 @@ std::string Apply(const OptionDef& option, const std::string& value, CliOptions*
       options->m_include = value;
       break;
     case Option::kDefine:
-      if (!IsIdentifier(value.substr(0, value.find('='))))
-        return "'" + value + "' does not begin with a macro name (NAME or NAME=VALUE)";
+      if (std::string error = CheckDefine(value); !error.empty()) return error;
       options->m_preprocessor.m_defines.push_back(value);
       break;
     case Option::kIncludeFolder:
@@ -129,7 +111,7 @@ std::string Apply(const OptionDef& option, const std::string& value, CliOptions*
       options->m_reader = value == "clang" ? Reader::kClang : Reader::kUniversalCtags;
       break;
     case Option::kStandard:
-      if (!IsStandard(value)) return "'" + value + "' is no C++ standard (c++17, gnu++20, ...)";
+      if (std::string error = CheckStandard(value); !error.empty()) return error;
       options->m_standard = value;
       break;
     case Option::kBuildPath:
@@ -196,10 +178,10 @@ class ArgumentReader {
   // the compiler's, which only the clang reader runs.
   std::string CheckReader() const {
     const CliOptions& options = m_parsed.m_options;
-    if (options.m_reader == Reader::kClang && options.m_target != Target::kAs2)
+    if (options.m_reader && options.m_target != Target::kAs2)
       return "--reader is for the as2 target only (--target=as2)";
     if ((!options.m_standard.empty() || !options.m_buildPath.empty()) &&
-        options.m_reader != Reader::kClang)
+        (options.m_target != Target::kAs2 || options.Read().m_reader != Reader::kClang))
       return "--std and -p are for the clang reader only (--target=as2 --reader=clang)";
     return std::string();
   }
@@ -254,6 +236,15 @@ class ArgumentReader {
 };
 
 }  // namespace
+
+ReadOptions CliOptions::Read() const {
+  ReadOptions read;
+  read.m_reader = m_reader.value_or(DefaultReader());
+  read.m_preprocessor = m_preprocessor;
+  read.m_standard = m_standard;
+  read.m_buildPath = m_buildPath;
+  return read;
+}
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
   return ArgumentReader(arguments).ReadAll();

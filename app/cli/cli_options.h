@@ -1,17 +1,15 @@
 #ifndef TOLVANE_APP_CLI_CLI_OPTIONS_H_
 #define TOLVANE_APP_CLI_CLI_OPTIONS_H_
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cpp/universal_ctags.h"
+#include "session/read_options.h"
 #include "session/target.h"
 
 namespace tolvane {
-
-// What reads the headers for the as2 target: Universal Ctags, or libclang as the
-// compiler reads them.
-enum class Reader { kUniversalCtags, kClang };
 
 // What the command line asks for.
 struct CliOptions {
@@ -25,13 +23,16 @@ struct CliOptions {
   std::string m_functionName;          // AngelScript 2: the registering function's name
   std::string m_include;               // AngelScript 2: the header's include line
   PreprocessorOptions m_preprocessor;  // AngelScript 2: -D and -I, in command-line order
-  Reader m_reader = Reader::kUniversalCtags;  // AngelScript 2: --reader
-  std::string m_standard;                     // --reader=clang: --std, "c++20"
-  std::string m_buildPath;                    // --reader=clang: -p, compile_commands.json's folder
+  std::optional<Reader> m_reader;       // AngelScript 2: --reader; unset for DefaultReader()
+  std::string m_standard;              // the clang reader: --std, "c++20"
+  std::string m_buildPath;             // the clang reader: -p, compile_commands.json's folder
   std::string m_outputPath;            // empty: standard output
   // The header; for the as2 target, headers and folders, read as one set when more than
   // one is named or a folder is.
   std::vector<std::string> m_paths;
+
+  // The reader and what it is told, as the as2 target's session takes them.
+  ReadOptions Read() const;
 };
 
 struct ParsedArguments {
@@ -44,7 +45,7 @@ struct ParsedArguments {
 // and a lone "-" is a header name. Parsing stops at "--help" or "--version", so that
 // they work whatever follows. Exactly one header must be named otherwise, or for the as2
 // target one or more paths, --include with one only; -D, -I and --reader only with the
-// as2 target, --std and -p only with --reader=clang.
+// as2 target, --std and -p only with the clang reader.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
 }  // namespace tolvane

@@ -19,7 +19,7 @@ void PrintTo(const CliOptions& o, std::ostream* os) {
   for (const std::string& define : o.m_preprocessor.m_defines) *os << "'" << define << "' ";
   *os << "] include-dirs=[";
   for (const std::string& folder : o.m_preprocessor.m_includeFolders) *os << "'" << folder << "' ";
-  *os << "] reader=" << (o.m_reader == Reader::kClang ? "clang" : "uctags") << " std='"
+  *os << "] reader=" << (o.m_reader ? ReaderName(*o.m_reader) : "default") << " std='"
       << o.m_standard << "' build-path='" << o.m_buildPath << "' paths=[";
   for (const std::string& path : o.m_paths) *os << "'" << path << "' ";
   *os << "]}";
@@ -78,6 +78,11 @@ CliOptions Preprocessor(CliOptions options, std::vector<std::string> defines,
                         std::vector<std::string> includeFolders = {}) {
   options.m_preprocessor.m_defines = std::move(defines);
   options.m_preprocessor.m_includeFolders = std::move(includeFolders);
+  return options;
+}
+
+CliOptions UniversalCtags(CliOptions options) {
+  options.m_reader = Reader::kUniversalCtags;
   return options;
 }
 
@@ -146,7 +151,7 @@ TEST(ParseArguments, AcceptsGnuStyleOptions) {
       {{"-DA=\"s p\"", "--target", "as2", "a.h"}, Preprocessor(As2(Header("a.h")), {"A=\"s p\""})},
       // The clang reader, with the compiler's standard and the build's flags.
       {{"--target=as2", "--reader=clang", "a.h"}, Clang(As2(Header("a.h")))},
-      {{"--target=as2", "--reader", "uctags", "a.h"}, As2(Header("a.h"))},
+      {{"--target=as2", "--reader", "uctags", "a.h"}, UniversalCtags(As2(Header("a.h")))},
       {{"--target=as2", "--reader=clang", "--std=gnu++20", "-p", "build", "a.h"},
        Clang(As2(Header("a.h")), "gnu++20", "build")},
       {{"--target=as2", "--reader=clang", "--std", "c++1z", "--build-path=b", "a.h"},
@@ -233,7 +238,7 @@ TEST(ParseArguments, RejectsWhatItCannotUse) {
       {{"--target=as2", "a.h", "-D"}, "option '-D' needs a value"},
       {{"--target=as2", "--reader=gcc", "a.h"}, "unknown reader 'gcc' (uctags or clang)"},
       {{"--reader=clang", "a.h"}, "--reader is for the as2 target only (--target=as2)"},
-      {{"--target=as2", "--std=c++17", "a.h"},
+      {{"--std=c++17", "a.h"},
        "--std and -p are for the clang reader only (--target=as2 --reader=clang)"},
       {{"--target=as2", "--reader=uctags", "-p", "build", "a.h"},
        "--std and -p are for the clang reader only (--target=as2 --reader=clang)"},
@@ -246,6 +251,20 @@ TEST(ParseArguments, RejectsWhatItCannotUse) {
   for (const Rejected& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     EXPECT_EQ(ParseArguments(c.arguments).m_error, c.error);
+  }
+}
+
+// Without --reader the as2 target reads with libclang where this build has it, so the
+// compiler's options are welcome there and nowhere else.
+TEST(ParseArguments, TakesTheCompilersOptionsWhereTheDefaultReaderIsClang) {
+  ParsedArguments parsed = ParseArguments({"--target=as2", "--std=c++20", "a.h"});
+  EXPECT_EQ(parsed.m_options.Read().m_reader, DefaultReader());
+  if (DefaultReader() == Reader::kClang) {
+    EXPECT_EQ(parsed.m_error, "");
+    EXPECT_EQ(parsed.m_options.Read().ForClang().m_standard, "c++20");
+  } else {
+    EXPECT_EQ(parsed.m_error,
+              "--std and -p are for the clang reader only (--target=as2 --reader=clang)");
   }
 }
 
