@@ -75,12 +75,12 @@ void HeaderSession::LoadModel(BindingTree& tree, const HeaderModel& model, const
   }
 }
 
-ReadResult HeaderSession::Read(BindingTree& tree, const std::string& toolPath,
-                               const HeaderSet& set, bool oneHeader) {
+ReadResult HeaderSession::Read(BindingTree& tree, const std::string& toolPath, const HeaderSet& set,
+                               bool oneHeader) {
   ReadResult result;
   if (RunsTagGenerator()) {
-    result.m_tool = oneHeader ? Load(tree, toolPath, set.m_paths.front())
-                              : LoadSet(tree, toolPath, set);
+    result.m_tool =
+        oneHeader ? Load(tree, toolPath, set.m_paths.front()) : LoadSet(tree, toolPath, set);
     return result;
   }
   ClangReading reading = ReadHeaderModelWithClang(set.m_paths, m_read.ForClang());

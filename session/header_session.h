@@ -9,8 +9,8 @@
 
 #include "as2/binding_plan.h"
 #include "as2/file_writer.h"
-#include "cpp/header_model.h"
 #include "cpp/clang_diagnostic.h"
+#include "cpp/header_model.h"
 #include "process/tool_output.h"
 #include "session/header_set.h"
 #include "session/read_options.h"

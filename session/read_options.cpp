@@ -7,13 +7,9 @@
 
 namespace tolvane {
 
-Reader DefaultReader() {
-  return ClangReaderBuiltIn() ? Reader::kClang : Reader::kUniversalCtags;
-}
+Reader DefaultReader() { return ClangReaderBuiltIn() ? Reader::kClang : Reader::kUniversalCtags; }
 
-const char* ReaderName(Reader reader) {
-  return reader == Reader::kClang ? "clang" : "uctags";
-}
+const char* ReaderName(Reader reader) { return reader == Reader::kClang ? "clang" : "uctags"; }
 
 std::string CheckDefine(const std::string& define) {
   if (IsIdentifier(std::string_view(define).substr(0, define.find('=')))) return std::string();

@@ -86,8 +86,8 @@ TEST(CliGolden, PrintsWhatGenerateWrites) {
       {{"--target=as2", "--reader=uctags", "--lf"}, "garden.h", "garden_as2.txt", false},
       {{"--target=as2", "--reader=uctags", "--list"}, "garden.h", "garden_as2_list.txt", false},
       // An unticked type takes with it everything that needs it; all of it is reported.
-      {{"--target=as2", "--reader=uctags", "--lf", "-u", "Bed", "-u", "garden::Shed::Add", "--function=AddGarden",
-        "--include=<garden/garden.h>"},
+      {{"--target=as2", "--reader=uctags", "--lf", "-u", "Bed", "-u", "garden::Shed::Add",
+        "--function=AddGarden", "--include=<garden/garden.h>"},
        "garden.h",
        "garden_as2_untick.txt",
        false},
@@ -136,7 +136,8 @@ TEST(CliGolden, WritesTheAs2SetFilesTheEngineTestsRun) {
     ++sets;
     std::string set = entry.path().stem().string();
     SCOPED_TRACE(set);
-    CapturedRun run = RunCli({"--target=as2", "--reader=uctags", "--lf", "-I", fixtures, fixtures + "/" + set});
+    CapturedRun run =
+        RunCli({"--target=as2", "--reader=uctags", "--lf", "-I", fixtures, fixtures + "/" + set});
     EXPECT_EQ(run.m_status, 0);
     EXPECT_EQ(run.m_err, "");
     EXPECT_EQ(run.m_out, ReadFile(entry.path().string()));
@@ -200,7 +201,8 @@ TEST(CliGolden, ReadsASetOfHeadersAsOne) {
   EXPECT_NE(listed.m_out.find("[x] A  (value type)\n"), std::string::npos) << listed.m_out;
   EXPECT_NE(listed.m_out.find("  [x] int b\n  [x] int Sum(const B &in) const\n"), std::string::npos)
       << listed.m_out;
-  CapturedRun written = RunCli({"--target=as2", "--reader=uctags", "--lf", "--function=RegisterParts", "lib"});
+  CapturedRun written =
+      RunCli({"--target=as2", "--reader=uctags", "--lf", "--function=RegisterParts", "lib"});
   EXPECT_NE(written.m_out.find("int RegisterParts(asIScriptEngine *engine)"), std::string::npos);
   EXPECT_EQ(written.m_out.substr(written.m_out.find("// Left out:")),
             "// Left out:\n"
@@ -250,7 +252,8 @@ TEST(CliGolden, WritesToAnOutputFile) {
   ScratchFolder folder("output");
   const std::string path = (folder.path() / "garden_as2.cpp").string();
   std::ofstream(path, std::ios::binary) << "old content that is longer than nothing";
-  CapturedRun run = RunCli({"--target=as2", "--reader=uctags", "--lf", "-o", path, Fixture("garden.h")});
+  CapturedRun run =
+      RunCli({"--target=as2", "--reader=uctags", "--lf", "-o", path, Fixture("garden.h")});
   EXPECT_EQ(run.m_status, 0);
   EXPECT_EQ(run.m_out, "");
   EXPECT_EQ(run.m_err, "");
@@ -273,8 +276,8 @@ TEST(CliGolden, ReadsTheHeaderWithTheUsersDefines) {
   std::ofstream(header) << "PLUGIN_EXPORT int Answer();\nWIDE Wide();\n";
   CapturedRun plain = RunCli({"--target=as2", "--reader=uctags", "--lf", "--list", header});
   EXPECT_EQ(plain.m_out, "");
-  CapturedRun defined = RunCli(
-      {"--target=as2", "--reader=uctags", "--lf", "--list", "-DPLUGIN_EXPORT", "--define=WIDE=unsigned int", header});
+  CapturedRun defined = RunCli({"--target=as2", "--reader=uctags", "--lf", "--list",
+                                "-DPLUGIN_EXPORT", "--define=WIDE=unsigned int", header});
   EXPECT_EQ(defined.m_status, 0) << defined.m_err;
   EXPECT_EQ(defined.m_out, "[x] int Answer()\n[x] uint Wide()\n");
 }
@@ -451,7 +454,8 @@ TEST(CliErrors, ReportOnStandardErrorAndWriteNothingElse) {
 // it comes from.
 TEST(CliErrors, NamesAMissingUniversalCtags) {
   const std::string missingTool = ProgramFolder() + "no-such-uctags";
-  CapturedRun run = RunCli({"--target=as2", "--reader=uctags", "--ctags=" + missingTool, Fixture("garden.h")});
+  CapturedRun run =
+      RunCli({"--target=as2", "--reader=uctags", "--ctags=" + missingTool, Fixture("garden.h")});
   EXPECT_EQ(run.m_status, 3);
   EXPECT_EQ(run.m_out, "");
   const std::string first = "tolvane-cli: cannot start the tag generator '" + missingTool + "'\n";
