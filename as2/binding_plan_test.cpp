@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cpp/test_tags.h"
@@ -155,8 +156,10 @@ const char kHeader[] =
 
 class Planned {
  public:
-  explicit Planned(const std::string& output = kHeader)
-      : m_model(ReadHeaderModel(output)), m_plan(PlanBindings(m_model, "plan.h")) {}
+  explicit Planned(const std::string& output = kHeader) : Planned(ReadHeaderModel(output)) {}
+  // A model that a test gave what only the compiler tells.
+  explicit Planned(HeaderModel model)
+      : m_model(std::move(model)), m_plan(PlanBindings(m_model, "plan.h")) {}
 
   const BindingPlan& plan() const { return m_plan; }
 
@@ -507,6 +510,30 @@ TEST(PlanBindings, OrdersClassesWithTheirMembersThenEnumsThenFunctions) {
   EXPECT_TRUE(p.plan().m_enums[1].m_checkSize);
   EXPECT_TRUE(p.plan().m_needsString);
   EXPECT_EQ(p.plan().m_headerName, "plan.h");
+}
+
+// The compiler's enumerator values: what needs more than the engine's 32 bits stays out,
+// and an enum that names no type but holds such a value is known to be wider than an int
+// (its size check would stop the file from compiling).
+TEST(PlanBindings, LeavesOutEnumeratorsWiderThanTheEnginesEnums) {
+  HeaderModel model = ReadHeaderModel(
+      Tag("Mask", "kind:enum") + Tag("kLow", "kind:enumerator\tenum:Mask") +
+      Tag("kHigh", "kind:enumerator\tenum:Mask") + Tag("Span", "kind:enum") +
+      Tag("kNear", "kind:enumerator\tenum:Span") + Tag("kFar", "kind:enumerator\tenum:Span") +
+      Tag("Farthest", "kind:prototype\ttyperef:typename:Span\tsignature:()"));
+  ASSERT_EQ(model.m_enums.size(), 2u);
+  model.m_enums[0].m_values = {1, 0x80000000LL};
+  model.m_enums[1].m_values = {1, 0x100000000LL};
+  Planned p(std::move(model));
+  EXPECT_TRUE(p.Has("kHigh"));
+  EXPECT_TRUE(p.Has("kNear"));
+  EXPECT_FALSE(p.Has("kFar"));
+  EXPECT_EQ(p.LeftOut("Span::"),
+            Labels{"Span::kFar: its value 4294967296 does not fit the 32 bits of script enums"});
+  EXPECT_EQ(p.LeftOut("Farthest"), Labels{"Farthest(): its return type is Span, which is not 32 "
+                                          "bits wide as the engine's enums are"});
+  EXPECT_TRUE(p.plan().m_enums[0].m_checkSize);
+  EXPECT_FALSE(p.plan().m_enums[1].m_checkSize);
 }
 
 // Each entry follows its own class's entry, so that the tree shows it there.

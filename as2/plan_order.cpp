@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "as2/plan_names.h"
+#include "as2/plan_types.h"
 
 namespace tolvane {
 
@@ -26,9 +27,17 @@ void FlattenInTreeOrder(PlanningState& state) {
     entry.m_label = registered.m_scriptName;
     entry.m_cppName = entry.m_description = registered.m_cppName;
     state.Add(plan.m_entries, entry);
-    for (const std::string& enumerator : state.m_enumOf[i]->m_enumerators) {
+    const CppEnum& declared = *state.m_enumOf[i];
+    for (size_t k = 0; k < declared.m_enumerators.size(); ++k) {
+      const std::string& enumerator = declared.m_enumerators[k];
       if (IsReservedInScripts(enumerator)) {
         state.LeaveOut(registered.m_cppName + "::" + enumerator, ReservedReason(enumerator));
+        continue;
+      }
+      if (k < declared.m_values.size() && !FitsScriptEnum(declared.m_values[k])) {
+        state.LeaveOut(registered.m_cppName + "::" + enumerator,
+                       "its value " + std::to_string(declared.m_values[k]) +
+                           " does not fit the 32 bits of script enums");
         continue;
       }
       PlanEntry value = NewEnumEntry(PlanEntry::kEnumValue, id, registered.m_namespace);

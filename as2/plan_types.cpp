@@ -1,6 +1,7 @@
 #include "as2/plan_types.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -104,12 +105,23 @@ void DecideEnum(const HeaderModel& model, const CppEnum& e, BindingPlan* plan,
   }
   if (IsReservedInScripts(e.m_name))
     return LeaveOut(plan, name, ReservedReason(e.m_name), e.m_header);
-  types->m_byName[name] = RegisteredType{true, ObjectKind::kValue, !IsIntSized(e.m_underlyingType)};
-  plan->m_enums.push_back(EnumPlan{name, e.m_name, e.m_scope, e.m_underlyingType.empty()});
+  // Where the compiler gave the values, an enum that names no type is known to be wider
+  // than 32 bits when they are: its check would only stop the file from compiling.
+  bool wide = !std::all_of(e.m_values.begin(), e.m_values.end(), FitsScriptEnum);
+  bool narrow =
+      wide || !IsIntSized(e.m_canonicalUnderlyingType.empty() ? e.m_underlyingType
+                                                              : e.m_canonicalUnderlyingType);
+  types->m_byName[name] = RegisteredType{true, ObjectKind::kValue, narrow};
+  plan->m_enums.push_back(EnumPlan{name, e.m_name, e.m_scope, e.m_underlyingType.empty() && !wide});
   types->m_enums.push_back(&e);
 }
 
 }  // namespace
+
+bool FitsScriptEnum(long long value) {
+  return value >= std::numeric_limits<int>::min() &&
+         value <= std::numeric_limits<unsigned int>::max();
+}
 
 RegisteredTypes DecideTypes(const HeaderModel& model, BindingPlan* plan) {
   RegisteredTypes types;

@@ -13,6 +13,10 @@ namespace tolvane {
 // A value type whose header does not show it whole gets its ClassPlan::m_unshown.
 RegisteredTypes DecideTypes(const HeaderModel& model, BindingPlan* plan);
 
+// Whether an enumerator's value survives the engine's enums, which hold 32 bits: as an
+// int, or as the bits of an unsigned int.
+bool FitsScriptEnum(long long value);
+
 // Plans class |id|, whose kind the compiler decides, as the reference type it is where
 // the compiler finds it cannot be a value type.
 void DecideAsReference(ClassId id, BindingPlan* plan, RegisteredTypes* types);
