@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::set<std::string> names;
   for (const tolvane::AttributeMacro& macro :
        tolvane::FindAttributeMacros(Folder() + "/Lib/a.h", {Folder()})) {
-    Check(IsIdentifier(macro.m_name));
+    Check(tolvane::IsIdentifier(macro.m_name));
     Check(names.insert(macro.m_name).second);
   }
   return 0;
