@@ -248,9 +248,11 @@ void ClangModelBuilder::AddClass(CXCursor cursor, const Scope& scope) {
   cls.m_line = LineOf(clang_getCursorLocation(cursor));
   cls.m_end = LineOf(clang_getRangeEnd(clang_getCursorExtent(cursor)));
   ForEachChild(cursor, [&cls](CXCursor child) {
+    if (clang_Cursor_isAnonymousRecordDecl(child)) cls.m_hiddenStorage = true;
     if (clang_getCursorKind(child) != CXCursor_CXXBaseSpecifier) return;
     cls.m_bases.push_back(TypeText(clang_getCursorType(child)));
     cls.m_baseAccess.push_back(AccessOf(child));
+    if (clang_isVirtualBase(child)) cls.m_hiddenStorage = true;
   });
   Scope inner;
   inner.m_name = cls.QualifiedName();

@@ -232,6 +232,19 @@ TEST(ReadHeaderModelWithClang, LaysClassesOutAsTheCompilerDoes) {
   }
 }
 
+TEST(ReadHeaderModelWithClang, MarksStorageThatNoMemberOrBaseShows) {
+  HeaderModel model = ReadOne(ClangFixture("layout.h")).m_model;
+  const std::pair<const char*, bool> kClasses[] = {{"layout::Overlaid", true},
+                                                   {"layout::Shared", true},
+                                                   {"layout::Derived", false},
+                                                   {"layout::Holder", false}};
+  for (const auto& [name, hidden] : kClasses) {
+    const CppClass* cls = model.FindClass(name);
+    ASSERT_NE(cls, nullptr) << name;
+    EXPECT_EQ(cls->m_hiddenStorage, hidden) << name;
+  }
+}
+
 TEST(ReadHeaderModelWithClang, LeavesTheLayoutOfTemplatesUnknown) {
   HeaderModel model = ReadOne(EngineFixture("leftout.h")).m_model;
   const CppClass* box = model.FindClass("odd::Box");
