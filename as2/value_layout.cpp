@@ -83,7 +83,8 @@ class LayoutBuilder {
   LayoutBuilder(const TypeMapper& types, std::vector<const CppClass*>& open)
       : m_types(types), m_open(open) {}
 
-  // Either layout of |cls|; its size in |size|.
+  // Either layout of |cls|: the compiler's where the model has it. Its size and
+  // alignment in |size| and |align|.
   bool AddAnyClass(const CppClass& cls, int depth, size_t* size, size_t* align) {
     if (HasCompilerLayout(cls)) {
       *size = cls.m_size;
@@ -128,7 +129,7 @@ class LayoutBuilder {
     for (size_t i = 0; laidOut && i < cls.m_variables.size(); ++i)
       if (!cls.m_variables[i].m_static) laidOut = AddCompilerField(cls.m_variables[i], cls, depth);
     m_open.pop_back();
-    // A member wider than a type's guessed size would say shows the guess wrong.
+    // Bytes past the compiler's size show that a size told by a type's name was wrong.
     return laidOut && m_bytes.size() <= cls.m_size;
   }
 
