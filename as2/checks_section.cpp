@@ -58,10 +58,13 @@ void AddRegisterCheck(const ClassPlan& cls, Checks* checks) {
   bool hinted =
       layout.m_hint == RegisterHint::kAllInts || layout.m_hint == RegisterHint::kAllFloats;
   if (hinted && layout.m_size <= 16) {
+    // The compiler that read the header may have taken other branches of #if than the
+    // one that builds the file.
+    const char* why = layout.m_compilerLayout ? " is not the size it had when the header was read"
+                                              : " is larger than the members its header shows";
     checks->push_back("static_assert(sizeof(" + t + ") == " + std::to_string(layout.m_size) + ",");
-    checks->push_back("              \"" + t +
-                      " is larger than the members its header shows, so its "
-                      "register hint may be wrong: untick what passes it by value\");");
+    checks->push_back("              \"" + t + why +
+                      ", so its register hint may be wrong: untick what passes it by value\");");
   } else if (layout.m_hint == RegisterHint::kUnknown && layout.m_nonTrivial) {
     checks->push_back("static_assert(!std::is_trivially_copy_constructible<" + t +
                       ">::value || !std::is_trivially_destructible<" + t + ">::value,");
@@ -79,12 +82,15 @@ void AddEnumCheck(const EnumPlan& e, Checks* checks) {
                     "scripts are: untick it\");");
 }
 
-void WriteRegisterChecks(FileContext& file, const Checks& registerChecks) {
+void WriteRegisterChecks(FileContext& file, const Checks& registerChecks, bool compilerLayout) {
   if (registerChecks.empty()) return;
   file.Line("#if defined(__x86_64__) && !defined(_WIN64)");
   file.Line("// x86-64 System V passes small trivially copyable classes in registers, and the");
   file.Line("// engine must be told which kind: the register hints come from the members the");
-  file.Line("// header shows, and these checks hold the classes to them.");
+  if (compilerLayout)
+    file.Line("// header shows, where the compiler that read it laid them out, and these checks");
+  file.Line(compilerLayout ? "// hold the classes to them."
+                           : "// header shows, and these checks hold the classes to them.");
   for (const std::string& check : registerChecks) file.Line(check);
   file.Line("#endif");
 }
@@ -93,12 +99,15 @@ void WriteRegisterChecks(FileContext& file, const Checks& registerChecks) {
 
 void WriteChecks(FileContext& file) {
   Checks checks, registerChecks;
+  bool compilerLayout = false;
   std::set<std::string> byValue = ValueClassesPassedByValue(file);
   for (const auto& [id, name] : file.Selected().m_classNames) {
     const ClassPlan& cls = file.Plan().ClassOf(id);
     if (cls.m_kind != ObjectKind::kValue) continue;
     if (cls.m_unshown.empty()) AddValueTypeChecks(file, id, &checks);
-    if (byValue.count(cls.m_cppName)) AddRegisterCheck(cls, &registerChecks);
+    if (!byValue.count(cls.m_cppName)) continue;
+    AddRegisterCheck(cls, &registerChecks);
+    compilerLayout = compilerLayout || cls.m_layout.m_compilerLayout;
   }
   for (const auto& [id, name] : file.Selected().m_enumNames)
     AddEnumCheck(file.Plan().EnumOf(id), &checks);
@@ -107,7 +116,7 @@ void WriteChecks(FileContext& file) {
       "// What the registration assumes of the header's types. A wrong guess stops the build");
   file.Line("// here, instead of misbehaving in a script.");
   for (const std::string& check : checks) file.Line(check);
-  WriteRegisterChecks(file, registerChecks);
+  WriteRegisterChecks(file, registerChecks, compilerLayout);
   file.Line();
 }
 

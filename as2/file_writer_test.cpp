@@ -170,6 +170,41 @@ TEST(WriteAs2File, RegistersAClashingOverloadWithItsWrapperWhereItDoesNotClash) 
                        "with that of Box::Box(long n)\n"));
 }
 
+// struct Pair { float a, b; }; Pair Swap(Pair p); read without and with the compiler's
+// layout, which the register check's message and comment name.
+TEST(WriteAs2File, SaysWhereTheSizeOfARegisterCheckCameFrom) {
+  HeaderModel model = ReadHeaderModel(
+      "Pair\tp.h\t1;\"\tkind:struct\n"
+      "a\tp.h\t1;\"\tkind:member\tstruct:Pair\ttyperef:typename:float\taccess:public\n"
+      "b\tp.h\t1;\"\tkind:member\tstruct:Pair\ttyperef:typename:float\taccess:public\n"
+      "Swap\tp.h\t2;\"\tkind:prototype\ttyperef:typename:Pair\tsignature:(Pair p)\n");
+  const struct {
+    bool compiler;
+    const char* message;
+    const char* comment;
+  } kCases[] = {
+      {false, "Pair is larger than the members its header shows, so its register hint",
+       "// header shows, and these checks hold the classes to them.\n"},
+      {true, "Pair is not the size it had when the header was read, so its register hint",
+       "// header shows, where the compiler that read it laid them out, and these checks\n"
+       "// hold the classes to them.\n"},
+  };
+  for (const auto& c : kCases) {
+    CppClass& pair = model.m_classes[0];
+    pair.m_size = c.compiler ? 8 : 0;
+    pair.m_alignment = c.compiler ? 4 : 0;
+    pair.m_variables[0].m_bitOffset = 0;
+    pair.m_variables[1].m_bitOffset = 32;
+    BindingPlan plan = PlanBindings(model, "p.h");
+    MemoryTree tree;
+    FillBindingTree(tree, plan);
+    std::string text = Write(tree, plan);
+    EXPECT_TRUE(Contains(text, "static_assert(sizeof(Pair) == 8,")) << c.compiler;
+    EXPECT_TRUE(Contains(text, c.message)) << c.compiler;
+    EXPECT_TRUE(Contains(text, c.comment)) << c.compiler;
+  }
+}
+
 TEST(WriteAs2File, WritesAFunctionThatRegistersNothingForAnEmptyHeader) {
   BindingPlan plan = ReadBindingPlan("", "empty.h");
   MemoryTree tree;

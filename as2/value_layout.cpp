@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@ namespace tolvane {
 
 namespace {
 
-enum class ByteClass : unsigned char { kPadding, kInteger, kFloat };
+// In this order a byte that two members share (in a union) takes the greater class:
+// the convention makes a half integer where any of its bytes is.
+enum class ByteClass : unsigned char { kPadding, kFloat, kInteger };
 
 // Whether |cls| is among |open|, the classes being laid out or searched around it.
 bool IsOpen(const std::vector<const CppClass*>& open, const CppClass& cls) {
@@ -45,18 +48,60 @@ size_t ElementCount(std::string* text) {
   return count;
 }
 
-// Lays out fields one after another with their alignment, as the compiler does for a
-// class without bases or bit-fields.
+// The width of a bit-field's type as the model writes it ("unsigned int:3"); none for
+// a type that is no bit-field.
+std::optional<size_t> BitFieldWidth(const std::string& type) {
+  size_t colon = type.rfind(':');
+  if (colon == std::string::npos || colon == 0 || type[colon - 1] == ':' ||
+      colon + 1 == type.size() ||
+      type.find_first_not_of("0123456789", colon + 1) != std::string::npos)
+    return std::nullopt;
+  return std::strtoul(type.c_str() + colon + 1, nullptr, 10);
+}
+
+// Whether the compiler told where each data member of |cls| lies, and nothing in the
+// object is left out of the model.
+bool HasCompilerLayout(const CppClass& cls) {
+  if (cls.m_size == 0 || cls.m_alignment == 0 || cls.m_hiddenStorage) return false;
+  return std::all_of(cls.m_variables.begin(), cls.m_variables.end(),
+                     [](const CppVariable& v) { return v.m_static || v.m_bitOffset; });
+}
+
+// Whether objects of |cls| begin with a pointer to its virtual functions.
+bool IsDynamic(const CppClass& cls) {
+  if (cls.m_traits) return cls.m_traits->m_polymorphic;
+  return std::any_of(cls.m_functions.begin(), cls.m_functions.end(),
+                     [](const CppFunction& f) { return f.m_virtual || f.m_pure; });
+}
+
+// Lays out a class: from the header, fields one after another with their alignment, as
+// the compiler does for a class without bases or bit-fields; or, where the compiler
+// told, each field where it said.
 class LayoutBuilder {
  public:
   // |open| holds the classes whose layout the builders around this one are making.
   LayoutBuilder(const TypeMapper& types, std::vector<const CppClass*>& open)
       : m_types(types), m_open(open) {}
 
+  // Either layout of |cls|: the compiler's where the model has it. Its size and
+  // alignment in |size| and |align|.
+  bool AddAnyClass(const CppClass& cls, int depth, size_t* size, size_t* align) {
+    if (HasCompilerLayout(cls)) {
+      *size = cls.m_size;
+      *align = cls.m_alignment;
+      return AddCompilerClass(cls, depth);
+    }
+    bool laidOut = AddClass(cls, depth);
+    *size = AlignUp(m_offset, m_align);
+    *align = m_align;
+    return laidOut;
+  }
+
   // A class that holds itself, as a misread header may say, has no layout: it fails at
   // once instead of after every path down to the depth limit.
   bool AddClass(const CppClass& cls, int depth) {
-    if (depth > 8 || !cls.m_bases.empty() || cls.m_layoutUnknown || IsOpen(m_open, cls))
+    if (depth > 8 || !cls.m_bases.empty() || cls.m_layoutUnknown || cls.m_hiddenStorage ||
+        IsOpen(m_open, cls))
       return false;
     m_open.push_back(&cls);
     bool laidOut = true;
@@ -69,9 +114,28 @@ class LayoutBuilder {
     return laidOut;
   }
 
-  ValueLayout Finish() const {
+  // Under the Itanium C++ ABI one base that is not virtual lies at the start of a class
+  // without virtual functions, empty or not; libclang 16 tells no offsets of bases, so
+  // a class of several is not laid out.
+  bool AddCompilerClass(const CppClass& cls, int depth) {
+    m_exact = true;
+    bool dynamic = IsDynamic(cls);
+    if (depth > 8 || cls.m_bases.size() > 1 || (dynamic && !cls.m_bases.empty()) ||
+        IsOpen(m_open, cls))
+      return false;
+    if (dynamic) Place(8, 8, ByteClass::kInteger);
+    m_open.push_back(&cls);
+    bool laidOut = cls.m_bases.empty() || AddBase(cls, depth);
+    for (size_t i = 0; laidOut && i < cls.m_variables.size(); ++i)
+      if (!cls.m_variables[i].m_static) laidOut = AddCompilerField(cls.m_variables[i], cls, depth);
+    m_open.pop_back();
+    // Bytes past the compiler's size show that a size told by a type's name was wrong.
+    return laidOut && m_bytes.size() <= cls.m_size;
+  }
+
+  ValueLayout Finish(size_t size) const {
     ValueLayout layout;
-    layout.m_size = std::max<size_t>(1, AlignUp(m_offset, m_align));
+    layout.m_size = std::max<size_t>(1, size);
     bool allFloat = true, allInteger = true;
     for (ByteClass c : m_bytes) {
       allFloat = allFloat && c != ByteClass::kInteger;
@@ -102,12 +166,55 @@ class LayoutBuilder {
     return integerHalf[0] && integerHalf[1];
   }
 
-  void Place(size_t size, size_t align, ByteClass byteClass) {
-    m_offset = AlignUp(m_offset, align);
-    if (m_bytes.size() < m_offset + size) m_bytes.resize(m_offset + size, ByteClass::kPadding);
-    std::fill(m_bytes.begin() + m_offset, m_bytes.begin() + m_offset + size, byteClass);
-    m_offset += size;
+  // Where the compiler placed the field, no alignment guessed from its type moves it: a
+  // packed class places fields where their alignment would not.
+  void Align(size_t align) {
+    if (!m_exact) m_offset = AlignUp(m_offset, align);
     m_align = std::max(m_align, align);
+  }
+
+  void Place(size_t size, size_t align, ByteClass byteClass) {
+    Align(align);
+    Mark(m_offset, m_offset + size, byteClass);
+    m_offset += size;
+  }
+
+  void Mark(size_t begin, size_t end, ByteClass byteClass) {
+    if (m_bytes.size() < end) m_bytes.resize(end, ByteClass::kPadding);
+    for (size_t b = begin; b < end; ++b) m_bytes[b] = std::max(m_bytes[b], byteClass);
+  }
+
+  bool AddBase(const CppClass& cls, int depth) {
+    const HeaderModel& model = m_types.model();
+    const CppClass* base = model.FindClass(model.ResolveClass(cls.m_bases[0], cls.m_scope));
+    m_offset = 0;
+    return base && AddNested(*base, 1, depth);
+  }
+
+  // A bit-field covers the bytes its bits lie in, in an integer register.
+  bool AddCompilerField(const CppVariable& variable, const CppClass& cls, int depth) {
+    const std::string& type =
+        variable.m_canonicalType.empty() ? variable.m_type : variable.m_canonicalType;
+    size_t bit = *variable.m_bitOffset;
+    if (std::optional<size_t> width = BitFieldWidth(type)) {
+      Mark(bit / 8, (bit + *width + 7) / 8, ByteClass::kInteger);
+      return true;
+    }
+    m_offset = bit / 8;
+    return AddField(type, cls.QualifiedName(), depth);
+  }
+
+  // |count| objects of |cls| one after another from the current offset.
+  bool AddNested(const CppClass& cls, size_t count, int depth) {
+    LayoutBuilder inner(m_types, m_open);
+    size_t size = 0, align = 1;
+    if (!inner.AddAnyClass(cls, depth + 1, &size, &align)) return false;
+    for (size_t i = 0; i < count; ++i) {
+      Align(align);
+      for (size_t b = 0; b < size; ++b)
+        Place(1, 1, b < inner.m_bytes.size() ? inner.m_bytes[b] : ByteClass::kPadding);
+    }
+    return true;
   }
 
   bool AddField(const std::string& typeText, const std::string& scope, int depth) {
@@ -121,24 +228,15 @@ class LayoutBuilder {
       return true;
     }
     std::string qualified = m_types.Resolve(type.m_name, scope);
-    if (const CppTypedef* alias = qualified.empty() ? nullptr : m_types.model().FindTypedef(qualified))
+    if (const CppTypedef* alias =
+            qualified.empty() ? nullptr : m_types.model().FindTypedef(qualified))
       return depth < 8 && AddRepeated(alias->m_type, alias->m_scope, count, depth + 1);
     if (const CppEnum* e = qualified.empty() ? nullptr : m_types.model().FindEnum(qualified)) {
       std::string underlying = e->m_underlyingType.empty() ? "int" : e->m_underlyingType;
       return AddRepeated(underlying, e->m_scope, count, depth + 1);
     }
-    if (const CppClass* cls = qualified.empty() ? nullptr : m_types.model().FindClass(qualified)) {
-      LayoutBuilder inner(m_types, m_open);
-      if (!inner.AddClass(*cls, depth + 1)) return false;
-      size_t size = AlignUp(inner.m_offset, inner.m_align);
-      for (size_t i = 0; i < count; ++i) {
-        m_offset = AlignUp(m_offset, inner.m_align);
-        for (size_t b = 0; b < size; ++b)
-          Place(1, 1, b < inner.m_bytes.size() ? inner.m_bytes[b] : ByteClass::kPadding);
-        m_align = std::max(m_align, inner.m_align);
-      }
-      return true;
-    }
+    if (const CppClass* cls = qualified.empty() ? nullptr : m_types.model().FindClass(qualified))
+      return AddNested(*cls, count, depth);
     const ScriptTypeRow* primitive = FindScriptType(type.m_name);
     if (!primitive || primitive->m_register == RegisterClass::kNone) return false;
     ByteClass byteClass =
@@ -158,14 +256,15 @@ class LayoutBuilder {
   std::vector<ByteClass> m_bytes;
   size_t m_offset = 0;
   size_t m_align = 1;
+  bool m_exact = false;  // fields lie where the compiler said
 };
 
 // Standard library types that copy through code of their own.
 bool IsNonTrivialLibraryType(const std::string& name) {
-  static const char* const kTypes[] = {
-      "std::string",        "std::wstring", "std::vector",     "std::map",
-      "std::unordered_map", "std::set",     "std::unordered_set", "std::list",
-      "std::deque",         "std::shared_ptr", "std::unique_ptr", "std::function"};
+  static const char* const kTypes[] = {"std::string",        "std::wstring",       "std::vector",
+                                       "std::map",           "std::unordered_map", "std::set",
+                                       "std::unordered_set", "std::list",          "std::deque",
+                                       "std::shared_ptr",    "std::unique_ptr",    "std::function"};
   std::string bare = name.substr(0, name.find('<'));
   return std::find(std::begin(kTypes), std::end(kTypes), bare) != std::end(kTypes);
 }
@@ -216,16 +315,22 @@ class NonTrivialSearch {
 ValueLayout ComputeValueLayout(const TypeMapper& types, const CppClass& cls) {
   std::vector<const CppClass*> open;
   LayoutBuilder builder(types, open);
-  ValueLayout layout = builder.AddClass(cls, 0) ? builder.Finish() : ValueLayout{};
+  size_t size = 0, align = 1;
+  ValueLayout layout =
+      builder.AddAnyClass(cls, 0, &size, &align) ? builder.Finish(size) : ValueLayout{};
+  layout.m_compilerLayout = layout.m_hint != RegisterHint::kUnknown && HasCompilerLayout(cls);
   layout.m_nonTrivial = NonTrivialSearch(types).Find(cls, 0);
   return layout;
 }
 
 const char* RegisterHintFlag(RegisterHint hint) {
   switch (hint) {
-    case RegisterHint::kAllInts: return "asOBJ_APP_CLASS_ALLINTS";
-    case RegisterHint::kAllFloats: return "asOBJ_APP_CLASS_ALLFLOATS";
-    default: return "0";
+    case RegisterHint::kAllInts:
+      return "asOBJ_APP_CLASS_ALLINTS";
+    case RegisterHint::kAllFloats:
+      return "asOBJ_APP_CLASS_ALLFLOATS";
+    default:
+      return "0";
   }
 }
 

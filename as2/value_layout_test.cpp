@@ -121,6 +121,165 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"a template", {"std::array<float, 2>"}, kUnknown, 0},
         LayoutCase{"a class with a base", {"Derived"}, kUnknown, 0}));
 
+// What the compiler tells of a member of T: its type as the header and as the compiler
+// spell it, and where it lies.
+struct CompilerMember {
+  std::string type;
+  std::string canonical;
+  size_t bitOffset;
+};
+
+// Facts of T beside its members and bases.
+enum Quirk : unsigned {
+  kPlain = 0,
+  kPolymorphic = 1,
+  kHiddenStorage = 2,   // a virtual base, or an anonymous union
+  kBranchMembers = 4,   // members that differ in branches of #if
+  kOffsetsMissing = 8,  // the first member's offset unknown
+};
+
+struct CompilerCase {
+  const char* what;
+  const char* bases;  // "inherits:" field, empty for none
+  std::vector<CompilerMember> members;
+  size_t compilerSize, compilerAlignment;
+  RegisterHint hint;
+  size_t size;
+  unsigned quirks = kPlain;
+};
+
+void PrintTo(const CompilerCase& c, std::ostream* out) { *out << c.what; }
+
+// Gives |name|'s members, in order, the offsets in bits the compiler gave them.
+void SetCompilerLayout(HeaderModel* model, const char* name, size_t size, size_t alignment,
+                       const std::vector<size_t>& bitOffsets) {
+  CppClass& cls = model->m_classes[model->m_classIndex.at(name)];
+  cls.m_size = size;
+  cls.m_alignment = alignment;
+  for (size_t i = 0; i < bitOffsets.size(); ++i) cls.m_variables[i].m_bitOffset = bitOffsets[i];
+}
+
+// The layout of T as the clang reader gives it, among the types of kTypes and an empty
+// struct Empty, all laid out by the compiler too.
+ValueLayout CompilerLayoutOf(const CompilerCase& c) {
+  std::string header = std::string(kTypes) + Tag("Empty", "kind:struct") +
+                       Tag("T", std::string("kind:struct") + (*c.bases ? "\t" : "") + c.bases);
+  for (size_t i = 0; i < c.members.size(); ++i)
+    header +=
+        Tag("m" + std::to_string(i),
+            "kind:member\tstruct:T\ttyperef:typename:" + c.members[i].type + "\taccess:public");
+  HeaderModel model = ReadHeaderModel(header);
+  SetCompilerLayout(&model, "Vec2", 8, 4, {0, 32});
+  SetCompilerLayout(&model, "Empty", 1, 1, {});
+  std::vector<size_t> offsets;
+  for (const CompilerMember& member : c.members) offsets.push_back(member.bitOffset);
+  SetCompilerLayout(&model, "T", c.compilerSize, c.compilerAlignment, offsets);
+  CppClass& t = model.m_classes[model.m_classIndex.at("T")];
+  for (size_t i = 0; i < c.members.size(); ++i)
+    t.m_variables[i].m_canonicalType = c.members[i].canonical;
+  t.m_traits = CppClassTraits{true, true, true, (c.quirks & kPolymorphic) != 0};
+  t.m_hiddenStorage = (c.quirks & kHiddenStorage) != 0;
+  t.m_layoutUnknown = (c.quirks & kBranchMembers) != 0;
+  if (c.quirks & kOffsetsMissing) t.m_variables[0].m_bitOffset.reset();
+  TypeMapper mapper(model, {});
+  return ComputeValueLayout(mapper, t);
+}
+
+class CompilerLayoutTable : public testing::TestWithParam<CompilerCase> {};
+
+TEST_P(CompilerLayoutTable, PlacesMembersWhereTheCompilerSays) {
+  ValueLayout layout = CompilerLayoutOf(GetParam());
+  EXPECT_EQ(layout.m_hint, GetParam().hint);
+  EXPECT_EQ(layout.m_size, GetParam().size);
+  EXPECT_EQ(layout.m_compilerLayout, GetParam().hint != kUnknown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compiler, CompilerLayoutTable,
+    testing::Values(
+        CompilerCase{"a base of floats and a float",
+                     "inherits:Vec2",
+                     {{"float", "", 64}},
+                     12,
+                     4,
+                     kFloats,
+                     12},
+        CompilerCase{
+            "a base of floats and an int", "inherits:Vec2", {{"int", "", 64}}, 12, 4, kMixed, 12},
+        CompilerCase{"an empty base", "inherits:Empty", {{"float", "", 0}}, 4, 4, kFloats, 4},
+        CompilerCase{"a base and no members", "inherits:Vec2", {}, 8, 4, kFloats, 8},
+        CompilerCase{
+            "a nested class", "", {{"Vec2", "", 0}, {"double", "", 64}}, 16, 8, kFloats, 16},
+        CompilerCase{"bit-fields",
+                     "",
+                     {{"unsigned int:3", "", 0}, {"unsigned int:5", "", 3}},
+                     4,
+                     4,
+                     kInts,
+                     4},
+        // The second half holds a bit-field and no float.
+        CompilerCase{"a double and a bit-field",
+                     "",
+                     {{"double", "", 0}, {"int:4", "", 68}},
+                     16,
+                     8,
+                     kMixed,
+                     16},
+        CompilerCase{"a member that only the canonical spelling names",
+                     "",
+                     {{"Scalar", "float", 0}, {"Scalar", "float", 32}},
+                     8,
+                     4,
+                     kFloats,
+                     8},
+        CompilerCase{"members that differ in branches of #if",
+                     "",
+                     {{"float", "", 0}, {"float", "", 32}},
+                     8,
+                     4,
+                     kFloats,
+                     8,
+                     kBranchMembers},
+        CompilerCase{
+            "members that share bytes", "", {{"float", "", 0}, {"int", "", 0}}, 4, 4, kInts, 4},
+        CompilerCase{
+            "a packed double", "", {{"float", "", 0}, {"double", "", 32}}, 12, 1, kFloats, 12},
+        CompilerCase{
+            "an alignment the types do not show", "", {{"float", "", 0}}, 16, 16, kFloats, 16},
+        CompilerCase{
+            "virtual functions", "", {{"float", "", 64}}, 16, 8, kMixed, 16, kPolymorphic}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CompilerUnknown, CompilerLayoutTable,
+    testing::Values(
+        CompilerCase{"two bases", "inherits:Vec2,Empty", {{"float", "", 64}}, 12, 4, kUnknown, 0},
+        CompilerCase{"a base and virtual functions",
+                     "inherits:Vec2",
+                     {{"float", "", 128}},
+                     24,
+                     8,
+                     kUnknown,
+                     0,
+                     kPolymorphic},
+        CompilerCase{"storage the model leaves out",
+                     "",
+                     {{"float", "", 0}},
+                     8,
+                     4,
+                     kUnknown,
+                     0,
+                     kHiddenStorage},
+        CompilerCase{"a member whose offset is unknown",
+                     "inherits:Vec2",
+                     {{"float", "", 64}},
+                     12,
+                     4,
+                     kUnknown,
+                     0,
+                     kOffsetsMissing},
+        CompilerCase{"a member wider than the class", "", {{"double", "", 0}}, 4, 4, kUnknown, 0},
+        CompilerCase{"a type neither spelling names", "", {{"Scalar", "", 0}}, 4, 4, kUnknown, 0}));
+
 TEST(ComputeValueLayout, SkipsStaticMembers) {
   HeaderModel model = ReadHeaderModel(
       Tag("T", "kind:struct") +

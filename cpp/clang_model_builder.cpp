@@ -9,11 +9,11 @@
 namespace tolvane {
 
 struct ClangModelBuilder::Scope {
-  std::string m_name;         // qualified; empty at global scope
-  std::string m_namespace;    // the namespace around, the scope itself outside classes
-  int m_class = -1;           // the class's index in the model; -1 outside classes
-  bool m_reachable = true;    // named from global scope: in no class that is not public
-  bool m_templated = false;   // in a template, where types depend on its parameters
+  std::string m_name;        // qualified; empty at global scope
+  std::string m_namespace;   // the namespace around, the scope itself outside classes
+  int m_class = -1;          // the class's index in the model; -1 outside classes
+  bool m_reachable = true;   // named from global scope: in no class that is not public
+  bool m_templated = false;  // in a template, where types depend on its parameters
 };
 
 namespace {
@@ -54,7 +54,9 @@ class Tokens {
   Tokens& operator=(const Tokens&) = delete;
 
   unsigned Count() const { return m_count; }
-  std::string Spelling(unsigned i) const { return TakeString(clang_getTokenSpelling(m_unit, m_tokens[i])); }
+  std::string Spelling(unsigned i) const {
+    return TakeString(clang_getTokenSpelling(m_unit, m_tokens[i]));
+  }
   bool IsPunctuation(unsigned i) const {
     return clang_getTokenKind(m_tokens[i]) == CXToken_Punctuation;
   }
@@ -100,17 +102,27 @@ bool IsDeprecated(CXCursor cursor) {
 
 Access AccessOf(CXCursor cursor) {
   switch (clang_getCXXAccessSpecifier(cursor)) {
-    case CX_CXXProtected: return Access::kProtected;
-    case CX_CXXPrivate: return Access::kPrivate;
-    default: return Access::kPublic;
+    case CX_CXXProtected:
+      return Access::kProtected;
+    case CX_CXXPrivate:
+      return Access::kPrivate;
+    default:
+      return Access::kPublic;
   }
 }
 
 bool IsUnsigned(CXType type) {
   switch (clang_getCanonicalType(type).kind) {
-    case CXType_Bool: case CXType_Char_U: case CXType_UChar: case CXType_Char16:
-    case CXType_Char32: case CXType_UShort: case CXType_UInt: case CXType_ULong:
-    case CXType_ULongLong: case CXType_UInt128:
+    case CXType_Bool:
+    case CXType_Char_U:
+    case CXType_UChar:
+    case CXType_Char16:
+    case CXType_Char32:
+    case CXType_UShort:
+    case CXType_UInt:
+    case CXType_ULong:
+    case CXType_ULongLong:
+    case CXType_UInt128:
       return true;
     default:
       return false;
@@ -182,7 +194,8 @@ void ClangModelBuilder::VisitDeclaration(CXCursor cursor, const Scope& scope) {
   // left out.
   if (clang_isInvalidDeclaration(cursor)) return;
   switch (clang_getCursorKind(cursor)) {
-    case CXCursor_Namespace: return AddNamespace(cursor, scope);
+    case CXCursor_Namespace:
+      return AddNamespace(cursor, scope);
     case CXCursor_LinkageSpec:
     case CXCursor_UnexposedDecl:  // extern "C" { ... }
       if (scope.m_class < 0) VisitScope(cursor, scope);
@@ -191,26 +204,33 @@ void ClangModelBuilder::VisitDeclaration(CXCursor cursor, const Scope& scope) {
     case CXCursor_ClassDecl:
     case CXCursor_UnionDecl:
     case CXCursor_ClassTemplate:
-    case CXCursor_ClassTemplatePartialSpecialization: return AddClass(cursor, scope);
-    case CXCursor_EnumDecl: return AddEnum(cursor, scope);
+    case CXCursor_ClassTemplatePartialSpecialization:
+      return AddClass(cursor, scope);
+    case CXCursor_EnumDecl:
+      return AddEnum(cursor, scope);
     case CXCursor_FunctionDecl:
     case CXCursor_FunctionTemplate:
     case CXCursor_CXXMethod:
     case CXCursor_Constructor:
     case CXCursor_Destructor:
-    case CXCursor_ConversionFunction: return AddFunction(cursor, scope);
-    case CXCursor_FriendDecl: return AddFriend(cursor, scope);
+    case CXCursor_ConversionFunction:
+      return AddFunction(cursor, scope);
+    case CXCursor_FriendDecl:
+      return AddFriend(cursor, scope);
     case CXCursor_FieldDecl:
-    case CXCursor_VarDecl: return AddVariable(cursor, scope);
+    case CXCursor_VarDecl:
+      return AddVariable(cursor, scope);
     case CXCursor_TypedefDecl:
-    case CXCursor_TypeAliasDecl: return AddTypedef(cursor, scope);
+    case CXCursor_TypeAliasDecl:
+      return AddTypedef(cursor, scope);
     case CXCursor_UsingDeclaration:
       // "using Base::f;" gives the base's f the access of where it stands.
       if (scope.m_class >= 0)
         m_model.m_classes[static_cast<size_t>(scope.m_class)].m_usings.push_back(
             {Spelling(cursor), AccessOf(cursor)});
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -232,7 +252,8 @@ void ClangModelBuilder::AddClass(CXCursor cursor, const Scope& scope) {
       IsDeclaredElsewhere(cursor))
     return;
   CXCursorKind kind = clang_getCursorKind(cursor);
-  bool templated = kind == CXCursor_ClassTemplate || kind == CXCursor_ClassTemplatePartialSpecialization;
+  bool templated =
+      kind == CXCursor_ClassTemplate || kind == CXCursor_ClassTemplatePartialSpecialization;
   CXCursorKind classKind = templated ? clang_getTemplateCursorKind(cursor) : kind;
   CppClass cls;
   cls.m_header = m_header;
@@ -248,9 +269,11 @@ void ClangModelBuilder::AddClass(CXCursor cursor, const Scope& scope) {
   cls.m_line = LineOf(clang_getCursorLocation(cursor));
   cls.m_end = LineOf(clang_getRangeEnd(clang_getCursorExtent(cursor)));
   ForEachChild(cursor, [&cls](CXCursor child) {
+    if (clang_Cursor_isAnonymousRecordDecl(child)) cls.m_hiddenStorage = true;
     if (clang_getCursorKind(child) != CXCursor_CXXBaseSpecifier) return;
     cls.m_bases.push_back(TypeText(clang_getCursorType(child)));
     cls.m_baseAccess.push_back(AccessOf(child));
+    if (clang_isVirtualBase(child)) cls.m_hiddenStorage = true;
   });
   Scope inner;
   inner.m_name = cls.QualifiedName();
@@ -269,7 +292,8 @@ void ClangModelBuilder::AddClass(CXCursor cursor, const Scope& scope) {
   m_model.m_classes.push_back(std::move(cls));
   if (inner.m_reachable && !inner.m_templated) {
     const char* key = classKind == CXCursor_UnionDecl ? "union" : "struct";
-    m_queries.push_back({static_cast<size_t>(inner.m_class), std::string(key) + " ::" + inner.m_name});
+    m_queries.push_back(
+        {static_cast<size_t>(inner.m_class), std::string(key) + " ::" + inner.m_name});
   }
   VisitScope(cursor, inner);
 }
@@ -295,8 +319,9 @@ void ClangModelBuilder::AddEnum(CXCursor cursor, const Scope& scope) {
     if (clang_getCursorKind(child) != CXCursor_EnumConstantDecl) return;
     e.m_enumerators.push_back(Spelling(child));
     if (scope.m_templated) return;
-    e.m_values.push_back(isUnsigned ? static_cast<long long>(clang_getEnumConstantDeclUnsignedValue(child))
-                                    : clang_getEnumConstantDeclValue(child));
+    e.m_values.push_back(isUnsigned
+                             ? static_cast<long long>(clang_getEnumConstantDeclUnsignedValue(child))
+                             : clang_getEnumConstantDeclValue(child));
   });
   if (m_model.m_enumIndex.emplace(e.QualifiedName(), m_model.m_enums.size()).second)
     m_model.m_enums.push_back(std::move(e));
@@ -363,9 +388,9 @@ CppFunction ClangModelBuilder::MakeFunction(CXCursor cursor, const Scope& scope,
   function.m_defaulted = clang_CXXMethod_isDefaulted(cursor);
   function.m_template = isTemplate;
   if (isTemplate) function.m_templateParameters = TemplateParameterNames(cursor);
-  function.m_explicit = (functionKind == CXCursor_Constructor ||
-                         functionKind == CXCursor_ConversionFunction) &&
-                        HasTokenBeforeName(cursor, "explicit");
+  function.m_explicit =
+      (functionKind == CXCursor_Constructor || functionKind == CXCursor_ConversionFunction) &&
+      HasTokenBeforeName(cursor, "explicit");
   function.m_line = LineOf(clang_getCursorLocation(cursor));
   function.m_deprecated = IsDeprecated(cursor);
   return function;
@@ -385,7 +410,8 @@ void ClangModelBuilder::FillSignature(CXCursor cursor, bool templated, CppFuncti
     std::string separator = written.empty() ? "" : ",";
     std::string tail = defaultValue.empty() ? "" : "=" + defaultValue;
     written += separator + DeclaratorText(typeText, name) + tail;
-    canonical += separator + DeclaratorText(canonicalType.empty() ? typeText : canonicalType, name) + tail;
+    canonical +=
+        separator + DeclaratorText(canonicalType.empty() ? typeText : canonicalType, name) + tail;
   }
   CXType type = clang_getCursorType(cursor);
   if (clang_isFunctionTypeVariadic(type) == 1) {
@@ -397,7 +423,8 @@ void ClangModelBuilder::FillSignature(CXCursor cursor, bool templated, CppFuncti
   if (reference == CXRefQualifier_LValue) suffix += " &";
   if (reference == CXRefQualifier_RValue) suffix += " &&";
   function->m_signature = "(" + written + ")" + suffix;
-  if (!templated && canonical != written) function->m_canonicalSignature = "(" + canonical + ")" + suffix;
+  if (!templated && canonical != written)
+    function->m_canonicalSignature = "(" + canonical + ")" + suffix;
 }
 
 // The default value of |parameter| as the header writes it, blanks between its tokens
@@ -428,8 +455,8 @@ std::string ClangModelBuilder::DefaultValue(CXCursor parameter) {
 
 // Whether |spelling| is among the tokens of the declaration before its name.
 bool ClangModelBuilder::HasTokenBeforeName(CXCursor cursor, const char* spelling) {
-  CXSourceRange before =
-      clang_getRange(clang_getRangeStart(clang_getCursorExtent(cursor)), clang_getCursorLocation(cursor));
+  CXSourceRange before = clang_getRange(clang_getRangeStart(clang_getCursorExtent(cursor)),
+                                        clang_getCursorLocation(cursor));
   Tokens tokens(m_unit, before);
   for (unsigned i = 0; i < tokens.Count(); ++i)
     if (tokens.Spelling(i) == spelling) return true;
@@ -472,7 +499,8 @@ void ClangModelBuilder::AddVariable(CXCursor cursor, const Scope& scope) {
     if (offset >= 0) variable.m_bitOffset = static_cast<size_t>(offset);
   }
   if (member)
-    m_model.m_classes[static_cast<size_t>(scope.m_class)].m_variables.push_back(std::move(variable));
+    m_model.m_classes[static_cast<size_t>(scope.m_class)].m_variables.push_back(
+        std::move(variable));
   else
     m_model.m_variables.push_back(std::move(variable));
 }

@@ -19,18 +19,22 @@ namespace {
 
 const char* AccessText(Access access) {
   switch (access) {
-    case Access::kPublic: return "public";
-    case Access::kProtected: return "protected";
-    case Access::kPrivate: return "private";
+    case Access::kPublic:
+      return "public";
+    case Access::kProtected:
+      return "protected";
+    case Access::kPrivate:
+      return "private";
   }
   return "";
 }
 
 std::string FunctionText(const CppFunction& f) {
-  std::string text = f.m_name + f.m_signature + " -> " + f.m_returnType + " " + AccessText(f.m_access);
+  std::string text =
+      f.m_name + f.m_signature + " -> " + f.m_returnType + " " + AccessText(f.m_access);
   const std::pair<bool, const char*> flags[] = {
-      {f.m_static, "static"},   {f.m_virtual, "virtual"},     {f.m_pure, "pure"},
-      {f.m_deleted, "deleted"}, {f.m_defaulted, "defaulted"}, {f.m_template, "template"},
+      {f.m_static, "static"},    {f.m_virtual, "virtual"},     {f.m_pure, "pure"},
+      {f.m_deleted, "deleted"},  {f.m_defaulted, "defaulted"}, {f.m_template, "template"},
       {f.m_explicit, "explicit"}};
   for (const auto& flag : flags)
     if (flag.first) text += std::string(" ") + flag.second;
@@ -54,9 +58,9 @@ std::vector<std::string> Describe(const HeaderModel& model) {
   for (const CppClass& c : model.m_classes) {
     lines.push_back("class " + c.QualifiedName() + (c.m_struct ? " struct" : "") +
                     (c.m_union ? " union" : "") + (c.m_template ? " template" : "") +
-                    (c.m_scopeIsClass ? " nested" : "") + " " + AccessText(c.m_access) +
-                    " lines " + std::to_string(c.m_line) + "-" + std::to_string(c.m_end) +
-                    " bases " + Join(c.m_bases));
+                    (c.m_scopeIsClass ? " nested" : "") + " " + AccessText(c.m_access) + " lines " +
+                    std::to_string(c.m_line) + "-" + std::to_string(c.m_end) + " bases " +
+                    Join(c.m_bases));
     for (const CppVariable& v : c.m_variables) lines.push_back("  variable " + VariableText(v));
     for (const CppFunction& f : c.m_functions) lines.push_back("  function " + FunctionText(f));
   }
@@ -69,7 +73,8 @@ std::vector<std::string> Describe(const HeaderModel& model) {
   for (const CppVariable& v : model.m_variables)
     lines.push_back("variable " + QualifiedName(v.m_scope, "") + VariableText(v));
   for (const CppTypedef& t : model.m_typedefs)
-    lines.push_back("typedef " + t.QualifiedName() + " = " + t.m_type + " " + AccessText(t.m_access));
+    lines.push_back("typedef " + t.QualifiedName() + " = " + t.m_type + " " +
+                    AccessText(t.m_access));
   return lines;
 }
 
@@ -141,7 +146,8 @@ TEST_P(BothReaders, GiveTheSameModel) {
   for (const Improvement& improvement : kImprovements) {
     if (fixture != improvement.m_fixture) continue;
     auto line = std::find(expected.begin(), expected.end(), improvement.m_universalCtags);
-    ASSERT_NE(line, expected.end()) << "no longer read by Universal Ctags: " << improvement.m_universalCtags;
+    ASSERT_NE(line, expected.end())
+        << "no longer read by Universal Ctags: " << improvement.m_universalCtags;
     if (improvement.m_clang)
       *line = improvement.m_clang;
     else
@@ -166,7 +172,8 @@ const CppVariable* FindVariable(const CppClass& cls, const std::string& name) {
   return nullptr;
 }
 
-const CppFunction* FindFunction(const std::vector<CppFunction>& functions, const std::string& name) {
+const CppFunction* FindFunction(const std::vector<CppFunction>& functions,
+                                const std::string& name) {
   for (const CppFunction& function : functions)
     if (function.m_name == name) return &function;
   return nullptr;
@@ -194,7 +201,8 @@ template <typename Class, typename Member>
 size_t BitOffset(Member Class::*member) {
   static const Class object{};
   return static_cast<size_t>(reinterpret_cast<const char*>(&(object.*member)) -
-                             reinterpret_cast<const char*>(&object)) * 8;
+                             reinterpret_cast<const char*>(&object)) *
+         8;
 }
 
 struct Offset {
@@ -229,6 +237,19 @@ TEST(ReadHeaderModelWithClang, LaysClassesOutAsTheCompilerDoes) {
     const CppVariable* member = FindVariable(*model.FindClass(offset.m_class), offset.m_member);
     ASSERT_NE(member, nullptr) << offset.m_class << "::" << offset.m_member;
     EXPECT_EQ(member->m_bitOffset, offset.m_bits) << offset.m_class << "::" << offset.m_member;
+  }
+}
+
+TEST(ReadHeaderModelWithClang, MarksStorageThatNoMemberOrBaseShows) {
+  HeaderModel model = ReadOne(ClangFixture("layout.h")).m_model;
+  const std::pair<const char*, bool> kClasses[] = {{"layout::Overlaid", true},
+                                                   {"layout::Shared", true},
+                                                   {"layout::Derived", false},
+                                                   {"layout::Holder", false}};
+  for (const auto& [name, hidden] : kClasses) {
+    const CppClass* cls = model.FindClass(name);
+    ASSERT_NE(cls, nullptr) << name;
+    EXPECT_EQ(cls->m_hiddenStorage, hidden) << name;
   }
 }
 
@@ -379,7 +400,8 @@ TEST(ReadHeaderModelWithClang, TakesTheBranchesThePreprocessorTakes) {
     ClangOptions options;
     options.m_defines = c.m_defines;
     options.m_standard = c.m_standard;
-    EXPECT_EQ(FreeFunctionNames(ReadOne(ClangFixture("branches.h"), options).m_model), c.m_functions)
+    EXPECT_EQ(FreeFunctionNames(ReadOne(ClangFixture("branches.h"), options).m_model),
+              c.m_functions)
         << testing::PrintToString(c.m_defines) << " " << c.m_standard;
   }
 }
@@ -393,7 +415,8 @@ TEST(ReadHeaderModelWithClang, ReportsAParseErrorWithItsPlaceAndReadsAroundIt) {
   EXPECT_NE(error.m_message.find("';'"), std::string::npos) << error.m_message;
   EXPECT_EQ(FormatClangDiagnostic(error),
             ClangFixture("broken.h") + ":9:8: error: " + error.m_message);
-  for (const char* name : {"Before", "Broken", "After"}) EXPECT_NE(reading.m_model.FindClass(name), nullptr) << name;
+  for (const char* name : {"Before", "Broken", "After"})
+    EXPECT_NE(reading.m_model.FindClass(name), nullptr) << name;
 }
 
 TEST(ReadHeaderModelWithClang, ReadsPastAnIncludeThatIsMissing) {
@@ -408,7 +431,8 @@ TEST(ReadHeaderModelWithClang, ReadsPastAnIncludeThatIsMissing) {
 TEST(ReadHeaderModelWithClang, NamesAHeaderItCannotRead) {
   std::string missing = ClangFixture("no_such_header.h");
   for (const std::vector<std::string>& set :
-       {std::vector<std::string>{missing}, std::vector<std::string>{ClangFixture("layout.h"), missing}}) {
+       {std::vector<std::string>{missing},
+        std::vector<std::string>{ClangFixture("layout.h"), missing}}) {
     ClangReading reading = ReadHeaderModelWithClang(set, ClangOptions());
     EXPECT_NE(reading.m_error.find(missing), std::string::npos) << reading.m_error;
     EXPECT_TRUE(reading.m_model.m_classes.empty());

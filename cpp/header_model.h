@@ -98,10 +98,10 @@ struct CppClass {
   bool m_union = false;
   bool m_template = false;
   std::vector<std::string> m_templateParameters;  // a template's, by name: {"T"}
-  bool m_scopeIsClass = false;        // nested in another class
-  bool m_typedefName = false;         // a typedef's name: "typedef struct { ... } Pod;"
-  Access m_access = Access::kPublic;  // within its enclosing class
-  std::vector<std::string> m_bases;   // as the header names them
+  bool m_scopeIsClass = false;                    // nested in another class
+  bool m_typedefName = false;                     // a typedef's name: "typedef struct { ... } Pod;"
+  Access m_access = Access::kPublic;              // within its enclosing class
+  std::vector<std::string> m_bases;               // as the header names them
   // How each of m_bases is inherited, in their order; empty when unknown.
   std::vector<Access> m_baseAccess;
   std::vector<CppVariable> m_variables;  // data members in header order
@@ -116,6 +116,9 @@ struct CppClass {
   // Compiler: sizeof and alignof, in bytes; 0 for templates and when unknown.
   size_t m_size = 0;
   size_t m_alignment = 0;
+  // Compiler: the object holds data that neither m_bases nor m_variables show: a virtual
+  // base, or the members of an anonymous struct or union ("union { int i; float f; };").
+  bool m_hiddenStorage = false;
   // Compiler: unknown for templates, for classes nested out of reach (in a class that
   // is not public) and where the compiler could not answer.
   std::optional<CppClassTraits> m_traits;

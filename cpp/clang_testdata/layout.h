@@ -1,4 +1,5 @@
-// Classes whose layout the compiler decides: padding, bit-fields, a base, an alignment.
+// Classes whose layout the compiler decides: padding, bit-fields, a base, an alignment,
+// data in an anonymous union or a virtual base.
 #pragma once
 #include <cstdint>
 
@@ -33,6 +34,19 @@ struct Holder {
   Mixed inner;
   std::uint8_t bytes[3];
   Derived* next;
+};
+
+// Data the model's members and bases do not show.
+struct Overlaid {
+  float x;
+  union {
+    int i;
+    float f;
+  };
+};
+
+struct Shared : virtual Base {
+  float weight;
 };
 
 enum class Level : std::uint16_t { kLow = 1, kHigh = 0xFFFF };
