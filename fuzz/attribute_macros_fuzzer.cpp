@@ -4,7 +4,6 @@
 // macro found is an identifier, found once.
 #include <unistd.h>
 
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
