@@ -136,6 +136,11 @@ HeaderSet HeadersOf(const HeaderSession& session, const std::vector<std::string>
   return header;
 }
 
+void ShowReadingMessage(QWidget* owner, const std::string& text) {
+  QMessageBox::warning(owner, QStringLiteral(READING_MESSAGE_TITLE),
+                       QString::fromLocal8Bit(text.c_str()));
+}
+
 }  // namespace
 
 CMainDialog::CMainDialog(ToolPaths tools, ReadOptions read)
@@ -277,33 +282,23 @@ bool CMainDialog::ReadAndShow(HeaderSession& session, const std::vector<std::str
                               bool set) {
   HeaderSet headers = HeadersOf(session, paths, set);
   if (headers.m_paths.empty()) return false;  // folders without a header: nothing to read
-  if (!Read(session, headers, set)) return false;
+  ReadResult read;
+  {
+    WaitCursor wait;  // gone again before any message
+    read = session.Read(*m_bindingTree, m_tools.For(session.target()), headers, !set);
+  }
+  if (!read.m_error.empty()) ShowReadingMessage(this, read.m_error);
+  if (!read.Read()) return false;
   m_fileName = set ? std::string() : paths.front();
   m_setPaths = set ? paths : std::vector<std::string>();
   if (set)
     m_fileNameField->setText(QFile::decodeName(HeaderSetLabel(paths, headers).c_str()));
   else
     ShowFileName();
+  // What the compiler read past is left out of the tree, which is shown all the same.
+  if (!read.m_diagnostics.empty())
+    ShowReadingMessage(this, DiagnosticsText(read.m_diagnostics, "\n"));
   return true;
-}
-
-bool CMainDialog::Read(HeaderSession& session, const HeaderSet& headers, bool set) {
-  ReadResult read;
-  {
-    WaitCursor wait;  // gone again before any message
-    read = session.Read(*m_bindingTree, m_tools.For(session.target()), headers, !set);
-  }
-  const QString title = QStringLiteral(READING_MESSAGE_TITLE);
-  if (!read.m_error.empty()) {
-    QMessageBox::warning(this, title, QString::fromLocal8Bit(read.m_error.c_str()));
-    return false;
-  }
-  // What the compiler read past was left out of the tree, which is shown all the same.
-  if (!read.m_diagnostics.empty()) {
-    std::string text = DiagnosticsText(read.m_diagnostics, "\n");
-    QMessageBox::warning(this, title, QString::fromLocal8Bit(text.c_str()));
-  }
-  return read.Read();
 }
 
 void CMainDialog::OnGenerate() {

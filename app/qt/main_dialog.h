@@ -87,12 +87,9 @@ class CMainDialog : public QDialog {
   void ShowTarget();
   void OnDropFiles(QDropEvent* event);
   // Reads with |session| the header |paths| names, or where |set| the headers they name
-  // (files, and every header under folders) as one set, and shows them. Returns whether
-  // they were read; otherwise nothing changes.
+  // (files, and every header under folders) as one set, and shows them; a message tells
+  // what the reading met. Returns whether they were read; otherwise nothing changes.
   bool ReadAndShow(HeaderSession& session, const std::vector<std::string>& paths, bool set);
-  // Reads |headers| into the tree and reports what the reading met. Returns whether
-  // they were read.
-  bool Read(HeaderSession& session, const HeaderSet& headers, bool set);
   // Reads the header or the set shown, if any, with |session|. Returns whether it did.
   bool ReadShownAgain(HeaderSession& session);
   // Empties the tree and the file-name field.

@@ -1,6 +1,7 @@
 // How the window reads headers under AngelScript 2 as the user sets it, offscreen: the
 // parse options given through their box, and the messages about what the reading met.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -58,19 +59,21 @@ QAction* MenuItem(const CMainDialog& dialog, const char* text) {
   return nullptr;
 }
 
-// The title and text of the message box that |action| opens, which is then closed; empty
-// when none opened.
+// The title and text of the message box that |action| opens, which is then closed, and
+// what the window's file-name field showed meanwhile; empty when none opened.
 struct Message {
   QString title;
   QString text;
+  QString fileName;
 };
-Message MessageOf(const std::function<void()>& action) {
+Message MessageOf(const CMainDialog& dialog, const std::function<void()>& action) {
   Message message;
   QObject guard;  // a timer that found no box ends with the call
-  QTimer::singleShot(0, &guard, [&message] {
+  QTimer::singleShot(0, &guard, [&message, &dialog] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
-    message = {box->windowTitle(), box->text()};
+    message = {box->windowTitle(), box->text(),
+               qobject_cast<QLineEdit*>(dialog.Control(IDC_FILENAME))->text()};
     box->accept();
   });
   action();
@@ -142,11 +145,13 @@ class MainDialogReadingTest : public QObject {
     const std::string header = Header("broken.h", kBrokenHeader);
     CMainDialog dialog;
     dialog.ChooseTarget(Target::kAs2);
-    Message message = MessageOf([&] { dialog.Load(header); });
+    Message message = MessageOf(dialog, [&] { dialog.Load(header); });
     QCOMPARE(message.title, QString(READING_MESSAGE_TITLE));
     const QString place = QString::fromStdString(header) + ":3:";
     QVERIFY2(message.text.startsWith(place), qPrintable(message.text));
     QVERIFY2(message.text.contains(": error: "), qPrintable(message.text));
+    // The header read is shown by the time the message is.
+    QCOMPARE(message.fileName, QString::fromStdString(header));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     // What could be read is loaded.
     QCOMPARE(dialog.fileName(), header);
@@ -162,7 +167,7 @@ class MainDialogReadingTest : public QObject {
     dialog.Load(header);
     const std::string tree = Dump(dialog);
     QVERIFY(Contains(tree, "Width"));
-    Message message = MessageOf([&] { dialog.ChooseTarget(Target::kAs2); });
+    Message message = MessageOf(dialog, [&] { dialog.ChooseTarget(Target::kAs2); });
     QCOMPARE(message.title, QString(READING_MESSAGE_TITLE));
     QVERIFY2(message.text.contains(QString::fromStdString(header)), qPrintable(message.text));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -175,7 +180,7 @@ class MainDialogReadingTest : public QObject {
     const std::string header = Header("panel.h", kFeatureHeader);
     CMainDialog dialog;
     dialog.ChooseTarget(Target::kAs2);
-    Message message = MessageOf([&] { dialog.Load(header); });
+    Message message = MessageOf(dialog, [&] { dialog.Load(header); });
     QCOMPARE(message.title, QString());
     QCOMPARE(dialog.fileName(), header);
   }
