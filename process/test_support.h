@@ -50,12 +50,13 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 #ifdef TOLVANE_AS2_BUILT_DIR
-// The engine fixtures whose AngelScript 2 file the build wrote into
+// The engine fixtures whose AngelScript 2 file the build wrote into |folder|, by default
 // TOLVANE_AS2_BUILT_DIR ("values" for values_as2.cpp), in name order.
-inline std::vector<std::string> BuiltAs2Fixtures() {
+inline std::vector<std::string> BuiltAs2Fixtures(
+    const std::string& folder = BuildPath(TOLVANE_AS2_BUILT_DIR)) {
   const std::string suffix = "_as2";
   std::vector<std::string> fixtures;
-  for (const auto& entry : std::filesystem::directory_iterator(BuildPath(TOLVANE_AS2_BUILT_DIR))) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::string stem = entry.path().stem().string();
     if (entry.path().extension() == ".cpp" && stem.size() > suffix.size() &&
         stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0)

@@ -14,8 +14,9 @@
 
 namespace tolvane {
 
-// The set |paths| name, loaded into memory by the AngelScript 2 target with Universal
-// Ctags beside the program: how it loaded, its tree and its file with |lineEnd|.
+// The set |paths| name, loaded into memory by the AngelScript 2 target with the reader it
+// takes by default (Universal Ctags beside the program, or libclang where the build has
+// it), as the windows read: how it loaded, its tree and its file with |lineEnd|.
 struct SetInMemory {
   HeaderSet set;
   ToolOutput loaded;
@@ -27,7 +28,7 @@ inline SetInMemory LoadSetInMemory(const std::vector<std::string>& paths, const 
   SetInMemory result{FindHeaderSet(paths, {}), ToolOutput::kCaptured, {}, {}};
   HeaderSession session(Target::kAs2);
   MemoryTree tree;
-  result.loaded = session.LoadSet(tree, UniversalCtagsPath(), result.set);
+  result.loaded = session.Read(tree, UniversalCtagsPath(), result.set, false).m_tool;
   result.tree = DumpTree(tree);
   StringOutputArea file;
   GenerateOptions options;

@@ -22,11 +22,14 @@
 #include "app/qt/about_dialog.h"
 #include "app/qt/app_icon.h"
 #include "app/qt/dialog_font.h"
+#include "app/qt/parse_options_dialog.h"
 #include "app/qt/wait_cursor.h"
 #include "cpp/universal_ctags.h"
 #include "resources/dialog_geometry.h"
+#include "resources/parse_options.h"
 #include "resources/resource.h"
 #include "resources/target_choice.h"
+#include "session/diagnostics_text.h"
 
 namespace tolvane {
 
@@ -124,13 +127,28 @@ bool IsLocalFileDrop(const QMimeData* data) {
   return true;
 }
 
+// The headers |paths| name, as |session| finds them: the one header, or where |set| the
+// set; no header at all for folders without one.
+HeaderSet HeadersOf(const HeaderSession& session, const std::vector<std::string>& paths, bool set) {
+  if (set) return FindHeaderSet(paths, session.preprocessor().m_includeFolders);
+  HeaderSet header;
+  header.m_paths = {paths.front()};
+  return header;
+}
+
+void ShowReadingMessage(QWidget* owner, const std::string& text) {
+  QMessageBox::warning(owner, QStringLiteral(READING_MESSAGE_TITLE),
+                       QString::fromLocal8Bit(text.c_str()));
+}
+
 }  // namespace
 
-CMainDialog::CMainDialog(ToolPaths tools)
+CMainDialog::CMainDialog(ToolPaths tools, ReadOptions read)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint),
-      m_tools(std::move(tools)) {
+      m_tools(std::move(tools)),
+      m_session(Target::kClassic, std::move(read)) {
   OnInitDialog();
 }
 
@@ -187,6 +205,9 @@ void CMainDialog::AddTargetMenu() {
   }
   connect(m_classicAction, &QAction::triggered, this, [this] { ChooseTarget(Target::kClassic); });
   connect(m_as2Action, &QAction::triggered, this, [this] { ChooseTarget(Target::kAs2); });
+  m_targetMenu->addSeparator();
+  m_parseOptionsAction = m_targetMenu->addAction(QStringLiteral(PARSE_OPTIONS_ITEM_TEXT));
+  connect(m_parseOptionsAction, &QAction::triggered, this, &CMainDialog::OnParseOptions);
   ShowTarget();
 }
 
@@ -194,32 +215,40 @@ void CMainDialog::ShowTarget() {
   bool as2 = m_session.target() == Target::kAs2;
   setWindowTitle(QString::fromLatin1(as2 ? AS2_CAPTION : MAIN_CAPTION));
   (as2 ? m_as2Action : m_classicAction)->setChecked(true);
+  // The classic target reads with Exuberant Ctags alone, which takes no options.
+  m_parseOptionsAction->setEnabled(as2);
 }
 
 void CMainDialog::ChooseTarget(Target target) {
   if (target == m_session.target()) return;
   ShowTarget();  // the menu has checked the item it was chosen by; it holds until the switch
+  HeaderSession session(target, m_session.readOptions());
   const std::string& tool = m_tools.For(target);
   QFileInfo file(QFile::decodeName(tool.c_str()));
-  if (target == Target::kAs2 && !(file.isFile() && file.isExecutable())) {
+  if (target == Target::kAs2 && session.RunsTagGenerator() &&
+      !(file.isFile() && file.isExecutable())) {
     QMessageBox::warning(this, QStringLiteral(UCTAGS_MISSING_TITLE),
                          QString::fromLocal8Bit(UniversalCtagsMissingText(tool).c_str()));
     return;
   }
-  // The current header, read afresh by the new target's tag generator; a generator that
-  // does not run leaves everything as it was.
-  HeaderSession session(target);
-  if (m_showsSet) {
+  if (!m_setPaths.empty()) {
     // The classic target reads one header at a time: the set is let go.
-    m_bindingTree->ClearTree();
-    m_showsSet = false;
-    ShowFileName();
-  } else if (!m_fileName.empty()) {
-    WaitCursor wait;
-    if (session.Load(*m_bindingTree, tool, m_fileName) != ToolOutput::kCaptured) return;
+    LetGoOfShown();
+  } else if (!ReadShownAgain(session)) {
+    return;  // a reading that failed leaves everything as it was
   }
   m_session = std::move(session);
   ShowTarget();
+}
+
+void CMainDialog::OnParseOptions() {
+  CParseOptionsDialog dialog(this, m_session.readOptions());
+  if (dialog.exec() != QDialog::Accepted || !dialog.changed()) return;
+  HeaderSession session(m_session.target(), dialog.readOptions());
+  // The options are the user's either way; what no longer reads is not shown as if it
+  // had been read with them.
+  if (!ReadShownAgain(session)) LetGoOfShown();
+  m_session = std::move(session);
 }
 
 void CMainDialog::contextMenuEvent(QContextMenuEvent* event) {
@@ -230,33 +259,46 @@ void CMainDialog::ShowFileName() {
   m_fileNameField->setText(QFile::decodeName(m_fileName.c_str()));
 }
 
-void CMainDialog::Load(const std::string& path) {
-  WaitCursor wait;
-  if (m_session.Load(*m_bindingTree, m_tools.For(m_session.target()), path) !=
-      ToolOutput::kCaptured)
-    return;
-  m_fileName = path;
-  m_showsSet = false;
+void CMainDialog::LetGoOfShown() {
+  m_bindingTree->ClearTree();
+  m_fileName.clear();
+  m_setPaths.clear();
   ShowFileName();
 }
 
-void CMainDialog::LoadSet(const std::vector<std::string>& paths) {
-  HeaderSet set = FindHeaderSet(paths, m_session.preprocessor().m_includeFolders);
-  if (set.m_paths.empty()) return;  // folders without a header: nothing to read
-  WaitCursor wait;
-  if (m_session.LoadSet(*m_bindingTree, m_tools.For(m_session.target()), set) !=
-      ToolOutput::kCaptured)
-    return;
-  m_fileName.clear();
-  m_showsSet = true;
-  m_fileNameField->setText(QFile::decodeName(HeaderSetLabel(paths, set).c_str()));
-}
+void CMainDialog::Load(const std::string& path) { ReadAndShow(m_session, {path}, false); }
 
 void CMainDialog::Open(const std::vector<std::string>& paths) {
-  if (NamesHeaderSet(m_session.target(), paths))
-    LoadSet(paths);
+  ReadAndShow(m_session, paths, NamesHeaderSet(m_session.target(), paths));
+}
+
+bool CMainDialog::ReadShownAgain(HeaderSession& session) {
+  if (!m_setPaths.empty()) return ReadAndShow(session, m_setPaths, true);
+  if (!m_fileName.empty()) return ReadAndShow(session, {m_fileName}, false);
+  return true;
+}
+
+bool CMainDialog::ReadAndShow(HeaderSession& session, const std::vector<std::string>& paths,
+                              bool set) {
+  HeaderSet headers = HeadersOf(session, paths, set);
+  if (headers.m_paths.empty()) return false;  // folders without a header: nothing to read
+  ReadResult read;
+  {
+    WaitCursor wait;  // gone again before any message
+    read = session.Read(*m_bindingTree, m_tools.For(session.target()), headers, !set);
+  }
+  if (!read.m_error.empty()) ShowReadingMessage(this, read.m_error);
+  if (!read.Read()) return false;
+  m_fileName = set ? std::string() : paths.front();
+  m_setPaths = set ? paths : std::vector<std::string>();
+  if (set)
+    m_fileNameField->setText(QFile::decodeName(HeaderSetLabel(paths, headers).c_str()));
   else
-    Load(paths.front());
+    ShowFileName();
+  // What the compiler read past is left out of the tree, which is shown all the same.
+  if (!read.m_diagnostics.empty())
+    ShowReadingMessage(this, DiagnosticsText(read.m_diagnostics, "\n"));
+  return true;
 }
 
 void CMainDialog::OnGenerate() {

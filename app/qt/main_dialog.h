@@ -29,13 +29,16 @@ namespace tolvane {
 // AngelScript 2 so are several headers, or a folder's, as one set. Generate writes the
 // registration code for the ticked entries. Cancel, Escape and the
 // close box end it with MAIN_DIALOG_CANCELLED. The window's context menu chooses the
-// target, classic at every start.
+// target, classic at every start, and under AngelScript 2 opens the parse options, which
+// last as long as the window.
 class CMainDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // |tools| names the tag generator of each target; tests give other ones.
-  explicit CMainDialog(ToolPaths tools = ToolPaths::BesideProgram());
+  // |tools| names the tag generator of each target; tests give other ones, and other
+  // ways to |read| under AngelScript 2.
+  explicit CMainDialog(ToolPaths tools = ToolPaths::BesideProgram(),
+                       ReadOptions read = ReadOptions());
 
   // The control with the identifier |id| of resource.h (the size grip included), or null.
   QWidget* Control(int id) const;
@@ -43,9 +46,12 @@ class CMainDialog : public QDialog {
   DialogBaseUnits baseUnits() const { return m_baseUnits; }
   const std::string& fileName() const { return m_fileName; }
 
-  // Runs the tag generator on |path| and rebuilds the tree. When the generator started,
-  // |path| becomes the current file and is shown; otherwise nothing changes.
+  // Reads the header |path| and rebuilds the tree. When it was read, |path| becomes the
+  // current file and is shown; otherwise nothing changes. A message lists the errors the
+  // compiler read past, or says why nothing was read.
   void Load(const std::string& path);
+  // Loads |paths| as the current target reads them: as one set, or as one header.
+  void Open(const std::vector<std::string>& paths);
 
   // Makes |target| the current one and reloads the current header with its reader;
   // ticks and edits start afresh. A set of headers, which the classic target cannot
@@ -53,8 +59,13 @@ class CMainDialog : public QDialog {
   // names the missing file, and nothing else changes.
   void ChooseTarget(Target target);
   Target target() const { return m_session.target(); }
-  // The menu the window shows on a right click: the two targets, the current one checked.
+  const ReadOptions& readOptions() const { return m_session.readOptions(); }
+  // The menu the window shows on a right click: the two targets, the current one
+  // checked, then the parse options, which only AngelScript 2 takes.
   QMenu* targetMenu() const { return m_targetMenu; }
+
+  // Opens the parse options; options that OK changes read the shown headers again.
+  void OnParseOptions();
 
   void OnGenerate();
   void OnBrowse();
@@ -75,16 +86,18 @@ class CMainDialog : public QDialog {
   void AddTargetMenu();
   void ShowTarget();
   void OnDropFiles(QDropEvent* event);
-  // Loads |paths| as the current target reads them: as one set, or as one header.
-  void Open(const std::vector<std::string>& paths);
-  // AngelScript 2: runs the tag generator once on the headers |paths| name (files, and
-  // every header under folders) and rebuilds the tree from them as one set, which the
-  // file-name field then shows. When the generator did not run, nothing changes.
-  void LoadSet(const std::vector<std::string>& paths);
+  // Reads with |session| the header |paths| names, or where |set| the headers they name
+  // (files, and every header under folders) as one set, and shows them; a message tells
+  // what the reading met. Returns whether they were read; otherwise nothing changes.
+  bool ReadAndShow(HeaderSession& session, const std::vector<std::string>& paths, bool set);
+  // Reads the header or the set shown, if any, with |session|. Returns whether it did.
+  bool ReadShownAgain(HeaderSession& session);
+  // Empties the tree and the file-name field.
+  void LetGoOfShown();
   void ShowFileName();
 
-  std::string m_fileName;  // the one header shown; empty while a set is
-  bool m_showsSet = false;
+  std::string m_fileName;               // the one header shown; empty while a set is
+  std::vector<std::string> m_setPaths;  // the paths that named the set shown; empty if none
   QTreeWidget* m_tree = nullptr;
   QPlainTextEdit* m_output = nullptr;
   ToolPaths m_tools;
@@ -95,6 +108,7 @@ class CMainDialog : public QDialog {
   QMenu* m_targetMenu = nullptr;
   QAction* m_classicAction = nullptr;
   QAction* m_as2Action = nullptr;
+  QAction* m_parseOptionsAction = nullptr;
   DialogBaseUnits m_baseUnits;
   WidgetLayoutHost m_controls;
   WindowLayout m_layout;

@@ -17,7 +17,9 @@
 #include "app/qt/note_delegate.h"
 #include "app/qt/tree_widget_binding_tree.h"
 #include "classic/exuberant_ctags.h"
+#include "process/test_support.h"
 #include "resources/dialog_geometry.h"
+#include "resources/parse_options.h"
 #include "resources/resource.h"
 #include "resources/target_choice.h"
 #include "tree/tree_dump.h"
@@ -64,6 +66,30 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+// Reading with Universal Ctags, which the Windows program does and any build can.
+ReadOptions UniversalCtagsReading() {
+  ReadOptions read;
+  read.m_reader = Reader::kUniversalCtags;
+  return read;
+}
+
+#ifdef TOLVANE_AS2_BUILT_DIR
+// The files the build wrote for the engine tests with the reader the window reads with
+// by default: libclang, told -DGAUGE_EXTRA, where the build has it; else Universal Ctags.
+std::string BuiltFolder() {
+  const std::string root = BuildPath(TOLVANE_AS2_BUILT_DIR);
+  return DefaultReader() == Reader::kClang ? root + "/clang" : root;
+}
+
+// The options those files were written with, given to the window's session.
+ReadOptions BuiltWith(std::vector<std::string> includeFolders) {
+  ReadOptions read;
+  if (read.m_reader == Reader::kClang) read.m_preprocessor.m_defines = {"GAUGE_EXTRA"};
+  read.m_preprocessor.m_includeFolders = std::move(includeFolders);
+  return read;
+}
+#endif
+
 class MainDialogTargetTest : public QObject {
   Q_OBJECT
 
@@ -72,10 +98,27 @@ class MainDialogTargetTest : public QObject {
     CMainDialog dialog;
     QCOMPARE(dialog.target(), Target::kClassic);
     QCOMPARE(dialog.windowTitle(), QString(MAIN_CAPTION));
-    QCOMPARE(dialog.targetMenu()->actions().size(), 2);
+    const QList<QAction*> items = dialog.targetMenu()->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0], MenuItem(dialog, TARGET_CLASSIC_TEXT));
+    QCOMPARE(items[1], MenuItem(dialog, TARGET_AS2_TEXT));
+    QVERIFY(items[2]->isSeparator());
+    QCOMPARE(items[3], MenuItem(dialog, PARSE_OPTIONS_ITEM_TEXT));
     QVERIFY(MenuItem(dialog, TARGET_CLASSIC_TEXT)->isChecked());
     QVERIFY(MenuItem(dialog, TARGET_AS2_TEXT)->isCheckable());
     QVERIFY(!MenuItem(dialog, TARGET_AS2_TEXT)->isChecked());
+  }
+
+  // The classic target reads with Exuberant Ctags alone, which takes no options.
+  void theParseOptionsAreOfferedUnderAngelScript2Only() {
+    CMainDialog dialog;
+    QAction* parseOptions = MenuItem(dialog, PARSE_OPTIONS_ITEM_TEXT);
+    QVERIFY(!parseOptions->isEnabled());
+    QVERIFY(!parseOptions->isCheckable());
+    Choose(dialog, TARGET_AS2_TEXT);
+    QVERIFY(parseOptions->isEnabled());
+    Choose(dialog, TARGET_CLASSIC_TEXT);
+    QVERIFY(!parseOptions->isEnabled());
   }
 
   void choosingAngelScript2ReloadsTheHeaderAndGeneratesTheWholeFile() {
@@ -156,7 +199,7 @@ class MainDialogTargetTest : public QObject {
 
   void aMissingUniversalCtagsIsNamedAndNothingElseChanges() {
     const std::string missing = "/nonexistent/tolvane/uctags";
-    CMainDialog dialog(ToolPaths{ExuberantCtagsPath(), missing});
+    CMainDialog dialog(ToolPaths{ExuberantCtagsPath(), missing}, UniversalCtagsReading());
     dialog.Load(Fixture("shapes.h"));
     const std::string tree = Dump(dialog);
     QString title, message;
@@ -187,7 +230,7 @@ class MainDialogTargetTest : public QObject {
     std::ofstream(broken) << "#!/nonexistent/interpreter\n";
     QFile::setPermissions(QString::fromStdString(broken),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    CMainDialog dialog(ToolPaths{ExuberantCtagsPath(), broken});
+    CMainDialog dialog(ToolPaths{ExuberantCtagsPath(), broken}, UniversalCtagsReading());
     dialog.Load(Fixture("shapes.h"));
     const std::string tree = Dump(dialog);
     Choose(dialog, TARGET_AS2_TEXT);
@@ -197,6 +240,48 @@ class MainDialogTargetTest : public QObject {
     QCOMPARE(Dump(dialog), tree);
     QCOMPARE(Generated(dialog), Golden("shapes.txt"));
   }
+
+  // libclang runs no tag generator: a missing Universal Ctags is no reason to refuse.
+  void readingWithLibclangNeedsNoUniversalCtags() {
+    if (DefaultReader() != Reader::kClang) QSKIP("this build has no libclang");
+    CMainDialog dialog(ToolPaths{ExuberantCtagsPath(), "/nonexistent/tolvane/uctags"});
+    dialog.Load(Fixture("garden.h"));
+    Choose(dialog, TARGET_AS2_TEXT);
+    QCOMPARE(dialog.target(), Target::kAs2);
+    QVERIFY(Contains(Generated(dialog), "RegisterObjectType(\"Bed\""));
+  }
+
+#ifdef TOLVANE_AS2_BUILT_DIR
+  // Every engine fixture loaded under AngelScript 2 generates the file the build wrote
+  // for the engine tests with the same reader and options.
+  void as2GeneratesTheFilesTheEngineTestsRun() {
+    CMainDialog dialog(ToolPaths::BesideProgram(), BuiltWith({}));
+    Choose(dialog, TARGET_AS2_TEXT);
+    const std::vector<std::string> fixtures = BuiltAs2Fixtures(BuiltFolder());
+    QVERIFY(!fixtures.empty());
+    for (const std::string& fixture : fixtures) {
+      dialog.Load(BuildPath(TOLVANE_AS2_FIXTURE_DIR) + "/" + fixture + ".h");
+      const std::string built = ReadFile(BuiltFolder() + "/" + fixture + "_as2.cpp");
+      QVERIFY2(!built.empty(), fixture.c_str());
+      QCOMPARE(Generated(dialog), built);
+    }
+  }
+
+  // The sets, each a folder of fixtures read with the fixtures' folder as an include folder.
+  void as2GeneratesTheSetFilesTheEngineTestsRun() {
+    const std::string fixtures = BuildPath(TOLVANE_AS2_FIXTURE_DIR);
+    CMainDialog dialog(ToolPaths::BesideProgram(), BuiltWith({fixtures}));
+    Choose(dialog, TARGET_AS2_TEXT);
+    int sets = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltFolder() + "/sets")) {
+      const std::string set = entry.path().stem().string();
+      dialog.Open({fixtures + "/" + set});
+      QCOMPARE(Generated(dialog), ReadFile(entry.path().string()));
+      ++sets;
+    }
+    QVERIFY(sets > 0);
+  }
+#endif
 };
 
 }  // namespace
