@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/win32/window_placement.h"
 #include "resources/parse_options.h"
 #include "session/parse_options_text.h"
 
@@ -53,6 +54,7 @@ bool CParseOptionsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, 
 }
 
 LRESULT CParseOptionsDialog::OnInitDialog(WPARAM, LPARAM) {
+  CenterWindow(window());
   ParseOptionsText text = ParseOptionsTextOf(m_read, kLineEnd);
   SetDlgItemTextA(window(), IDC_INCLUDE_DIRS, text.m_includeDirs.c_str());
   SetDlgItemTextA(window(), IDC_DEFINES, text.m_defines.c_str());

@@ -7,11 +7,11 @@
 
 namespace tolvane {
 
-// The "Parse options..." box, template 130: include folders and defines one a line, and
-// the C++ standard, which only libclang takes, so the list is disabled for Universal
-// Ctags. OK takes the fields when every line is fit; otherwise a message names the
-// unfit one and the box stays open. Cancel, Escape and the close box leave the options
-// as they were.
+// The "Parse options..." box, template 130, centred on its owner: include folders and
+// defines one a line, and the C++ standard, which only libclang takes, so the list is
+// disabled for Universal Ctags. OK takes the fields when every line is fit; otherwise a
+// message names the unfit one and the box stays open. Cancel, Escape and the close box
+// leave the options as they were.
 class CParseOptionsDialog : public CDialogBase {
  public:
   explicit CParseOptionsDialog(ReadOptions read);

@@ -151,6 +151,18 @@ TEST_F(ParseOptionsDialogTest, ABadDefineIsNamedAndTheBoxStaysOpen) {
   EXPECT_EQ(m_box->options().m_preprocessor.m_defines, (std::vector<std::string>{"GOOD", "BAD=2"}));
 }
 
+TEST_F(ParseOptionsDialogTest, OpensCentredOnTheWindow) {
+  RECT owner = {}, box = {};
+  GetWindowRect(window(), &owner);
+  Run(Options(Reader::kUniversalCtags, {}, {}), {[&](HWND shown) {
+        GetWindowRect(shown, &box);
+        Click(shown, IDCANCEL);
+        return true;
+      }});
+  EXPECT_NEAR((box.left + box.right) / 2, (owner.left + owner.right) / 2, 1);
+  EXPECT_NEAR((box.top + box.bottom) / 2, (owner.top + owner.bottom) / 2, 1);
+}
+
 // Universal Ctags reads every branch alike and takes no standard: the list is there but
 // disabled. libclang's list is enabled and what is chosen in it is taken.
 TEST_F(ParseOptionsDialogTest, OffersTheStandardsEnabledOnlyForClang) {
