@@ -17,8 +17,9 @@ namespace tolvane {
 // registration code of the ticked nodes into the output area, and Cancel, Escape or
 // the close box end the window with 1006. The target is chosen in the window menu,
 // where two items follow the system's own; each window starts on the classic target.
-// Under AngelScript 2 the menu's "Parse options..." sets how headers are read, for as
-// long as the window lives.
+// Under AngelScript 2 a third item, "Parse options...", sets how headers are read, for
+// as long as the window lives: OK with other options reads the header or set shown
+// again, and where that fails the options stay as they were.
 class CMainDialog : public CDialogBase {
  public:
   // Remembers where the tag generators are (tests name others); no window exists yet.
@@ -87,7 +88,8 @@ class CMainDialog : public CDialogBase {
   // read.
   void ChooseTarget(Target target);
 
-  // Checks the target's item in the window menu and shows it in the caption.
+  // Checks the target's item in the window menu and shows it in the caption; greys
+  // "Parse options..." unless the target is AngelScript 2.
   void ShowTarget();
 
   // Sized by its definition, so a row taken out leaves no empty row behind.
