@@ -5,14 +5,17 @@
 
 #include "app/win32/about_dialog.h"
 #include "app/win32/chosen_paths.h"
+#include "app/win32/parse_options_dialog.h"
 #include "app/win32/rich_edit_output_area.h"
 #include "app/win32/tree_view_binding_tree.h"
 #include "app/win32/wait_cursor.h"
 #include "app/win32/window_placement.h"
 #include "cpp/universal_ctags.h"
 #include "resources/dialog_geometry.h"
+#include "resources/parse_options.h"
 #include "resources/resource.h"
 #include "resources/target_choice.h"
+#include "session/diagnostics_text.h"
 #include "session/header_set.h"
 
 namespace tolvane {
@@ -29,13 +32,21 @@ void SetIcon(HWND window, HINSTANCE instance, WPARAM which, int widthMetric, int
   SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
 }
 
-// The target choice goes after the system's own items, set apart by a separator;
-// ShowTarget checks one of them.
+// The target choice goes after the system's own items, set apart by a separator, and
+// the parse options after it; ShowTarget checks one target and greys the options
+// unless AngelScript 2 is chosen.
 void AppendTargetItems(HWND window) {
   HMENU menu = GetSystemMenu(window, FALSE);
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(menu, MF_STRING, IDM_TARGET_CLASSIC, TARGET_CLASSIC_TEXT);
   AppendMenuA(menu, MF_STRING, IDM_TARGET_AS2, TARGET_AS2_TEXT);
+  AppendMenuA(menu, MF_STRING, IDM_PARSE_OPTIONS, PARSE_OPTIONS_ITEM_TEXT);
+}
+
+HeaderSet OneHeader(const std::string& path) {
+  HeaderSet set;
+  set.m_paths = {path};
+  return set;
 }
 
 bool IsFile(const std::string& path) {
@@ -80,6 +91,7 @@ const MessageMapEntry<CMainDialog> CMainDialog::kMessageMap[] = {
     {WM_NOTIFY, IDC_TREE, IDC_TREE, TVN_ENDLABELEDITA, &CMainDialog::OnTreeEndLabelEdit},
     {WM_SYSCOMMAND, IDM_TARGET_CLASSIC, IDM_TARGET_CLASSIC, 0, &CMainDialog::OnTargetClassic},
     {WM_SYSCOMMAND, IDM_TARGET_AS2, IDM_TARGET_AS2, 0, &CMainDialog::OnTargetAs2},
+    {WM_SYSCOMMAND, IDM_PARSE_OPTIONS, IDM_PARSE_OPTIONS, 0, &CMainDialog::OnParseOptions},
     {WM_SIZE, 0, 0, 0, &CMainDialog::OnSize},
     {WM_GETMINMAXINFO, 0, 0, 0, &CMainDialog::OnGetMinMaxInfo},
 };
@@ -95,8 +107,9 @@ bool CMainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 }
 
 void CMainDialog::Load(const std::string& path) {
-  if (!ReadHeader(m_session, path)) return;
+  if (!ReadHeaders(m_session, OneHeader(path), true)) return;
   m_fileName = path;
+  m_setPaths.clear();
   m_setLabel.clear();
   ShowFileName();
 }
@@ -104,11 +117,9 @@ void CMainDialog::Load(const std::string& path) {
 void CMainDialog::LoadSet(const std::vector<std::string>& paths) {
   HeaderSet set = FindHeaderSet(paths, m_session.preprocessor().m_includeFolders);
   if (set.m_paths.empty()) return;  // folders without a header: nothing to read
-  WaitCursor waitCursor;
-  TreeViewBindingTree tree(m_tree);
-  if (m_session.LoadSet(tree, m_tools.For(m_session.target()), set) != ToolOutput::kCaptured)
-    return;
+  if (!ReadHeaders(m_session, set, false)) return;
   m_fileName.clear();
+  m_setPaths = paths;
   m_setLabel = HeaderSetLabel(paths, set);
   ShowFileName();
 }
@@ -120,28 +131,47 @@ void CMainDialog::Open(const std::vector<std::string>& paths) {
     Load(paths.front());
 }
 
-bool CMainDialog::ReadHeader(HeaderSession& session, const std::string& path) {
-  WaitCursor waitCursor;
-  TreeViewBindingTree tree(m_tree);
-  return session.Load(tree, m_tools.For(session.target()), path) == ToolOutput::kCaptured;
+bool CMainDialog::ReadHeaders(HeaderSession& session, const HeaderSet& set, bool oneHeader) {
+  ReadResult read;
+  {
+    WaitCursor waitCursor;
+    TreeViewBindingTree tree(m_tree);
+    read = session.Read(tree, m_tools.For(session.target()), set, oneHeader);
+  }
+  // Only libclang says why it read nothing, or what it read past.
+  if (!read.m_error.empty()) {
+    MessageBoxA(window(), read.m_error.c_str(), READING_MESSAGE_TITLE, MB_OK | MB_ICONWARNING);
+  } else if (!read.m_diagnostics.empty()) {
+    MessageBoxA(window(), DiagnosticsText(read.m_diagnostics, "\r\n").c_str(),
+                READING_MESSAGE_TITLE, MB_OK | MB_ICONINFORMATION);
+  }
+  return read.Read();
+}
+
+bool CMainDialog::ReadShown(HeaderSession& session) {
+  if (!m_fileName.empty()) return ReadHeaders(session, OneHeader(m_fileName), true);
+  if (m_setPaths.empty()) return true;
+  HeaderSet set = FindHeaderSet(m_setPaths, session.preprocessor().m_includeFolders);
+  return !set.m_paths.empty() && ReadHeaders(session, set, false);
 }
 
 void CMainDialog::ChooseTarget(Target target) {
   if (target == m_session.target()) return;
+  HeaderSession session(target, m_session.readOptions());
   // Looked for before anything changes: a missing file is the one failure the user can
   // mend, so it is named.
-  if (target == Target::kAs2 && !IsFile(m_tools.m_as2)) {
+  if (target == Target::kAs2 && session.RunsTagGenerator() && !IsFile(m_tools.m_as2)) {
     MessageBoxA(window(), UniversalCtagsMissingText(m_tools.m_as2).c_str(), UCTAGS_MISSING_TITLE,
                 MB_OK | MB_ICONWARNING);
     return;
   }
-  HeaderSession session(target);
-  if (!m_setLabel.empty()) {
+  if (!m_setPaths.empty()) {
     // The classic target reads one header at a time: the set is let go.
     TreeViewBindingTree(m_tree).ClearTree();
+    m_setPaths.clear();
     m_setLabel.clear();
     ShowFileName();
-  } else if (!m_fileName.empty() && !ReadHeader(session, m_fileName)) {
+  } else if (!ReadShown(session)) {
     return;
   }
   m_session = std::move(session);
@@ -152,6 +182,8 @@ void CMainDialog::ShowTarget() {
   bool as2 = m_session.target() == Target::kAs2;
   CheckMenuRadioItem(GetSystemMenu(window(), FALSE), IDM_TARGET_CLASSIC, IDM_TARGET_AS2,
                      as2 ? IDM_TARGET_AS2 : IDM_TARGET_CLASSIC, MF_BYCOMMAND);
+  EnableMenuItem(GetSystemMenu(window(), FALSE), IDM_PARSE_OPTIONS,
+                 MF_BYCOMMAND | (as2 ? MF_ENABLED : MF_GRAYED));
   SetWindowTextA(window(), as2 ? AS2_CAPTION : MAIN_CAPTION);
 }
 
@@ -256,6 +288,16 @@ LRESULT CMainDialog::OnTargetClassic(WPARAM, LPARAM) {
 
 LRESULT CMainDialog::OnTargetAs2(WPARAM, LPARAM) {
   ChooseTarget(Target::kAs2);
+  return 0;
+}
+
+LRESULT CMainDialog::OnParseOptions(WPARAM, LPARAM) {
+  // The item is greyed for the classic target, which takes no options.
+  if (m_session.target() != Target::kAs2) return 0;
+  CParseOptionsDialog dialog(m_session.readOptions());
+  if (dialog.DoModal(instance(), window()) != IDOK || !dialog.changed()) return 0;
+  HeaderSession session(m_session.target(), dialog.options());
+  if (ReadShown(session)) m_session = std::move(session);
   return 0;
 }
 

@@ -17,6 +17,9 @@ namespace tolvane {
 // registration code of the ticked nodes into the output area, and Cancel, Escape or
 // the close box end the window with 1006. The target is chosen in the window menu,
 // where two items follow the system's own; each window starts on the classic target.
+// Under AngelScript 2 a third item, "Parse options...", sets how headers are read, for
+// as long as the window lives: OK with other options reads the header or set shown
+// again, and where that fails the options stay as they were.
 class CMainDialog : public CDialogBase {
  public:
   // Remembers where the tag generators are (tests name others); no window exists yet.
@@ -26,14 +29,14 @@ class CMainDialog : public CDialogBase {
   // window could not be created.
   INT_PTR DoModal(HINSTANCE instance, HWND owner);
 
-  // Runs the tag generator on |path| and rebuilds the tree from what it writes, under
-  // the wait cursor. Only when the generator started does the path become the file
-  // name shown; otherwise nothing changes.
+  // Reads the header |path| and rebuilds the tree from it, as ReadHeaders does. Only
+  // when it was read does the path become the file name shown; otherwise nothing
+  // changes.
   void Load(const std::string& path);
 
-  // Reads the headers |paths| name, files and folders, as one set (FindHeaderSet) under
-  // the wait cursor, and shows the paths with the count of headers in the file-name
-  // field. Nothing changes when they hold no header or the generator does not start.
+  // Reads the headers |paths| name, files and folders, as one set (FindHeaderSet), as
+  // ReadHeaders does, and shows the paths with the count of headers in the file-name
+  // field. Nothing changes when they hold no header or were not read.
   void LoadSet(const std::vector<std::string>& paths);
 
   // Loads |paths| as one set when the target reads them so (NamesHeaderSet), else the
@@ -63,22 +66,30 @@ class CMainDialog : public CDialogBase {
   LRESULT OnTreeEndLabelEdit(WPARAM wParam, LPARAM lParam);
   LRESULT OnTargetClassic(WPARAM wParam, LPARAM lParam);
   LRESULT OnTargetAs2(WPARAM wParam, LPARAM lParam);
+  LRESULT OnParseOptions(WPARAM wParam, LPARAM lParam);
   LRESULT OnSize(WPARAM wParam, LPARAM lParam);
   LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
 
-  // Runs |session|'s tag generator on |path| and rebuilds the tree from what it writes,
-  // under the wait cursor. Returns whether the generator started; otherwise the tree
-  // and |session| stay as they were.
-  bool ReadHeader(HeaderSession& session, const std::string& path);
+  // Reads |set|, or its one header where |oneHeader|, with |session|'s reader and
+  // rebuilds the tree from it, under the wait cursor. Why libclang read nothing, or the
+  // errors it read past, are shown in a message. Returns whether the headers were read;
+  // otherwise the tree and |session| stay as they were.
+  bool ReadHeaders(HeaderSession& session, const HeaderSet& set, bool oneHeader);
+
+  // Reads the header or set the window shows afresh with |session|, as ReadHeaders
+  // does; true when nothing is shown.
+  bool ReadShown(HeaderSession& session);
 
   // Makes |target| the window's target, with the current header, if any, read afresh
-  // by the target's tag generator: ticks and edits start over; a set loaded is let go,
-  // tree and file-name field emptied, since only AngelScript 2 reads sets. Nothing changes when
-  // |target| is the current one, when Universal Ctags is missing for AngelScript 2 (a
-  // message names the file), or when the tag generator cannot be started on the header.
+  // by the target's reader: ticks and edits start over; a set loaded is let go, tree
+  // and file-name field emptied, since only AngelScript 2 reads sets. The parse options
+  // stay. Nothing changes when |target| is the current one, when Universal Ctags is
+  // missing for AngelScript 2 (a message names the file), or when the header cannot be
+  // read.
   void ChooseTarget(Target target);
 
-  // Checks the target's item in the window menu and shows it in the caption.
+  // Checks the target's item in the window menu and shows it in the caption; greys
+  // "Parse options..." unless the target is AngelScript 2.
   void ShowTarget();
 
   // Sized by its definition, so a row taken out leaves no empty row behind.
@@ -86,7 +97,8 @@ class CMainDialog : public CDialogBase {
 
   DialogLayout m_layout;
   std::string m_fileName;
-  std::string m_setLabel;  // what the file-name field shows while a set is loaded
+  std::vector<std::string> m_setPaths;  // what named the set loaded, to read it afresh
+  std::string m_setLabel;               // what the file-name field shows while a set is loaded
   HWND m_tree = nullptr;
   HWND m_output = nullptr;
   ToolPaths m_tools;

@@ -41,11 +41,13 @@ std::string GoldenWithCrLf(const std::string& name) { return WithCrLf(Golden(nam
 std::string YardFolder() { return TestFolder() + "testdata\\yard"; }
 std::string Yard(const std::string& name) { return YardFolder() + "\\" + name; }
 
-// The last three items of the system menu with either target chosen.
+// The last four items of the system menu with either target chosen.
 const std::vector<std::string> kClassicChecked = {"-", "(*) Classic registration &lines #4112",
-                                                  "AngelScript &2 source file #4128"};
+                                                  "AngelScript &2 source file #4128",
+                                                  "(greyed) &Parse options... #4144"};
 const std::vector<std::string> kAs2Checked = {"-", "Classic registration &lines #4112",
-                                              "(*) AngelScript &2 source file #4128"};
+                                              "(*) AngelScript &2 source file #4128",
+                                              "&Parse options... #4144"};
 
 class MainDialogTargetTest : public MainDialogFixture {
  protected:
@@ -58,8 +60,8 @@ class MainDialogTargetTest : public MainDialogFixture {
   }
 
   // The system menu's item at |position| as a user sees it: "-" for a separator, else
-  // its check mark ("(*) " a radio dot, "[x] " a tick, none when unchecked), its text
-  // and its command.
+  // its check mark ("(*) " a radio dot, "[x] " a tick, none when unchecked) or
+  // "(greyed) ", its text and its command.
   std::string MenuItem(int position) const {
     char text[256] = {};
     MENUITEMINFOA info = {};
@@ -75,6 +77,7 @@ class MainDialogTargetTest : public MainDialogFixture {
     // Unchecked items show no mark, whether or not they keep the radio type.
     std::string mark;
     if (info.fState & MFS_CHECKED) mark = (info.fType & MFT_RADIOCHECK) ? "(*) " : "[x] ";
+    if (info.fState & MFS_GRAYED) mark += "(greyed) ";
     return mark + text + " #" + std::to_string(info.wID);
   }
 
@@ -119,7 +122,7 @@ class MainDialogTargetTest : public MainDialogFixture {
   // Generate writes the classic text.
   void ExpectClassicWithShapes() {
     EXPECT_EQ(m_dialog.target(), Target::kClassic);
-    EXPECT_EQ(LastMenuItems(3), kClassicChecked);
+    EXPECT_EQ(LastMenuItems(4), kClassicChecked);
     EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
     EXPECT_EQ(TreeDump(), Golden("shapes_list.txt"));
     Command(IDC_GENERATE);
@@ -127,20 +130,20 @@ class MainDialogTargetTest : public MainDialogFixture {
   }
 };
 
-TEST_F(MainDialogTargetTest, StartsOnClassicWithTheTwoItemsAtTheEndOfTheSystemMenu) {
-  EXPECT_EQ(LastMenuItems(3), kClassicChecked);
+TEST_F(MainDialogTargetTest, StartsOnClassicWithItsItemsAtTheEndOfTheSystemMenu) {
+  EXPECT_EQ(LastMenuItems(4), kClassicChecked);
   EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
   EXPECT_EQ(m_dialog.target(), Target::kClassic);
 }
 
 TEST_F(MainDialogTargetTest, TheChosenTargetIsCheckedAndTheCaptionNamesAngelScript2) {
   Choose(IDM_TARGET_AS2);
-  EXPECT_EQ(LastMenuItems(3), kAs2Checked);
+  EXPECT_EQ(LastMenuItems(4), kAs2Checked);
   EXPECT_EQ(WindowText(window()), "Tolvane - AngelScript 2");
   EXPECT_EQ(m_dialog.target(), Target::kAs2);
 
   Choose(IDM_TARGET_CLASSIC);
-  EXPECT_EQ(LastMenuItems(3), kClassicChecked);
+  EXPECT_EQ(LastMenuItems(4), kClassicChecked);
   EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
   EXPECT_EQ(m_dialog.target(), Target::kClassic);
 }

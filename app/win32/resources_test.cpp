@@ -1,4 +1,4 @@
-// The resources linked into the program, read back as the platform reads them: the two
+// The resources linked into the program, read back as the platform reads them: the
 // dialog templates item by item, the icon, the version block and the manifest.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "app/win32/main_dialog_fixture.h"
 #include "app/win32/windows_api.h"
 #include "resources/dialog_geometry.h"
+#include "resources/parse_options.h"
 #include "resources/resource.h"
 
 namespace tolvane {
@@ -128,6 +129,7 @@ std::string ClassName(const std::string& windowClass) {
   if (windowClass == "#128") return "BUTTON";
   if (windowClass == "#129") return "EDIT";
   if (windowClass == "#130") return "STATIC";
+  if (windowClass == "#133") return "COMBOBOX";
   std::string upper = windowClass;
   for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
   return upper;
@@ -136,6 +138,7 @@ std::string ClassName(const std::string& windowClass) {
 const char kButton[] = "BUTTON";
 const char kEdit[] = "EDIT";
 const char kStatic[] = "STATIC";
+const char kComboBox[] = "COMBOBOX";
 
 void ExpectItem(const Item& actual, const Item& expected) {
   SCOPED_TRACE(expected.id);
@@ -206,6 +209,37 @@ TEST(Resources, AboutBoxTemplate) {
   ASSERT_EQ(d.items.size(), std::size(expected));
   for (size_t i = 0; i < d.items.size(); ++i) {
     d.items[i].id &= 0xFFFF;
+    ExpectItem(d.items[i], expected[i]);
+  }
+}
+
+TEST(Resources, ParseOptionsTemplate) {
+  Dialog d = ReadDialog(IDD_PARSE_OPTIONS);
+  EXPECT_EQ(d.signature, 0xFFFF);
+  EXPECT_EQ(d.style, 0x80C800C0u) << std::hex << d.style;
+  EXPECT_EQ(d.cx, 260);
+  EXPECT_EQ(d.cy, 172);
+  EXPECT_EQ(d.title, "Parse options");
+  EXPECT_EQ(d.points, 8);
+  EXPECT_EQ(d.font, "MS Sans Serif");
+
+  // Each label comes before its field, so that its access key reaches the field.
+  const uint32_t label = kChild | SS_LEFT;
+  const uint32_t lines =
+      kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  const Item expected[] = {
+      {label, 7, 7, 246, 8, 0xFFFF, kStatic, "&Include folders, one a line:"},
+      {lines, 7, 17, 246, 48, 1010, kEdit, ""},
+      {label, 7, 71, 246, 8, 0xFFFF, kStatic, "&Defines, one a line (NAME or NAME=VALUE):"},
+      {lines, 7, 81, 246, 48, 1011, kEdit, ""},
+      {label, 7, 137, 50, 8, 0xFFFF, kStatic, "C++ &standard:"},
+      {kChild | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 60, 135, 60, 80, 1012, kComboBox, ""},
+      {kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 149, 151, 50, 14, IDOK, kButton, "OK"},
+      {kChild | WS_TABSTOP | BS_PUSHBUTTON, 203, 151, 50, 14, IDCANCEL, kButton, "Cancel"},
+  };
+  ASSERT_EQ(d.items.size(), std::size(expected));
+  for (size_t i = 0; i < d.items.size(); ++i) {
+    if (expected[i].id == 0xFFFF) d.items[i].id &= 0xFFFF;
     ExpectItem(d.items[i], expected[i]);
   }
 }
