@@ -245,10 +245,8 @@ void CMainDialog::OnParseOptions() {
   CParseOptionsDialog dialog(this, m_session.readOptions());
   if (dialog.exec() != QDialog::Accepted || !dialog.changed()) return;
   HeaderSession session(m_session.target(), dialog.readOptions());
-  // The options are the user's either way; what no longer reads is not shown as if it
-  // had been read with them.
-  if (!ReadShownAgain(session)) LetGoOfShown();
-  m_session = std::move(session);
+  // As for any reading, one that fails leaves the window and its options as they were.
+  if (ReadShownAgain(session)) m_session = std::move(session);
 }
 
 void CMainDialog::contextMenuEvent(QContextMenuEvent* event) {
