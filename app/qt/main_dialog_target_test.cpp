@@ -121,8 +121,9 @@ class MainDialogTargetTest : public QObject {
     QVERIFY(!parseOptions->isEnabled());
   }
 
+  // The golden files are Universal Ctags' reading, as the Windows program's are.
   void choosingAngelScript2ReloadsTheHeaderAndGeneratesTheWholeFile() {
-    CMainDialog dialog;
+    CMainDialog dialog(ToolPaths::BesideProgram(), UniversalCtagsReading());
     dialog.Load(Fixture("garden.h"));
     Choose(dialog, TARGET_AS2_TEXT);
     QCOMPARE(dialog.target(), Target::kAs2);
