@@ -2,25 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "session/read_options_test_support.h"
+
 namespace tolvane {
 namespace {
 
-ReadOptions Options(std::vector<std::string> folders, std::vector<std::string> defines,
-                    std::string standard) {
-  ReadOptions read;
-  read.m_preprocessor.m_includeFolders = std::move(folders);
-  read.m_preprocessor.m_defines = std::move(defines);
-  read.m_standard = std::move(standard);
-  return read;
-}
-
 TEST(ParseOptionsText, ShowsEachFolderAndDefineOnALineAndTheStandardInUse) {
-  ParseOptionsText text =
-      ParseOptionsTextOf(Options({"/usr/include", "C:\\lib"}, {"A", "B=1 + 2"}, ""), "\r\n");
+  ParseOptionsText text = ParseOptionsTextOf(
+      ReadOptionsOf(DefaultReader(), {"/usr/include", "C:\\lib"}, {"A", "B=1 + 2"}, ""), "\r\n");
   EXPECT_EQ(text.m_includeDirs, "/usr/include\r\nC:\\lib\r\n");
   EXPECT_EQ(text.m_defines, "A\r\nB=1 + 2\r\n");
   EXPECT_EQ(text.m_standard, kDefaultStandard);
-  EXPECT_EQ(ParseOptionsTextOf(Options({}, {}, "gnu++20"), "\n").m_standard, "gnu++20");
+  EXPECT_EQ(ParseOptionsTextOf(ReadOptionsOf(DefaultReader(), {}, {}, "gnu++20"), "\n").m_standard,
+            "gnu++20");
 }
 
 // What is pasted into a box keeps its blank lines and stray spaces; what is read back is
@@ -57,7 +51,7 @@ TEST(ParseOptionsText, RefusesAnUnfitLineAndKeepsTheOptionsAsTheyWere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    ReadOptions read = Options({"/kept"}, {"KEPT"}, "c++14");
+    ReadOptions read = ReadOptionsOf(DefaultReader(), {"/kept"}, {"KEPT"}, "c++14");
     EXPECT_EQ(ApplyParseOptionsText(c.text, &read), c.error);
     EXPECT_EQ(read.m_preprocessor.m_includeFolders, std::vector<std::string>{"/kept"});
     EXPECT_EQ(read.m_preprocessor.m_defines, std::vector<std::string>{"KEPT"});

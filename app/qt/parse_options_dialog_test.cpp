@@ -15,6 +15,7 @@
 
 #include "app/qt/dialog_font.h"
 #include "resources/parse_options.h"
+#include "session/read_options_test_support.h"
 
 Q_DECLARE_METATYPE(tolvane::Reader)
 
@@ -23,17 +24,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-ReadOptions Options(Reader reader, Lines folders, Lines defines, std::string standard) {
-  ReadOptions read;
-  read.m_reader = reader;
-  read.m_preprocessor.m_includeFolders = std::move(folders);
-  read.m_preprocessor.m_defines = std::move(defines);
-  read.m_standard = std::move(standard);
-  return read;
-}
-
-const ReadOptions kStart = Options(Reader::kClang, {"/usr/include/SFML", "/opt/with space"},
-                                   {"FEATURE", "WIDE=unsigned int"}, "c++20");
+const ReadOptions kStart = ReadOptionsOf(Reader::kClang, {"/usr/include/SFML", "/opt/with space"},
+                                         {"FEATURE", "WIDE=unsigned int"}, "c++20");
 
 QPlainTextEdit* LinesBox(const CParseOptionsDialog& dialog, int id) {
   return qobject_cast<QPlainTextEdit*>(dialog.Control(id));
@@ -134,14 +126,15 @@ class ParseOptionsDialogTest : public QObject {
     Click(dialog, "OK");
     QCOMPARE(dialog.result(), int{QDialog::Accepted});
     QVERIFY(dialog.changed());
-    Compare(dialog.readOptions(), Options(Reader::kClang, {"/usr/local/include"},
-                                          {"FEATURE", "WIDE=unsigned int", "EXTRA=2"}, "c++14"));
+    Compare(dialog.readOptions(),
+            ReadOptionsOf(Reader::kClang, {"/usr/local/include"},
+                          {"FEATURE", "WIDE=unsigned int", "EXTRA=2"}, "c++14"));
   }
 
   // A standard left to the build is the one the list starts on; only a different one
   // is a change.
   void theDefaultStandardTakenAgainIsNoChange() {
-    CParseOptionsDialog dialog(nullptr, Options(Reader::kClang, {}, {}, ""));
+    CParseOptionsDialog dialog(nullptr, ReadOptionsOf(Reader::kClang, {}, {}, ""));
     QCOMPARE(StandardList(dialog)->currentText(), QString("c++17"));
     dialog.show();
     Click(dialog, "OK");
@@ -189,7 +182,7 @@ class ParseOptionsDialogTest : public QObject {
   void theStandardIsChosenOnlyForLibclang() {
     QFETCH(Reader, reader);
     QFETCH(bool, enabled);
-    CParseOptionsDialog dialog(nullptr, Options(reader, {}, {"FEATURE"}, ""));
+    CParseOptionsDialog dialog(nullptr, ReadOptionsOf(reader, {}, {"FEATURE"}, ""));
     QCOMPARE(StandardList(dialog)->isEnabled(), enabled);
     QVERIFY(LinesBox(dialog, IDC_INCLUDE_DIRS)->isEnabled());
     QVERIFY(LinesBox(dialog, IDC_DEFINES)->isEnabled());

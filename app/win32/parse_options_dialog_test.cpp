@@ -12,19 +12,10 @@
 #include "app/win32/win32_test_support.h"
 #include "resources/parse_options.h"
 #include "session/parse_options_text.h"
+#include "session/read_options_test_support.h"
 
 namespace tolvane {
 namespace {
-
-ReadOptions Options(Reader reader, std::vector<std::string> folders,
-                    std::vector<std::string> defines, std::string standard = "") {
-  ReadOptions read;
-  read.m_reader = reader;
-  read.m_preprocessor.m_includeFolders = std::move(folders);
-  read.m_preprocessor.m_defines = std::move(defines);
-  read.m_standard = std::move(standard);
-  return read;
-}
 
 std::vector<std::string> ListItems(HWND list) {
   std::vector<std::string> items;
@@ -79,7 +70,7 @@ class ParseOptionsDialogTest : public MainDialogFixture {
 
 TEST_F(ParseOptionsDialogTest, ShowsTheOptionsOneALineAndTakesTheEditedOnes) {
   const ReadOptions read =
-      Options(Reader::kUniversalCtags, {"C:\\lib\\include", "D:\\sdk"}, {"PLUGIN_EXPORT"});
+      ReadOptionsOf(Reader::kUniversalCtags, {"C:\\lib\\include", "D:\\sdk"}, {"PLUGIN_EXPORT"});
   std::string folders, defines;
   INT_PTR result =
       Run(read, {[&](HWND box) {
@@ -103,7 +94,7 @@ TEST_F(ParseOptionsDialogTest, ShowsTheOptionsOneALineAndTakesTheEditedOnes) {
 }
 
 TEST_F(ParseOptionsDialogTest, CancelOrOkWithoutEditsChangesNothing) {
-  const ReadOptions read = Options(Reader::kUniversalCtags, {"C:\\inc"}, {"A", "B=1"});
+  const ReadOptions read = ReadOptionsOf(Reader::kUniversalCtags, {"C:\\inc"}, {"A", "B=1"});
   const struct {
     const char* defines;  // typed in the box; null for none
     int button;
@@ -127,7 +118,7 @@ TEST_F(ParseOptionsDialogTest, ABadDefineIsNamedAndTheBoxStaysOpen) {
   std::string title;
   std::vector<std::string> texts;
   bool openAfterMessage = false;
-  INT_PTR result = Run(Options(Reader::kUniversalCtags, {}, {}),
+  INT_PTR result = Run(ReadOptionsOf(Reader::kUniversalCtags, {}, {}),
                        {[&](HWND box) {
                           SetDlgItemTextA(box, IDC_DEFINES, "GOOD\r\n1BAD=2\r\n");
                           Click(box, IDOK);
@@ -154,7 +145,7 @@ TEST_F(ParseOptionsDialogTest, ABadDefineIsNamedAndTheBoxStaysOpen) {
 TEST_F(ParseOptionsDialogTest, OpensCentredOnTheWindow) {
   RECT owner = {}, box = {};
   GetWindowRect(window(), &owner);
-  Run(Options(Reader::kUniversalCtags, {}, {}), {[&](HWND shown) {
+  Run(ReadOptionsOf(Reader::kUniversalCtags, {}, {}), {[&](HWND shown) {
         GetWindowRect(shown, &box);
         Click(shown, IDCANCEL);
         return true;
@@ -181,7 +172,7 @@ TEST_F(ParseOptionsDialogTest, OffersTheStandardsEnabledOnlyForClang) {
     std::vector<std::string> items;
     std::string shown;
     bool enabled = !c.enabled;
-    INT_PTR result = Run(Options(c.reader, {}, {}, c.standard), {[&](HWND box) {
+    INT_PTR result = Run(ReadOptionsOf(c.reader, {}, {}, c.standard), {[&](HWND box) {
                            HWND list = GetDlgItem(box, IDC_STANDARD);
                            items = ListItems(list);
                            shown = WindowText(list);
