@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "app/cli/cli_help.h"
 #include "app/cli/cli_options.h"
@@ -48,9 +49,21 @@ int Write(const std::string& text, std::ostream& out, std::ostream& err) {
   return kExitOutputFailed;
 }
 
+// Whether the file at |path| holds |text| already.
+bool Holds(const std::string& path, const std::string& text) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file || file.tellg() != static_cast<std::streamoff>(text.size())) return false;
+  file.seekg(0);
+  std::string held(text.size(), '\0');
+  return file.read(held.data(), static_cast<std::streamsize>(held.size())) && held == text;
+}
+
 // Writes |text| to a file beside |path| and renames it over |path|, so that a build that
-// reads |path| never sees half a file, and a failed run leaves the old one.
+// reads |path| never sees half a file, and a failed run leaves the old one. A file that
+// holds the text already is left untouched, so that a build does not recompile what
+// includes it for nothing.
 int WriteFile(const std::string& text, const std::string& path, std::ostream& err) {
+  if (Holds(path, text)) return kExitOk;
   std::string partial = path + ".partial";
   std::FILE* file = std::fopen(partial.c_str(), "wb");
   bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();

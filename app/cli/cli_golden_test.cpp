@@ -2,6 +2,7 @@
 // headers, and compares whole outputs with the golden files in testdata/.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -259,6 +260,19 @@ TEST(CliGolden, WritesToAnOutputFile) {
   EXPECT_EQ(run.m_err, "");
   EXPECT_EQ(ReadFile(path), Golden("garden_as2.txt"));
   EXPECT_FALSE(fs::exists(path + ".partial"));
+
+  // The same text again leaves the file as it was, its time too, so that a build does not
+  // compile it again; another text replaces it.
+  const fs::file_time_type earlier = fs::last_write_time(path) - std::chrono::hours(1);
+  fs::last_write_time(path, earlier);
+  run = RunCli({"--target=as2", "--reader=uctags", "--lf", "-o", path, Fixture("garden.h")});
+  EXPECT_EQ(run.m_status, 0);
+  EXPECT_EQ(fs::last_write_time(path), earlier);
+  run = RunCli({"--target=as2", "--reader=uctags", "--lf", "--function=Other", "-o", path,
+                Fixture("garden.h")});
+  EXPECT_EQ(run.m_status, 0);
+  EXPECT_GT(fs::last_write_time(path), earlier);
+  EXPECT_NE(ReadFile(path).find("int Other(asIScriptEngine *engine)"), std::string::npos);
 
   const std::string unwritable = (folder.path() / "no such folder" / "x.cpp").string();
   run = RunCli({"--output=" + unwritable, Fixture("shapes.h")});
