@@ -110,6 +110,9 @@ class MacroScan {
     for (const std::string& folder : includeFolders) m_includeFolders.emplace_back(folder);
   }
 
+  // The files read, in the order read.
+  const std::vector<std::string>& filesRead() const { return m_filesRead; }
+
   std::vector<AttributeMacro> Run() {
     std::deque<std::pair<fs::path, int>> pending{{m_header, 0}};
     std::set<fs::path> seen{m_header};
@@ -138,6 +141,7 @@ class MacroScan {
     std::error_code error;
     std::uintmax_t size = fs::file_size(path, error);
     if (error) return {};
+    m_filesRead.push_back(path.string());
     std::ifstream in(path, std::ios::binary);
     std::string text(static_cast<size_t>(std::min<std::uintmax_t>(size, kMaxFileBytes)), '\0');
     in.read(&text[0], static_cast<std::streamsize>(text.size()));
@@ -258,13 +262,19 @@ class MacroScan {
   std::unordered_set<std::string> m_functionLike;
   std::unordered_set<std::string> m_used;  // the words of the header's own code
   std::unordered_map<std::string, Answer> m_answers;
+  std::vector<std::string> m_filesRead;
 };
 
 }  // namespace
 
 std::vector<AttributeMacro> FindAttributeMacros(const std::string& headerPath,
-                                                const std::vector<std::string>& includeFolders) {
-  return MacroScan(headerPath, includeFolders).Run();
+                                                const std::vector<std::string>& includeFolders,
+                                                std::vector<std::string>* filesRead) {
+  MacroScan scan(headerPath, includeFolders);
+  std::vector<AttributeMacro> macros = scan.Run();
+  if (filesRead)
+    filesRead->insert(filesRead->end(), scan.filesRead().begin(), scan.filesRead().end());
+  return macros;
 }
 
 }  // namespace tolvane

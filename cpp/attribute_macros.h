@@ -30,9 +30,11 @@ struct AttributeMacro {
 // folder above the header that holds "lib" on the header's own path (so
 // <SFML/Config.hpp> from /usr/include/SFML/Graphics/Color.hpp, but never <string.h>).
 // Returns those the header itself uses outside directives, in the order they are first
-// defined. A file that cannot be read adds nothing.
+// defined. A file that cannot be read adds nothing. Adds to |filesRead|, when given, the
+// path of each file read, the header's first, made absolute.
 std::vector<AttributeMacro> FindAttributeMacros(const std::string& headerPath,
-                                             const std::vector<std::string>& includeFolders);
+                                                const std::vector<std::string>& includeFolders,
+                                                std::vector<std::string>* filesRead = nullptr);
 
 }  // namespace tolvane
 

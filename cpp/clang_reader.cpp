@@ -97,6 +97,20 @@ std::string Join(const std::vector<std::string>& paths) {
   return joined;
 }
 
+// Every file |unit| read but |mainFile|, the set's include file, which is no file on disk.
+std::vector<std::string> FilesRead(CXTranslationUnit unit, const std::string& mainFile) {
+  std::vector<std::string> files;
+  clang_getInclusions(
+      unit,
+      [](CXFile included, CXSourceLocation*, unsigned, CXClientData data) {
+        static_cast<std::vector<std::string>*>(data)->push_back(
+            TakeString(clang_getFileName(included)));
+      },
+      &files);
+  files.erase(std::remove(files.begin(), files.end(), mainFile), files.end());
+  return files;
+}
+
 // Asks the compiler what each class allows, in a second parse of the same file with the
 // questions after the includes.
 void ReadClassTraits(CXTranslationUnit unit, const std::string& mainFile, const std::string& includes,
@@ -137,6 +151,7 @@ ClangReading ReadHeaderModelWithClang(const std::vector<std::string>& headers,
     return reading;
   }
   reading.m_diagnostics = Errors(unit.get());
+  reading.m_filesRead = FilesRead(unit.get(), mainFile);
   ClangModelBuilder builder(unit.get(), SetFiles(unit.get(), paths));
   builder.Build();
   reading.m_model = std::move(builder.Model());

@@ -17,6 +17,9 @@ struct ClangReading {
   std::vector<ClangDiagnostic> m_diagnostics;
   // Why nothing was read, naming the file; empty when the model was read.
   std::string m_error;
+  // Every file the parse read, the set's headers and all they include: what the model
+  // depends on.
+  std::vector<std::string> m_filesRead;
 };
 
 // Reads |headers| as one set with libclang (in a build without libclang 16, an error

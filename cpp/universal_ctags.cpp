@@ -50,12 +50,14 @@ std::string UniversalCtagsMissingText(const std::string& expectedPath) {
 }
 
 std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath,
-                                                 const PreprocessorOptions& preprocessor) {
-  return UniversalCtagsArguments(std::vector<std::string>{headerPath}, preprocessor);
+                                                 const PreprocessorOptions& preprocessor,
+                                                 std::vector<std::string>* filesRead) {
+  return UniversalCtagsArguments(std::vector<std::string>{headerPath}, preprocessor, filesRead);
 }
 
 std::vector<std::string> UniversalCtagsArguments(const std::vector<std::string>& headerPaths,
-                                                 const PreprocessorOptions& preprocessor) {
+                                                 const PreprocessorOptions& preprocessor,
+                                                 std::vector<std::string>* filesRead) {
   std::vector<std::string> arguments(std::begin(kUniversalCtagsOptions),
                                      std::end(kUniversalCtagsOptions));
   // Universal Ctags reads a C++11 attribute as the compiler does, and reports a
@@ -63,7 +65,7 @@ std::vector<std::string> UniversalCtagsArguments(const std::vector<std::string>&
   std::set<std::string> told;
   for (const std::string& headerPath : headerPaths)
     for (const AttributeMacro& macro :
-         FindAttributeMacros(headerPath, preprocessor.m_includeFolders))
+         FindAttributeMacros(headerPath, preprocessor.m_includeFolders, filesRead))
       if (told.insert(macro.m_name).second)
         arguments.push_back("-D" + macro.m_name + (macro.m_deprecated ? "=[[deprecated]]" : "="));
   for (const std::string& define : preprocessor.m_defines) arguments.push_back("-D" + define);

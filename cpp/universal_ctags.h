@@ -25,16 +25,20 @@ struct PreprocessorOptions {
 // a line on standard output, addresses as line numbers. Then "-DNAME=" for each export or attribute
 // macro the header uses (FindAttributeMacros; "-DNAME=[[deprecated]]" for one that may
 // mark a declaration deprecated), then "-D" and each of the user's defines,
-// which come later and so win. Then the header, as HeaderArgument gives it.
+// which come later and so win. Then the header, as HeaderArgument gives it. Adds to
+// |filesRead|, when given, every file the search for those macros read (the header
+// first), which is what the reading depends on.
 std::vector<std::string> UniversalCtagsArguments(const std::string& headerPath,
-                                                 const PreprocessorOptions& preprocessor = {});
+                                                 const PreprocessorOptions& preprocessor = {},
+                                                 std::vector<std::string>* filesRead = nullptr);
 
 // The same for a set of headers read in one run: the macros every header uses, each once
 // in the order first found, then the user's defines, then the headers in |headerPaths|'
 // order. What one header's macros stand for is what they stand for in the others too, as
 // in a file that includes them all.
 std::vector<std::string> UniversalCtagsArguments(const std::vector<std::string>& headerPaths,
-                                                 const PreprocessorOptions& preprocessor);
+                                                 const PreprocessorOptions& preprocessor,
+                                                 std::vector<std::string>* filesRead = nullptr);
 
 }  // namespace tolvane
 

@@ -33,24 +33,32 @@ std::vector<std::string> HeaderSession::ToolArguments(const std::string& headerP
 }
 
 ToolOutput HeaderSession::Load(BindingTree& tree, const std::string& toolPath,
-                               const std::string& headerPath) {
-  if (m_target == Target::kClassic) return tolvane::Load(tree, toolPath, headerPath);
+                               const std::string& headerPath, std::vector<std::string>* filesRead) {
+  if (m_target == Target::kClassic) {
+    if (filesRead) *filesRead = {headerPath};
+    return tolvane::Load(tree, toolPath, headerPath);
+  }
+  std::vector<std::string> read;
   ToolOutput result = LoadPlan(
-      tree, toolPath, ToolArguments(headerPath),
+      tree, toolPath, UniversalCtagsArguments(headerPath, m_read.m_preprocessor, &read),
       [&headerPath](std::string_view output) { return ReadBindingPlan(output, headerPath); });
-  if (result == ToolOutput::kCaptured)
-    m_include = IncludeFromFolders(headerPath, m_read.m_preprocessor.m_includeFolders);
+  if (result != ToolOutput::kCaptured) return result;
+  m_include = IncludeFromFolders(headerPath, m_read.m_preprocessor.m_includeFolders);
+  if (filesRead) *filesRead = std::move(read);
   return result;
 }
 
 ToolOutput HeaderSession::LoadSet(BindingTree& tree, const std::string& toolPath,
-                                  const HeaderSet& set) {
+                                  const HeaderSet& set, std::vector<std::string>* filesRead) {
+  std::vector<std::string> read;
   ToolOutput result =
-      LoadPlan(tree, toolPath, UniversalCtagsArguments(set.m_paths, m_read.m_preprocessor),
+      LoadPlan(tree, toolPath, UniversalCtagsArguments(set.m_paths, m_read.m_preprocessor, &read),
                [&set](std::string_view output) {
                  return ReadSetBindingPlan(output, set.m_paths, set.m_includes, set.m_name);
                });
-  if (result == ToolOutput::kCaptured) m_include.clear();
+  if (result != ToolOutput::kCaptured) return result;
+  m_include.clear();
+  if (filesRead) *filesRead = std::move(read);
   return result;
 }
 
@@ -79,13 +87,14 @@ ReadResult HeaderSession::Read(BindingTree& tree, const std::string& toolPath, c
                                bool oneHeader) {
   ReadResult result;
   if (RunsTagGenerator()) {
-    result.m_tool =
-        oneHeader ? Load(tree, toolPath, set.m_paths.front()) : LoadSet(tree, toolPath, set);
+    result.m_tool = oneHeader ? Load(tree, toolPath, set.m_paths.front(), &result.m_filesRead)
+                              : LoadSet(tree, toolPath, set, &result.m_filesRead);
     return result;
   }
   ClangReading reading = ReadHeaderModelWithClang(set.m_paths, m_read.ForClang());
   result.m_diagnostics = std::move(reading.m_diagnostics);
   result.m_error = std::move(reading.m_error);
+  result.m_filesRead = std::move(reading.m_filesRead);
   if (result.m_error.empty()) LoadModel(tree, reading.m_model, set, oneHeader);
   return result;
 }

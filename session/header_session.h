@@ -43,6 +43,9 @@ struct ReadResult {
   ToolOutput m_tool = ToolOutput::kCaptured;   // the tag generator, where one reads: whether it ran
   std::vector<ClangDiagnostic> m_diagnostics;  // libclang: the errors it read past
   std::string m_error;                         // libclang: why nothing was read, naming the file
+  // Every file the reading read: the headers, and where the reader tells, what they
+  // include. What a build's dependency file lists.
+  std::vector<std::string> m_filesRead;
 
   bool Read() const { return m_tool == ToolOutput::kCaptured && m_error.empty(); }
 };
@@ -69,11 +72,14 @@ class HeaderSession {
 
   // Runs |toolPath| on |headerPath| and rebuilds |tree| from its output. Returns
   // kCaptured when it did; otherwise |tree| and the session stay as they were.
-  ToolOutput Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath);
+  // |filesRead|, when given, receives every file the reading read (ReadResult::m_filesRead).
+  ToolOutput Load(BindingTree& tree, const std::string& toolPath, const std::string& headerPath,
+                  std::vector<std::string>* filesRead = nullptr);
 
   // AngelScript 2: the same for every header of |set| at once, read in one run of
   // |toolPath| and registered as one header would be, in one file that includes them all.
-  ToolOutput LoadSet(BindingTree& tree, const std::string& toolPath, const HeaderSet& set);
+  ToolOutput LoadSet(BindingTree& tree, const std::string& toolPath, const HeaderSet& set,
+                     std::vector<std::string>* filesRead = nullptr);
 
   // AngelScript 2: rebuilds |tree| from |model|, which a reader that runs no tag
   // generator (libclang) made of |set|: one header named alone is registered as Load

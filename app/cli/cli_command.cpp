@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/cli/cli_help.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/cli_platform.h"
+#include "app/cli/dependency_file.h"
 #include "app/cli/exit_status.h"
 #include "app/cli/untick.h"
 #include "cpp/clang_reader.h"
@@ -93,7 +97,8 @@ int ReportFailedLoad(ToolOutput loaded, Target target, const std::string& toolPa
 // clang read past go to |err| with their file and line, and a set it could not read at all
 // is an error naming the file.
 int LoadHeaders(const CliOptions& options, const HeaderSet& headers, bool set,
-                HeaderSession& session, MemoryTree& tree, std::ostream& err) {
+                HeaderSession& session, MemoryTree& tree, std::vector<std::string>* filesRead,
+                std::ostream& err) {
   std::string toolPath =
       options.m_toolPath.empty() ? session.DefaultToolPath() : options.m_toolPath;
   ReadResult read = session.Read(tree, toolPath, headers, !set);
@@ -105,6 +110,7 @@ int LoadHeaders(const CliOptions& options, const HeaderSet& headers, bool set,
   }
   if (read.m_tool != ToolOutput::kCaptured)
     return ReportFailedLoad(read.m_tool, options.m_target, toolPath, err);
+  *filesRead = std::move(read.m_filesRead);
   return kExitOk;
 }
 
@@ -158,7 +164,9 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   }
   HeaderSession session(options.m_target, options.Read());
   MemoryTree tree;
-  if (int status = LoadHeaders(options, headers, set, session, tree, err); status != kExitOk)
+  std::vector<std::string> filesRead;
+  if (int status = LoadHeaders(options, headers, set, session, tree, &filesRead, err);
+      status != kExitOk)
     return status;
   for (const std::string& name : options.m_unticks) {
     if (!Untick(tree, name))
@@ -166,7 +174,11 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   }
 
   std::string text = Result(options, session, tree);
-  if (!options.m_outputPath.empty()) return WriteFile(text, options.m_outputPath, err);
+  if (!options.m_outputPath.empty()) {
+    int status = WriteFile(text, options.m_outputPath, err);
+    if (status != kExitOk || options.m_depfilePath.empty()) return status;
+    return WriteFile(MakeDependencies(options.m_outputPath, filesRead), options.m_depfilePath, err);
+  }
   return Write(text, out, err);
 }
 

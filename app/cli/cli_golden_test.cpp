@@ -282,6 +282,46 @@ TEST(CliGolden, WritesToAnOutputFile) {
       << run.m_err;
 }
 
+// --depfile lists, as Make reads it, what the file -o wrote depends on: the header and
+// the header of its library it includes, which the search for export macros read (the
+// compiler's reading reads it too). A folder named with a space shows its escape.
+TEST(CliGolden, WritesWhatTheFileDependsOnToADependencyFile) {
+  ScratchFolder folder("depfile");
+  const fs::path part = folder.path() / "part.h", api = folder.path() / "api.h";
+  std::ofstream(api) << "#define LIB_API\n";
+  std::ofstream(part) << "#include \"api.h\"\nLIB_API int Part();\n";
+  const std::string output = (folder.path() / "part.cpp").string();
+  const std::string depfile = (folder.path() / "part.d").string();
+  auto escaped = [](const fs::path& path) {
+    std::string text;
+    for (char c : fs::weakly_canonical(path).string())
+      text += c == ' ' ? std::string("\\ ") : std::string(1, c);
+    return text;
+  };
+  const std::string expected =
+      escaped(output) + ": \\\n  " + escaped(part) + " \\\n  " + escaped(api) + "\n";
+  std::vector<std::string> readers = {"--reader=uctags"};
+#ifdef TOLVANE_HAVE_LIBCLANG
+  readers.push_back("--reader=clang");
+#endif
+  for (const std::string& reader : readers) {
+    SCOPED_TRACE(reader);
+    fs::remove(depfile);
+    CapturedRun run = RunCli(
+        {"--target=as2", reader, "--lf", "-o", output, "--depfile=" + depfile, part.string()});
+    EXPECT_EQ(run.m_status, 0) << run.m_err;
+    EXPECT_NE(ReadFile(output).find("int Part()"), std::string::npos);
+    EXPECT_EQ(ReadFile(depfile), expected);
+  }
+  CapturedRun alone = RunCli({"--target=as2", "--depfile=" + depfile, part.string()});
+  EXPECT_EQ(alone.m_status, 2);
+  EXPECT_EQ(alone.m_err.rfind("tolvane-cli: --depfile lists what the file -o writes depends on: "
+                              "give -o too\n",
+                              0),
+            0u)
+      << alone.m_err;
+}
+
 // What -D gives reaches Universal Ctags as one argument each, value and all: a macro
 // the header's library does not define, and one that stands for a type.
 TEST(CliGolden, ReadsTheHeaderWithTheUsersDefines) {

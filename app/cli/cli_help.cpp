@@ -67,6 +67,9 @@ std::string HelpText() {
              "  -o, --output=FILE   write to FILE instead of standard output: the whole\n"
              "                      text replaces FILE, or FILE stays as it was; a FILE\n"
              "                      that holds the text already is not touched\n"
+             "      --depfile=FILE  with -o: write to FILE, as Make and Ninja read it, the\n"
+             "                      headers the file written depends on, with those they\n"
+             "                      include that were read\n"
              "  -h, --help          print this help and exit\n"
              "  -V, --version       print the version and exit\n"
              "  --                  end the options, so that a HEADER beginning with '-'\n"
@@ -83,7 +86,7 @@ std::string HelpText() {
          StatusLine(kExitUsage,
                     "unknown option, missing option value, not one HEADER, -D, -I or\n"
                     "     --reader without --target=as2, --std or -p without the clang reader,\n"
-                    "     or --include for a set") +
+                    "     --include for a set, or --depfile without -o") +
          StatusLine(kExitToolNotStarted, "the tag generator cannot be started") +
          StatusLine(kExitOutputFailed, "standard output cannot be written") +
          StatusLine(kExitToolOutputTooLarge,

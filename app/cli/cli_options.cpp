@@ -21,7 +21,8 @@ enum class Option {
   kReader,
   kStandard,
   kBuildPath,
-  kOutput
+  kOutput,
+  kDepfile
 };
 
 struct OptionDef {
@@ -42,6 +43,7 @@ const OptionDef kOptions[] = {
     {Option::kFunction, 0, "function", true},
     {Option::kInclude, 0, "include", true},
     {Option::kOutput, 'o', "output", true},
+    {Option::kDepfile, 0, "depfile", true},
     {Option::kDefine, 'D', "define", true},
     {Option::kIncludeFolder, 'I', "include-dir", true},
     {Option::kReader, 0, "reader", true},
@@ -122,6 +124,10 @@ std::string Apply(const OptionDef& option, const std::string& value, CliOptions*
       if (value.empty()) return "no output file named";
       options->m_outputPath = value;
       break;
+    case Option::kDepfile:
+      if (value.empty()) return "no dependency file named";
+      options->m_depfilePath = value;
+      break;
   }
   return std::string();
 }
@@ -171,6 +177,9 @@ class ArgumentReader {
     if (paths.size() > 1 && !options.m_include.empty())
       return "--include names the include of one header; a set's headers are each included "
              "as found (-I) or by their paths";
+    // A dependency file names the file that depends on the headers.
+    if (!options.m_depfilePath.empty() && options.m_outputPath.empty())
+      return "--depfile lists what the file -o writes depends on: give -o too";
     return std::string();
   }
 

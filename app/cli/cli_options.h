@@ -27,6 +27,7 @@ struct CliOptions {
   std::string m_standard;              // the clang reader: --std, "c++20"
   std::string m_buildPath;             // the clang reader: -p, compile_commands.json's folder
   std::string m_outputPath;            // empty: standard output
+  std::string m_depfilePath;           // --depfile: the headers -o's file depends on
   // The header; for the as2 target, headers and folders, read as one set when more than
   // one is named or a folder is.
   std::vector<std::string> m_paths;

@@ -20,7 +20,8 @@ void PrintTo(const CliOptions& o, std::ostream* os) {
   *os << "] include-dirs=[";
   for (const std::string& folder : o.m_preprocessor.m_includeFolders) *os << "'" << folder << "' ";
   *os << "] reader=" << (o.m_reader ? ReaderName(*o.m_reader) : "default") << " std='"
-      << o.m_standard << "' build-path='" << o.m_buildPath << "' paths=[";
+      << o.m_standard << "' build-path='" << o.m_buildPath << "' depfile='" << o.m_depfilePath
+      << "' paths=[";
   for (const std::string& path : o.m_paths) *os << "'" << path << "' ";
   *os << "]}";
 }
@@ -30,7 +31,7 @@ bool operator==(const CliOptions& a, const CliOptions& b) {
          a.m_lfLineEnds == b.m_lfLineEnds && a.m_toolPath == b.m_toolPath &&
          a.m_unticks == b.m_unticks && a.m_paths == b.m_paths && a.m_target == b.m_target &&
          a.m_functionName == b.m_functionName && a.m_include == b.m_include &&
-         a.m_outputPath == b.m_outputPath &&
+         a.m_outputPath == b.m_outputPath && a.m_depfilePath == b.m_depfilePath &&
          a.m_preprocessor.m_defines == b.m_preprocessor.m_defines &&
          a.m_preprocessor.m_includeFolders == b.m_preprocessor.m_includeFolders &&
          a.m_reader == b.m_reader && a.m_standard == b.m_standard && a.m_buildPath == b.m_buildPath;
@@ -162,6 +163,13 @@ TEST(ParseArguments, AcceptsGnuStyleOptions) {
          options.m_outputPath = "out.cpp";
          return options;
        }()},
+      {{"--depfile", "out.d", "-o", "out.cpp", "a.h"},
+       [] {
+         CliOptions options = Header("a.h");
+         options.m_outputPath = "out.cpp";
+         options.m_depfilePath = "out.d";
+         return options;
+       }()},
       {{"--function", "_x9", "a.h"},
        [] {
          CliOptions options = Header("a.h");
@@ -226,6 +234,8 @@ TEST(ParseArguments, RejectsWhatItCannotUse) {
       {{"--function=Register Me", "a.h"}, "function name 'Register Me' is no C++ identifier"},
       {{"--function=", "a.h"}, "function name '' is no C++ identifier"},
       {{"--output=", "a.h"}, "no output file named"},
+      {{"-o", "a.cpp", "--depfile=", "a.h"}, "no dependency file named"},
+      {{"--depfile=a.d", "a.h"}, "--depfile lists what the file -o writes depends on: give -o too"},
       // The classic output never changes, so its reader takes nothing more.
       {{"-D", "API", "a.h"}, "-D and -I are for the as2 target only (--target=as2)"},
       {{"--target=as2", "-I", "inc", "--target=classic", "a.h"},
