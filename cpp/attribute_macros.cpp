@@ -182,9 +182,11 @@ class MacroScan {
     }
   }
 
+  // A "#define" whose name is no identifier ("#define 99") is a line the compiler
+  // refuses: it defines no macro to tell the reader of.
   void RecordDefinition(std::string_view text) {
     std::string name(TakeWord(&text));
-    if (name.empty()) return;
+    if (!IsIdentifier(name)) return;
     if (!m_definitions.count(name)) m_order.push_back(name);
     std::vector<std::string>& bodies = m_definitions[name];
     if (!text.empty() && text.front() == '(')

@@ -104,7 +104,9 @@ const ScanCase kCases[] = {
        "#define SOMETIMES\n#if X\n#define SOMETIMES 0\n#endif\n"
        "#define ROUND ROUND2\n#define ROUND2 ROUND\n#define OPEN __attribute__((x)\n"
        "#define BOTH\n#define BOTH(x)\n#define KEPT /* a comment */ [[nodiscard]]\n"
-       "NUMBER INLINE CALL UNKNOWN SOMETIMES ROUND OPEN BOTH KEPT int f();\n"}},
+       // No identifier, so no macro: the compiler refuses the line.
+       "#define 99\n"
+       "NUMBER INLINE CALL UNKNOWN SOMETIMES ROUND OPEN BOTH KEPT 99 int f();\n"}},
      "m.h",
      {},
      {{"KEPT", false}}},
