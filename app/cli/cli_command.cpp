@@ -18,6 +18,7 @@
 #include "process/whole_file.h"
 #include "session/header_session.h"
 #include "session/header_set.h"
+#include "session/selection_file.h"
 #include "tree/memory_tree.h"
 #include "tree/tree_dump.h"
 
@@ -110,6 +111,14 @@ std::string Result(const CliOptions& options, const HeaderSession& session,
   return output.text();
 }
 
+// Applies the selection file's |decisions|, warning of each key that names nothing.
+void ApplySelectionFile(const CliOptions& options, const std::vector<SelectionDecision>& decisions,
+                        HeaderSession& session, MemoryTree& tree, std::ostream& err) {
+  for (const std::string& key : session.ApplySelection(tree, decisions))
+    err << kProgram << "warning: selection '" << options.m_selectionPath << "': '" << key
+        << "' names nothing in the headers\n";
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -145,15 +154,28 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
       return kExitHeaderUnreadable;
     }
   }
+  std::vector<SelectionDecision> decisions;
+  if (std::string error; !options.m_selectionPath.empty() &&
+                         !ReadSelectionFile(options.m_selectionPath, &decisions, &error)) {
+    err << kProgram << error << "\n";
+    return kExitSelectionUnreadable;
+  }
   HeaderSession session(options.m_target, options.Read());
   MemoryTree tree;
   std::vector<std::string> filesRead;
   if (int status = LoadHeaders(options, headers, set, session, tree, &filesRead, err);
       status != kExitOk)
     return status;
+  ApplySelectionFile(options, decisions, session, tree, err);
   for (const std::string& name : options.m_unticks) {
     if (!Untick(tree, name))
       err << kProgram << "warning: --untick '" << name << "' matches no class or member\n";
+  }
+  if (std::string error; !options.m_writeSelectionPath.empty() &&
+                         !WriteSelectionFile(options.m_writeSelectionPath,
+                                             session.SelectionOf(tree), &error)) {
+    err << kProgram << error << "\n";
+    return kExitOutputFailed;
   }
 
   std::string text = Result(options, session, tree);
