@@ -6,16 +6,12 @@
 
 namespace tolvane {
 
-namespace {
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+std::string TrimmedLabel(std::string label) {
+  while (!label.empty() && std::isspace(static_cast<unsigned char>(label.back()))) label.pop_back();
   size_t start = 0;
-  while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
-  return text.substr(start);
+  while (start < label.size() && std::isspace(static_cast<unsigned char>(label[start]))) ++start;
+  return label.substr(start);
 }
-
-}  // namespace
 
 Selection Select(const BindingTree& tree, const BindingPlan& plan) {
   Selection selection;
@@ -34,7 +30,7 @@ Selection Select(const BindingTree& tree, const BindingPlan& plan) {
       selection.m_leftOut.push_back({entry->m_description, "unticked", entry->m_header});
       continue;
     }
-    candidates.push_back({entry, Trimmed(tree.GetLabel(root))});
+    candidates.push_back({entry, TrimmedLabel(tree.GetLabel(root))});
     if (entry->m_kind == PlanEntry::kClass || entry->m_kind == PlanEntry::kEnum)
       activeTypes.insert(entry->m_cppName);
     for (NodeHandle child = tree.GetFirstChild(root); child; child = tree.GetNextSibling(child)) {
@@ -43,7 +39,7 @@ Selection Select(const BindingTree& tree, const BindingPlan& plan) {
       if (tree.GetCheckState(child) == kUnticked)
         selection.m_leftOut.push_back({member->m_description, "unticked", member->m_header});
       else
-        candidates.push_back({member, Trimmed(tree.GetLabel(child))});
+        candidates.push_back({member, TrimmedLabel(tree.GetLabel(child))});
     }
   }
   for (SelectedEntry& candidate : candidates) {

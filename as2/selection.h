@@ -24,6 +24,9 @@ struct Selection {
   std::vector<LeftOutEntry> m_leftOut;  // unticked, or needing an unticked type
 };
 
+// A label as the file takes it: without the blanks around it.
+std::string TrimmedLabel(std::string label);
+
 // The ticked entries of |tree| (filled from |plan|), with their labels trimmed, less
 // those that need a type whose entry is unticked; those and the unticked go to the
 // left-out list. The selection points into |plan|.

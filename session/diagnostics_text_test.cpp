@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "session/short_list.h"
+
 namespace tolvane {
 namespace {
 
@@ -27,9 +29,9 @@ TEST(DiagnosticsText, ListsUpToTenAndCountsTheRest) {
   } cases[] = {
       {0, ""},
       {1, Lines(1)},
-      {kShownDiagnostics, Lines(kShownDiagnostics)},
-      {kShownDiagnostics + 1, Lines(kShownDiagnostics) + "and 1 more\r\n"},
-      {250, Lines(kShownDiagnostics) + "and 240 more\r\n"},
+      {kShownLines, Lines(kShownLines)},
+      {kShownLines + 1, Lines(kShownLines) + "and 1 more\r\n"},
+      {250, Lines(kShownLines) + "and 240 more\r\n"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(DiagnosticsText(Diagnostics(c.count), "\r\n"), c.text) << c.count;

@@ -1,8 +1,12 @@
 #include "session/header_session.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
+#include "as2/entry_key.h"
 #include "as2/script_binding_reader.h"
+#include "as2/selection.h"
 #include "classic/exuberant_ctags.h"
 #include "classic/registration_generator.h"
 #include "classic/tag_reader.h"
@@ -104,6 +108,71 @@ void HeaderSession::ShowPlan(BindingTree& tree, BindingPlan plan) {
   DrawingSuspended<BindingTree> suspended(tree);
   FillBindingTree(tree, *shown);
   m_plan = std::move(shown);
+  m_unmatched.clear();
+}
+
+namespace {
+
+// Calls |visit| with each node of |tree| that stands for an entry of |plan|, and the entry.
+template <typename Tree, typename Visit>
+void ForEachEntryNode(Tree& tree, const BindingPlan& plan, Visit visit) {
+  auto visitNode = [&](NodeHandle node) {
+    const BindingItem* item = tree.GetItem(node);
+    if (item && item->m_entry >= 0 && static_cast<size_t>(item->m_entry) < plan.m_entries.size())
+      visit(node, plan.m_entries[static_cast<size_t>(item->m_entry)]);
+  };
+  for (NodeHandle root = tree.GetFirstRoot(); root; root = tree.GetNextSibling(root)) {
+    visitNode(root);
+    for (NodeHandle child = tree.GetFirstChild(root); child; child = tree.GetNextSibling(child))
+      visitNode(child);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> HeaderSession::ApplySelection(
+    BindingTree& tree, const std::vector<SelectionDecision>& decisions) {
+  std::vector<std::string> unmatched;
+  if (!m_plan) return unmatched;
+  std::map<std::string, std::vector<NodeHandle>> nodesOf;
+  ForEachEntryNode(tree, *m_plan, [&](NodeHandle node, const PlanEntry& entry) {
+    nodesOf[EntryKey(entry, *m_plan)].push_back(node);
+  });
+  for (const SelectionDecision& decision : decisions) {
+    auto found = nodesOf.find(decision.m_key);
+    if (found == nodesOf.end()) {
+      if (std::find(unmatched.begin(), unmatched.end(), decision.m_key) == unmatched.end())
+        unmatched.push_back(decision.m_key);
+      if (std::find(m_unmatched.begin(), m_unmatched.end(), decision) == m_unmatched.end())
+        m_unmatched.push_back(decision);
+      continue;
+    }
+    for (NodeHandle node : found->second) {
+      if (decision.m_kind == SelectionDecision::kUntick)
+        tree.SetCheckState(node, kUnticked);
+      else
+        tree.SetLabel(node, decision.m_label);
+    }
+  }
+  return unmatched;
+}
+
+std::vector<SelectionDecision> HeaderSession::SelectionOf(const BindingTree& tree) const {
+  std::vector<SelectionDecision> decisions = m_unmatched;
+  if (!m_plan) return decisions;
+  ForEachEntryNode(tree, *m_plan, [&](NodeHandle node, const PlanEntry& entry) {
+    std::string key = EntryKey(entry, *m_plan);
+    if (tree.GetCheckState(node) == kUnticked)
+      decisions.push_back({SelectionDecision::kUntick, key, std::string()});
+    // An emptied label is no declaration a file could hold.
+    std::string label = TrimmedLabel(tree.GetLabel(node));
+    if (!label.empty() && label != TrimmedLabel(entry.m_label))
+      decisions.push_back({SelectionDecision::kLabel, key, label});
+  });
+  // Entries that share a key decide once.
+  std::sort(decisions.begin(), decisions.end());
+  decisions.erase(std::unique(decisions.begin(), decisions.end()), decisions.end());
+  return decisions;
 }
 
 void HeaderSession::Generate(const BindingTree& tree, OutputArea& output,

@@ -14,6 +14,7 @@
 #include "process/tool_output.h"
 #include "session/header_set.h"
 #include "session/read_options.h"
+#include "session/selection_file.h"
 #include "session/target.h"
 #include "tree/binding_tree.h"
 #include "tree/output_area.h"
@@ -97,12 +98,25 @@ class HeaderSession {
   // the last Load filled.
   void Generate(const BindingTree& tree, OutputArea& output, const GenerateOptions& options) const;
 
+  // AngelScript 2 (for the classic target these do nothing and hold nothing):
+  // Applies |decisions| to |tree| as this session last filled it: unticks, and sets
+  // labels. Returns the keys that named nothing, each once; the session keeps those
+  // decisions and SelectionOf writes them back, so a declaration that comes back finds
+  // its decision. A new Read forgets them.
+  std::vector<std::string> ApplySelection(BindingTree& tree,
+                                          const std::vector<SelectionDecision>& decisions);
+  // The decisions |tree| shows against a fresh reading (unticked nodes; labels, trimmed,
+  // that differ from the entry's own), plus the kept ones that named nothing.
+  std::vector<SelectionDecision> SelectionOf(const BindingTree& tree) const;
+
  private:
   Target m_target;
   ReadOptions m_read;
   // AngelScript 2: how the file includes the one header read, where an -I folder holds it.
   std::string m_include;
   std::shared_ptr<const BindingPlan> m_plan;  // AngelScript 2: what the tree's items point into
+  // AngelScript 2: the decisions ApplySelection was given that named nothing in m_plan.
+  std::vector<SelectionDecision> m_unmatched;
 
   // Runs |toolPath| with |arguments| and rebuilds |tree| from the plan |read| makes of
   // its output.

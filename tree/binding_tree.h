@@ -32,6 +32,8 @@ class BindingTree {
   virtual int GetCheckState(NodeHandle node) const = 0;
   // The node's current label, whole, as the user left it.
   virtual std::string GetLabel(NodeHandle node) const = 0;
+  // Gives the node |label|, as the user would by editing it.
+  virtual void SetLabel(NodeHandle node, const std::string& label) = 0;
   virtual const BindingItem* GetItem(NodeHandle node) const = 0;
   virtual NodeHandle GetFirstRoot() const = 0;
   virtual NodeHandle GetFirstChild(NodeHandle node) const = 0;

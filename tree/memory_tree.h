@@ -27,13 +27,11 @@ class MemoryTree : public BindingTree {
   void SetCheckState(NodeHandle node, int mark) override;
   int GetCheckState(NodeHandle node) const override;
   std::string GetLabel(NodeHandle node) const override;
+  void SetLabel(NodeHandle node, const std::string& label) override;
   const BindingItem* GetItem(NodeHandle node) const override;
   NodeHandle GetFirstRoot() const override;
   NodeHandle GetFirstChild(NodeHandle node) const override;
   NodeHandle GetNextSibling(NodeHandle node) const override;
-
-  // What the user does in a window's tree.
-  void SetLabel(NodeHandle node, const std::string& label);
 
  private:
   struct Node;

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,8 +15,10 @@
 #include "app/cli/untick.h"
 #include "cpp/clang_reader.h"
 #include "cpp/universal_ctags.h"
+#include "process/whole_file.h"
 #include "session/header_session.h"
 #include "session/header_set.h"
+#include "session/selection_file.h"
 #include "tree/memory_tree.h"
 #include "tree/tree_dump.h"
 
@@ -53,28 +54,11 @@ int Write(const std::string& text, std::ostream& out, std::ostream& err) {
   return kExitOutputFailed;
 }
 
-// Whether the file at |path| holds |text| already.
-bool Holds(const std::string& path, const std::string& text) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file || file.tellg() != static_cast<std::streamoff>(text.size())) return false;
-  file.seekg(0);
-  std::string held(text.size(), '\0');
-  return file.read(held.data(), static_cast<std::streamsize>(held.size())) && held == text;
-}
-
-// Writes |text| to a file beside |path| and renames it over |path|, so that a build that
-// reads |path| never sees half a file, and a failed run leaves the old one. A file that
-// holds the text already is left untouched, so that a build does not recompile what
-// includes it for nothing.
+// Replaces the file at |path| whole (WriteWholeFile): a build that reads it never sees
+// half a file, nor a new one that holds the same text.
 int WriteFile(const std::string& text, const std::string& path, std::ostream& err) {
-  if (Holds(path, text)) return kExitOk;
-  std::string partial = path + ".partial";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
-  bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file && std::fclose(file) != 0) written = false;
-  if (written && MoveOver(partial, path)) return kExitOk;
-  std::string reason = std::strerror(errno);
-  std::remove(partial.c_str());
+  std::string reason;
+  if (WriteWholeFile(path, text, &reason)) return kExitOk;
   err << kProgram << "cannot write '" << path << "': " << reason << "\n";
   return kExitOutputFailed;
 }
@@ -127,6 +111,14 @@ std::string Result(const CliOptions& options, const HeaderSession& session,
   return output.text();
 }
 
+// Applies the selection file's |decisions|, warning of each key that names nothing.
+void ApplySelectionFile(const CliOptions& options, const std::vector<SelectionDecision>& decisions,
+                        HeaderSession& session, MemoryTree& tree, std::ostream& err) {
+  for (const std::string& key : session.ApplySelection(tree, decisions))
+    err << kProgram << "warning: selection '" << options.m_selectionPath << "': '" << key
+        << "' names nothing in the headers\n";
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -158,15 +150,28 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     err << kProgram << "no header (.h, .hh, .hpp, .hxx) in '" << options.m_paths.front() << "'\n";
     return kExitHeaderUnreadable;
   }
+  std::vector<SelectionDecision> decisions;
+  if (std::string error; !options.m_selectionPath.empty() &&
+                         !ReadSelectionFile(options.m_selectionPath, &decisions, &error)) {
+    err << kProgram << error << "\n";
+    return kExitSelectionUnreadable;
+  }
   HeaderSession session(options.m_target, options.Read());
   MemoryTree tree;
   std::vector<std::string> filesRead;
   if (int status = LoadHeaders(options, headers, set, session, tree, &filesRead, err);
       status != kExitOk)
     return status;
+  ApplySelectionFile(options, decisions, session, tree, err);
   for (const std::string& name : options.m_unticks) {
     if (!Untick(tree, name))
       err << kProgram << "warning: --untick '" << name << "' matches no class or member\n";
+  }
+  if (std::string error; !options.m_writeSelectionPath.empty() &&
+                         !WriteSelectionFile(options.m_writeSelectionPath,
+                                             session.SelectionOf(tree), &error)) {
+    err << kProgram << error << "\n";
+    return kExitOutputFailed;
   }
 
   std::string text = Result(options, session, tree);

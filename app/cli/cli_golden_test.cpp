@@ -282,6 +282,115 @@ TEST(CliGolden, WritesToAnOutputFile) {
       << run.m_err;
 }
 
+// A selection written from --untick options, read back with --selection, gives the same
+// file; --write-selection writes what the run ends with, the file's decisions too.
+TEST(CliSelection, WritesTheUnticksAndReadsThemBack) {
+  ScratchFolder folder("selection round trip");
+  const std::string selection = (folder.path() / "garden.selection").string();
+  const std::string garden = Fixture("garden.h");
+  const std::vector<std::string> as2 = {"--target=as2", "--reader=uctags", "--lf"};
+  auto with = [&as2](std::vector<std::string> more) {
+    more.insert(more.begin(), as2.begin(), as2.end());
+    return more;
+  };
+  CapturedRun unticked = RunCli(with({"-u", "garden::Shed::Add", "-u", "Bed", "-u",
+                                      "garden::Season::kSummer", "--write-selection=" + selection,
+                                      garden}));
+  EXPECT_EQ(unticked.m_status, 0);
+  EXPECT_EQ(unticked.m_err, "");
+  EXPECT_EQ(ReadFile(selection),
+            "# Tolvane selection: what was unticked or relabelled, by C++ name\n"
+            "untick garden::Bed\n"
+            "untick garden::Season::kSummer\n"
+            "untick garden::Shed::Add(int)\n");
+  CapturedRun selected = RunCli(with({"--selection=" + selection, garden}));
+  EXPECT_EQ(selected.m_status, 0);
+  EXPECT_EQ(selected.m_err, "");
+  EXPECT_EQ(selected.m_out, unticked.m_out);
+  EXPECT_NE(selected.m_out, RunCli(with({garden})).m_out);
+
+  // A label the file gives is the one the file registers, and is written back, with the
+  // decisions of the --untick options that follow.
+  std::ofstream(selection, std::ios::binary)
+      << "label garden::Motto() => string Slogan()\n  # a note\nuntick garden::Bed\n";
+  const std::string rewritten = (folder.path() / "rewritten.selection").string();
+  CapturedRun labelled = RunCli(with({"--selection", selection, "-u", "garden::Shed",
+                                      "--write-selection", rewritten, "--list", garden}));
+  EXPECT_EQ(labelled.m_status, 0);
+  EXPECT_EQ(labelled.m_err, "");
+  EXPECT_NE(labelled.m_out.find("\n[x] string Slogan()\n"), std::string::npos) << labelled.m_out;
+  EXPECT_EQ(labelled.m_out.rfind("[ ] Bed  (value type)\n", 0), 0u) << labelled.m_out;
+  EXPECT_EQ(ReadFile(rewritten),
+            "# Tolvane selection: what was unticked or relabelled, by C++ name\n"
+            "untick garden::Bed\n"
+            "label garden::Motto() => string Slogan()\n"
+            "untick garden::Shed\n");
+}
+
+// Decisions go by C++ name: a class that moves to another header of the set keeps them;
+// a member renamed loses its own, which is kept in the selection written, with a warning.
+TEST(CliSelection, FollowsTheHeadersWhenTheyChange) {
+  ScratchFolder folder("selection edited");
+  const fs::path a = folder.path() / "a.h", b = folder.path() / "b.h";
+  const std::string selection = (folder.path() / "set.selection").string();
+  std::ofstream(a) << "namespace lib {\nstruct Pot { int Size() const; void Fill(int n); int depth; };\n"
+                      "int Count();\n}\n";
+  std::ofstream(b) << "namespace lib {\nstruct Rake { void Use(); };\n}\n";
+  std::vector<std::string> as2 = {"--target=as2", "--reader=uctags", "--lf"};
+  auto run = [&](std::vector<std::string> options) {
+    options.insert(options.begin(), as2.begin(), as2.end());
+    options.push_back(a.string());
+    options.push_back(b.string());
+    return RunCli(options);
+  };
+  CapturedRun saved = run({"-u", "lib::Pot::Fill", "-u", "lib::Pot::depth", "-u", "lib::Rake",
+                           "--write-selection=" + selection});
+  ASSERT_EQ(saved.m_status, 0) << saved.m_err;
+
+  // Pot moves from a.h to the end of b.h, its members reordered; Fill becomes Pour.
+  std::ofstream(a) << "namespace lib {\nint Count();\n}\n";
+  std::ofstream(b) << "namespace lib {\nstruct Rake { void Use(); };\n"
+                      "struct Pot { int depth; void Pour(int n); int Size() const; };\n}\n";
+  const std::string kept = (folder.path() / "kept.selection").string();
+  CapturedRun applied = run({"--selection=" + selection, "--write-selection=" + kept});
+  EXPECT_EQ(applied.m_status, 0);
+  EXPECT_EQ(applied.m_err, "tolvane-cli: warning: selection '" + selection +
+                               "': 'lib::Pot::Fill(int)' names nothing in the headers\n");
+  EXPECT_EQ(applied.m_out, run({"-u", "lib::Pot::depth", "-u", "lib::Rake"}).m_out);
+  EXPECT_EQ(ReadFile(kept), ReadFile(selection));
+}
+
+// A malformed selection is an error naming its file and line; nothing is written.
+TEST(CliSelection, RefusesAMalformedFileAndWritesNothing) {
+  ScratchFolder folder("selection malformed");
+  const std::string selection = (folder.path() / "bad.selection").string();
+  const std::string output = (folder.path() / "garden.cpp").string();
+  const std::string written = (folder.path() / "out.selection").string();
+  std::ofstream(selection, std::ios::binary) << "untick garden::Bed\nlabel garden::Motto()\n";
+  std::ofstream(output, std::ios::binary) << "what the last build wrote";
+  CapturedRun run = RunCli({"--target=as2", "--reader=uctags", "--selection=" + selection, "-o",
+                            output, "--write-selection=" + written, Fixture("garden.h")});
+  EXPECT_EQ(run.m_status, 6);
+  EXPECT_EQ(run.m_err, "tolvane-cli: " + selection +
+                           ":2: a label line needs \" => \" between the key and the label\n");
+  EXPECT_EQ(run.m_out, "");
+  EXPECT_EQ(ReadFile(output), "what the last build wrote");
+  EXPECT_FALSE(fs::exists(written));
+
+  const std::string missing = (folder.path() / "missing.selection").string();
+  run = RunCli({"--target=as2", "--reader=uctags", "--selection=" + missing, Fixture("garden.h")});
+  EXPECT_EQ(run.m_status, 6);
+  EXPECT_EQ(run.m_err,
+            "tolvane-cli: cannot read '" + missing + "': No such file or directory\n");
+  EXPECT_EQ(run.m_out, "");
+
+  run = RunCli({"--selection=" + selection, Fixture("shapes.h")});
+  EXPECT_EQ(run.m_status, 2);
+  EXPECT_EQ(run.m_err, std::string("tolvane-cli: --selection and --write-selection are for the "
+                                   "as2 target only (--target=as2)\n") +
+                           "Try 'tolvane-cli --help' for more information.\n");
+}
+
 // --depfile lists, as Make reads it, what the file -o wrote depends on: the header and
 // the header of its library it includes, which the search for export macros read (the
 // compiler's reading reads it too). A folder named with a space shows its escape.
@@ -407,6 +516,8 @@ TEST(CliGolden, HelpNamesEveryOptionAndStatus) {
                                   "--reader=NAME",
                                   "--std=STD",
                                   "-p, --build-path=DIR",
+                                  "--selection=FILE",
+                                  "--write-selection=FILE",
                                   "--lf",
                                   "-h, --help",
                                   "-V, --version",
@@ -416,7 +527,8 @@ TEST(CliGolden, HelpNamesEveryOptionAndStatus) {
                                   "\n  2  ",
                                   "\n  3  ",
                                   "\n  4  ",
-                                  "\n  5  "};
+                                  "\n  5  ",
+                                  "\n  6  "};
   for (const char* mention : mentions)
     EXPECT_NE(run.m_out.find(mention), std::string::npos) << mention;
 }

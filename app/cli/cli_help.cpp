@@ -70,6 +70,14 @@ std::string HelpText() {
              "      --depfile=FILE  with -o: write to FILE, as Make and Ninja read it, the\n"
              "                      headers the file written depends on, with those they\n"
              "                      include that were read\n"
+             "      --selection=FILE\n"
+             "                      as2: untick and relabel what the selection FILE says,\n"
+             "                      by C++ name, before the --untick options; a line that\n"
+             "                      names nothing in the headers only warns\n"
+             "      --write-selection=FILE\n"
+             "                      as2: write to FILE the selection the run ends with\n"
+             "                      (--selection's and --untick's), for --selection to\n"
+             "                      read after the headers change\n"
              "  -h, --help          print this help and exit\n"
              "  -V, --version       print the version and exit\n"
              "  --                  end the options, so that a HEADER beginning with '-'\n"
@@ -79,18 +87,26 @@ std::string HelpText() {
              "to standard error.\n"
              "\n"
              "Exit status:\n") +
-         StatusLine(kExitOk, "success, also when an --untick NAME matched nothing (a warning)") +
+         StatusLine(kExitOk,
+                    "success, also when an --untick NAME or a line of the --selection FILE\n"
+                    "     matched nothing (a warning)") +
          StatusLine(kExitHeaderUnreadable,
                     "a header is missing or cannot be read, a folder holds none, or\n"
                     "     clang cannot read the headers at all") +
          StatusLine(kExitUsage,
-                    "unknown option, missing option value, not one HEADER, -D, -I or\n"
-                    "     --reader without --target=as2, --std or -p without the clang reader,\n"
-                    "     --include for a set, or --depfile without -o") +
+                    "unknown option, missing option value, not one HEADER, -D, -I,\n"
+                    "     --reader, --selection or --write-selection without --target=as2,\n"
+                    "     --std or -p without the clang reader, --include for a set, or\n"
+                    "     --depfile without -o") +
          StatusLine(kExitToolNotStarted, "the tag generator cannot be started") +
-         StatusLine(kExitOutputFailed, "standard output cannot be written") +
+         StatusLine(kExitOutputFailed,
+                    "standard output, or a file to write (-o, --depfile,\n"
+                    "     --write-selection), cannot be written") +
          StatusLine(kExitToolOutputTooLarge,
-                    "the tag generator wrote more than " + ToolOutputBound() + " and was ended");
+                    "the tag generator wrote more than " + ToolOutputBound() + " and was ended") +
+         StatusLine(kExitSelectionUnreadable,
+                    "the --selection FILE cannot be read, or a line of it is malformed\n"
+                    "     (the message names FILE:LINE); nothing is written");
 }
 
 std::string VersionText() { return "tolvane-cli " TOLVANE_VERSION "\n"; }

@@ -22,7 +22,9 @@ enum class Option {
   kStandard,
   kBuildPath,
   kOutput,
-  kDepfile
+  kDepfile,
+  kSelection,
+  kWriteSelection
 };
 
 struct OptionDef {
@@ -44,6 +46,8 @@ const OptionDef kOptions[] = {
     {Option::kInclude, 0, "include", true},
     {Option::kOutput, 'o', "output", true},
     {Option::kDepfile, 0, "depfile", true},
+    {Option::kSelection, 0, "selection", true},
+    {Option::kWriteSelection, 0, "write-selection", true},
     {Option::kDefine, 'D', "define", true},
     {Option::kIncludeFolder, 'I', "include-dir", true},
     {Option::kReader, 0, "reader", true},
@@ -128,6 +132,14 @@ std::string Apply(const OptionDef& option, const std::string& value, CliOptions*
       if (value.empty()) return "no dependency file named";
       options->m_depfilePath = value;
       break;
+    case Option::kSelection:
+      if (value.empty()) return "no selection file named";
+      options->m_selectionPath = value;
+      break;
+    case Option::kWriteSelection:
+      if (value.empty()) return "no selection file named";
+      options->m_writeSelectionPath = value;
+      break;
   }
   return std::string();
 }
@@ -158,6 +170,10 @@ class ArgumentReader {
     if (!m_stopped && m_parsed.m_error.empty()) m_parsed.m_error = CheckReader();
     if (!m_stopped && m_parsed.m_error.empty() && preprocessor && options.m_target != Target::kAs2)
       m_parsed.m_error = "-D and -I are for the as2 target only (--target=as2)";
+    // Selection files key the as2 tree's entries; the classic tree has no such keys.
+    bool selection = !options.m_selectionPath.empty() || !options.m_writeSelectionPath.empty();
+    if (!m_stopped && m_parsed.m_error.empty() && selection && options.m_target != Target::kAs2)
+      m_parsed.m_error = "--selection and --write-selection are for the as2 target only (--target=as2)";
     return m_parsed;
   }
 

@@ -28,6 +28,8 @@ struct CliOptions {
   std::string m_buildPath;             // the clang reader: -p, compile_commands.json's folder
   std::string m_outputPath;            // empty: standard output
   std::string m_depfilePath;           // --depfile: the headers -o's file depends on
+  std::string m_selectionPath;         // AngelScript 2: --selection, applied before the unticks
+  std::string m_writeSelectionPath;    // AngelScript 2: --write-selection, the run's selection
   // The header; for the as2 target, headers and folders, read as one set when more than
   // one is named or a folder is.
   std::vector<std::string> m_paths;
@@ -45,8 +47,8 @@ struct ParsedArguments {
 // "--name value", short options bundled ("-lu Vec", "-uVec"), "--" ends the options,
 // and a lone "-" is a header name. Parsing stops at "--help" or "--version", so that
 // they work whatever follows. Exactly one header must be named otherwise, or for the as2
-// target one or more paths, --include with one only; -D, -I and --reader only with the
-// as2 target, --std and -p only with the clang reader.
+// target one or more paths, --include with one only; -D, -I, --reader, --selection and
+// --write-selection only with the as2 target, --std and -p only with the clang reader.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
 }  // namespace tolvane

@@ -34,7 +34,9 @@ bool operator==(const CliOptions& a, const CliOptions& b) {
          a.m_outputPath == b.m_outputPath && a.m_depfilePath == b.m_depfilePath &&
          a.m_preprocessor.m_defines == b.m_preprocessor.m_defines &&
          a.m_preprocessor.m_includeFolders == b.m_preprocessor.m_includeFolders &&
-         a.m_reader == b.m_reader && a.m_standard == b.m_standard && a.m_buildPath == b.m_buildPath;
+         a.m_reader == b.m_reader && a.m_standard == b.m_standard && a.m_buildPath == b.m_buildPath &&
+         a.m_selectionPath == b.m_selectionPath &&
+         a.m_writeSelectionPath == b.m_writeSelectionPath;
 }
 
 namespace {
@@ -170,6 +172,13 @@ TEST(ParseArguments, AcceptsGnuStyleOptions) {
          options.m_depfilePath = "out.d";
          return options;
        }()},
+      {{"--target=as2", "--selection=geo.sel", "--write-selection", "out dir/geo.sel", "a.h"},
+       [] {
+         CliOptions options = As2(Header("a.h"));
+         options.m_selectionPath = "geo.sel";
+         options.m_writeSelectionPath = "out dir/geo.sel";
+         return options;
+       }()},
       {{"--function", "_x9", "a.h"},
        [] {
          CliOptions options = Header("a.h");
@@ -257,6 +266,14 @@ TEST(ParseArguments, RejectsWhatItCannotUse) {
       {{"--target=as2", "--reader=clang", "--std=c++2023", "a.h"},
        "'c++2023' is no C++ standard (c++17, gnu++20, ...)"},
       {{"--target=as2", "--reader=clang", "-p", "", "a.h"}, "no build folder named"},
+      // Selection files key the as2 tree's entries.
+      {{"--selection=a.sel", "a.h"},
+       "--selection and --write-selection are for the as2 target only (--target=as2)"},
+      {{"--target=classic", "--write-selection", "a.sel", "a.h"},
+       "--selection and --write-selection are for the as2 target only (--target=as2)"},
+      {{"--target=as2", "--selection=", "a.h"}, "no selection file named"},
+      {{"--target=as2", "--write-selection=", "a.h"}, "no selection file named"},
+      {{"--target=as2", "a.h", "--selection"}, "option '--selection' needs a value"},
   };
   for (const Rejected& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

@@ -1,17 +1,11 @@
 #ifndef TOLVANE_APP_CLI_CLI_PLATFORM_H_
 #define TOLVANE_APP_CLI_CLI_PLATFORM_H_
 
-#include <string>
-
 namespace tolvane {
 
 // Makes standard output binary, so that the CR LF of the registration text reaches a
 // file or pipe as written and no LF gains a CR of its own.
 void UseBinaryStdout();
-
-// Moves the file |from| over |to|, replacing it; false, with errno set where the
-// platform sets it, when it cannot.
-bool MoveOver(const std::string& from, const std::string& to);
 
 // How to put a tag generator where the programs look for it, one or more whole lines.
 const char* TagGeneratorInstallHint();

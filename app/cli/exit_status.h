@@ -11,6 +11,7 @@ enum ExitStatus : int {
   kExitToolNotStarted = 3,
   kExitOutputFailed = 4,
   kExitToolOutputTooLarge = 5,  // the tag generator wrote more than the runner keeps
+  kExitSelectionUnreadable = 6,  // --selection's file cannot be read, or a line of it is malformed
 };
 
 }  // namespace tolvane

@@ -119,6 +119,13 @@ int TreeWidgetBindingTree::GetCheckState(NodeHandle node) const {
 
 std::string TreeWidgetBindingTree::GetLabel(NodeHandle node) const { return AsNode(node)->Label(); }
 
+// The bytes go with the text, as InsertNode keeps them, so that they come back whole.
+void TreeWidgetBindingTree::SetLabel(NodeHandle node, const std::string& label) {
+  QTreeWidgetItem* item = AsItem(node);
+  item->setText(0, QString::fromLocal8Bit(label));
+  item->setData(0, kLabelBytesRole, QByteArray::fromStdString(label));
+}
+
 const BindingItem* TreeWidgetBindingTree::GetItem(NodeHandle node) const {
   return AsNode(node)->item();
 }

@@ -30,6 +30,7 @@ class TreeWidgetBindingTree : public BindingTree {
   void SetCheckState(NodeHandle node, int mark) override;
   int GetCheckState(NodeHandle node) const override;
   std::string GetLabel(NodeHandle node) const override;
+  void SetLabel(NodeHandle node, const std::string& label) override;
   const BindingItem* GetItem(NodeHandle node) const override;
   NodeHandle GetFirstRoot() const override;
   NodeHandle GetFirstChild(NodeHandle node) const override;

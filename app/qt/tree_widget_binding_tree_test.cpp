@@ -72,6 +72,17 @@ class TreeWidgetBindingTreeTest : public QObject {
     QCOMPARE(tree.GetLabel(node), std::string("edited \xc3\xa9"));
   }
 
+  // A label set as a selection file gives it is shown, and read back with its bytes.
+  void aLabelSetIsShownAndReadBack() {
+    QTreeWidget widget;
+    TreeWidgetBindingTree tree(&widget);
+    NodeHandle node = tree.InsertNode(nullptr, "float Length() const", Item(BindingItem::kMethod, "Length"));
+    const std::string label = "float Len() const // r\xe9glage";
+    tree.SetLabel(node, label);
+    QCOMPARE(tree.GetLabel(node), label);
+    QCOMPARE(widget.topLevelItem(0)->text(0), QString::fromLocal8Bit(label.c_str()));
+  }
+
   void checkMarksMapToCheckStates_data() {
     QTest::addColumn<int>("mark");
     QTest::addColumn<QVariant>("shown");

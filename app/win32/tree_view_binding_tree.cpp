@@ -73,6 +73,10 @@ std::string TreeViewBindingTree::GetLabel(NodeHandle node) const {
   return text;
 }
 
+void TreeViewBindingTree::SetLabel(NodeHandle node, const std::string& label) {
+  SetText(node, label + NoteSuffix(GetItem(node)));
+}
+
 std::string TreeViewBindingTree::GetText(NodeHandle node) const {
   // The control copies at most the buffer's size less one, with no way to ask for the
   // length: a label that fills the buffer may have been cut, so read again with twice

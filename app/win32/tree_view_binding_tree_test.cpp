@@ -129,6 +129,18 @@ TEST_F(TreeViewBindingTreeTest, AnEndedEditPutsTheNoteBackAfterTheNewLabel) {
   EXPECT_EQ(NodeText(static_cast<HTREEITEM>(bed)), "Patch  (value type)");
 }
 
+TEST_F(TreeViewBindingTreeTest, ALabelSetKeepsTheNoteAfterIt) {
+  TreeViewBindingTree t = tree();
+  NodeHandle bed = t.InsertNode(nullptr, "Bed", NotedItem("Bed", "value type"));
+  NodeHandle vec = t.InsertNode(nullptr, "Vec", Item(BindingItem::kClass, "Vec"));
+  t.SetLabel(bed, "Patch");
+  t.SetLabel(vec, "Vector");
+  EXPECT_EQ(NodeText(static_cast<HTREEITEM>(bed)), "Patch  (value type)");
+  EXPECT_EQ(t.GetLabel(bed), "Patch");
+  EXPECT_EQ(NodeText(static_cast<HTREEITEM>(vec)), "Vector");
+  EXPECT_EQ(t.GetLabel(vec), "Vector");
+}
+
 TEST_F(TreeViewBindingTreeTest, AnEndedEditOfANodeWithoutANoteIsLeftToTheControl) {
   TreeViewBindingTree t = tree();
   NodeHandle vec = t.InsertNode(nullptr, "Vec", Item(BindingItem::kClass, "Vec"));
