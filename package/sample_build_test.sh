@@ -67,7 +67,7 @@ step "install, configure the sample, build, run a script"
 cp -r "$here/sample" "$src"
 # Until tolvane-cli has --selection, the sample is built without its selection file and
 # the test stops at the selection step (remove this once --selection is merged).
-if ! "$prefix/bin/tolvane-cli" --help | grep -q -- --selection; then
+if ! grep -q -- --selection <<<"$("$prefix/bin/tolvane-cli" --help)"; then
   no_selection=1
   sed -i '/SELECTION/d;s/HEADERS basket.h/HEADERS basket.h)/' "$src/CMakeLists.txt"
 fi
