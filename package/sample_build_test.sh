@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# Installs Tolvane as built into a scratch prefix and builds package/sample against it
-# with CMake and Ninja, as a user's project would: find_package(Tolvane) and
+# Installs Tolvane as built into a scratch prefix, or unpacks its Debian package, and
+# builds package/sample against it with CMake and Ninja, as a user's project would:
+# find_package(Tolvane) and
 # tolvane_add_bindings. Runs scripts in the sample's host, and checks that the build
 # writes the bindings again exactly when what they are made of changes: not for an
 # unrelated source, nor on a build with nothing changed; for the header, a header it
 # includes, tolvane-cli itself, and the selection file. Also checks that the README's
 # example is the sample's CMakeLists.
-# Usage: sample_build_test.sh <cmake> <ninja> <Tolvane build folder>
+# Usage: sample_build_test.sh <cmake> <ninja> <Tolvane build folder | package.deb>
 set -euo pipefail
 cmake=$1
 ninja=$2
-tolvane_build=$3
+installed_from=$3
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-prefix=$scratch/prefix
 src=$scratch/sample
 out=$scratch/build
 bindings=$out/sample_host_bindings.cpp
@@ -62,8 +62,14 @@ sed -n '/^<!-- package\/sample\/CMakeLists.txt -->$/,/^```$/p' "$here/../README.
 cmp -s "$scratch/readme_example" "$here/sample/CMakeLists.txt" ||
   fail "README's example differs from package/sample/CMakeLists.txt"
 
-step "install, configure the sample, build, run a script"
-"$cmake" --install "$tolvane_build" --prefix "$prefix" >/dev/null
+step "install Tolvane, configure the sample against it, build, run scripts"
+if [[ $installed_from == *.deb ]]; then
+  dpkg -x "$installed_from" "$scratch/root"
+  prefix=$scratch/root/usr
+else
+  prefix=$scratch/prefix
+  "$cmake" --install "$installed_from" --prefix "$prefix" >/dev/null
+fi
 cp -r "$here/sample" "$src"
 # Until tolvane-cli has --selection, the sample is built without its selection file and
 # the test stops at the selection step (remove this once --selection is merged).
