@@ -25,7 +25,7 @@ step() { echo "-- $*"; }
 
 # Builds the sample; its output stays in $log.
 build() {
-  "$ninja" -C "$out" >"$log" 2>&1 || { cat "$log" >&2; fail "the sample does not build"; }
+  "$ninja" -C "$out" -j2 >"$log" 2>&1 || { cat "$log" >&2; fail "the sample does not build"; }
 }
 wrote_bindings() { grep -q "Writing the AngelScript 2 registration of sample_host" "$log"; }
 expect_written() {
