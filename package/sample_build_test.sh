@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Installs Tolvane as built into a scratch prefix, or unpacks its Debian package, and
 # builds package/sample against it with CMake and Ninja, as a user's project would:
-# find_package(Tolvane) and
-# tolvane_add_bindings. Runs scripts in the sample's host, and checks that the build
-# writes the bindings again exactly when what they are made of changes: not for an
-# unrelated source, nor on a build with nothing changed; for the header, a header it
-# includes, tolvane-cli itself, and the selection file. Also checks that the README's
-# example is the sample's CMakeLists.
+# find_package(Tolvane) and tolvane_add_bindings. Runs scripts in the sample's host, and
+# checks that the build writes the bindings again exactly when what they are made of
+# changes: not for an unrelated source, nor on a build with nothing changed; for the
+# header, a header it includes, tolvane-cli itself, and the selection file. Also checks
+# that the README's example is the sample's CMakeLists.
 # Usage: sample_build_test.sh <cmake> <ninja> <Tolvane build folder | package.deb>
 set -euo pipefail
 cmake=$1
