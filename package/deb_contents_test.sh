@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks what the Debian package holds: its files and links with their modes, the
-# packages it depends on, the desktop entry and the icons, and that the installed
-# programs find every library they need.
+# Checks what the Debian package holds: its files and links with their modes (the CMake
+# package among them), the packages it depends on, the desktop entry and the icons, and
+# that the installed programs find every library they need.
 # Usage: deb_contents_test.sh <package.deb>
 set -euo pipefail
 deb=$1
@@ -10,6 +10,9 @@ fail() { echo "deb_contents: $*" >&2; exit 1; }
 expected='-rw-r--r-- ./usr/share/applications/tolvane.desktop
 -rw-r--r-- ./usr/share/icons/hicolor/16x16/apps/tolvane.png
 -rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/tolvane.png
+-rw-r--r-- ./usr/lib/cmake/Tolvane/TolvaneBindings.cmake
+-rw-r--r-- ./usr/lib/cmake/Tolvane/TolvaneConfig.cmake
+-rw-r--r-- ./usr/lib/cmake/Tolvane/TolvaneConfigVersion.cmake
 -rwxr-xr-x ./usr/lib/tolvane/tolvane
 -rwxr-xr-x ./usr/lib/tolvane/tolvane-cli
 lrwxrwxrwx ./usr/bin/tolvane -> ../lib/tolvane/tolvane
