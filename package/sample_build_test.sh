@@ -70,12 +70,6 @@ else
   "$cmake" --install "$installed_from" --prefix "$prefix" >/dev/null
 fi
 cp -r "$here/sample" "$src"
-# Until tolvane-cli has --selection, the sample is built without its selection file and
-# the test stops at the selection step (remove this once --selection is merged).
-if ! grep -q -- --selection <<<"$("$prefix/bin/tolvane-cli" --help)"; then
-  no_selection=1
-  sed -i '/SELECTION/d;s/HEADERS basket.h/HEADERS basket.h)/' "$src/CMakeLists.txt"
-fi
 "$cmake" -S "$src" -B "$out" -G Ninja -DCMAKE_MAKE_PROGRAM="$ninja" \
   -DCMAKE_PREFIX_PATH="$prefix" >"$log" 2>&1 || { cat "$log" >&2; fail "configuring failed"; }
 expect_written "the first build"
@@ -112,7 +106,6 @@ expect_written "tolvane-cli touched"
 expect_nothing_to_do "after tolvane-cli"
 
 step "the selection file changed: the bindings written again with its labels"
-[ -z "${no_selection:-}" ] || fail "tolvane-cli has no --selection: the selection step cannot run"
 expect_output "void main() { $basket print('' + basket.Size()); }" "2"
 expect_refused "void main() { $basket print('' + basket.Count()); }"
 expect_refused "void main() { $basket basket.Empty(); }"
