@@ -160,6 +160,4 @@ ClangReading ReadHeaderModelWithClang(const std::vector<std::string>& headers,
   return reading;
 }
 
-bool ClangReaderBuiltIn() { return true; }
-
 }  // namespace tolvane

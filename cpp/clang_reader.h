@@ -22,8 +22,8 @@ struct ClangReading {
   std::vector<std::string> m_filesRead;
 };
 
-// Reads |headers| as one set with libclang (in a build without libclang 16, an error
-// that says so): a file that includes each of them, parsed
+// Reads |headers| as one set with libclang (where its module does not load, or in a build
+// without libclang 16, an error that says so): a file that includes each of them, parsed
 // once, function bodies skipped, the preprocessor run as the compiler runs it with
 // |options|. The model holds what the set's headers declare (see ClangModelBuilder),
 // with what only the compiler knows: canonical types, layouts, enumerator values and
@@ -31,7 +31,8 @@ struct ClangReading {
 ClangReading ReadHeaderModelWithClang(const std::vector<std::string>& headers,
                                       const ClangOptions& options);
 
-// Whether this build has libclang 16, so that ReadHeaderModelWithClang reads.
+// Whether ReadHeaderModelWithClang reads: this build has libclang 16 and the clang module
+// that holds the reader loads (clang_module_posix.cpp), which asking loads.
 bool ClangReaderBuiltIn();
 
 }  // namespace tolvane

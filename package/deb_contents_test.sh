@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what the Debian package holds: its files and links with their modes (the CMake
-# package among them), the packages it depends on, the desktop entry and the icons, and
-# that the installed programs find every library they need.
+# package among them), the packages it depends on and recommends, the desktop entry and
+# the icons, and that the installed programs find every library they need and the clang
+# module all it needs.
 # Usage: deb_contents_test.sh <package.deb>
 set -euo pipefail
 deb=$1
@@ -15,6 +16,7 @@ expected='-rw-r--r-- ./usr/share/applications/tolvane.desktop
 -rw-r--r-- ./usr/lib/cmake/Tolvane/TolvaneConfigVersion.cmake
 -rwxr-xr-x ./usr/lib/tolvane/tolvane
 -rwxr-xr-x ./usr/lib/tolvane/tolvane-cli
+-rw-r--r-- ./usr/lib/tolvane/libtolvane-clang.so
 lrwxrwxrwx ./usr/bin/tolvane -> ../lib/tolvane/tolvane
 lrwxrwxrwx ./usr/bin/tolvane-cli -> ../lib/tolvane/tolvane-cli
 lrwxrwxrwx ./usr/lib/tolvane/ctags -> /usr/bin/ctags-exuberant
@@ -30,9 +32,14 @@ fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in exuberant-ctags universal-ctags libqt6core6 libqt6gui6 libqt6widgets6 \
-               libpcre2-8-0 libclang1-16; do
+               libpcre2-8-0; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+# The programs read without libclang, with Universal Ctags: it is recommended only.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -Eq "(^|, )libclang1-16( |,|$)" <<<"$recommends" ||
+  fail "Recommends lacks libclang1-16: $recommends"
+! grep -Eq "libclang|libllvm" <<<"$depends" || fail "Depends names libclang or LLVM: $depends"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -48,9 +55,10 @@ for size in 16 32; do
   file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png is no $size x $size PNG"
 done
 
-for program in tolvane tolvane-cli; do
+for program in tolvane tolvane-cli libtolvane-clang.so; do
   missing=$(ldd "$scratch/usr/lib/tolvane/$program" | grep 'not found' || true)
   [ -z "$missing" ] || fail "$program lacks libraries: $missing"
 done
 echo "the package holds the programs, their tag-generator links, the desktop entry and icons"
 echo "Depends: $depends"
+echo "Recommends: $recommends"

@@ -24,7 +24,7 @@ HeaderSession::HeaderSession(Target target, ReadOptions read)
     : m_target(target), m_read(std::move(read)) {}
 
 bool HeaderSession::RunsTagGenerator() const {
-  return m_target == Target::kClassic || m_read.m_reader == Reader::kUniversalCtags;
+  return m_target == Target::kClassic || m_read.reader() == Reader::kUniversalCtags;
 }
 
 std::string HeaderSession::DefaultToolPath() const {

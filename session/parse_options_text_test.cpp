@@ -30,7 +30,7 @@ TEST(ParseOptionsText, TakesTheLinesWithoutBlanksOrSurroundingSpace) {
   EXPECT_EQ(read.m_preprocessor.m_defines,
             (std::vector<std::string>{"FEATURE", "WIDE=unsigned int"}));
   EXPECT_EQ(read.m_standard, "c++20");
-  EXPECT_EQ(read.m_reader, Reader::kUniversalCtags);
+  EXPECT_EQ(read.reader(), Reader::kUniversalCtags);
   ReadOptions again;
   ASSERT_EQ(ApplyParseOptionsText(ParseOptionsTextOf(read, "\n"), &again), "");
   EXPECT_EQ(again.m_preprocessor.m_includeFolders, read.m_preprocessor.m_includeFolders);

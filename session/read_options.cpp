@@ -25,6 +25,8 @@ std::string CheckStandard(const std::string& standard) {
   return fit ? std::string() : "'" + standard + "' is no C++ standard (c++17, gnu++20, ...)";
 }
 
+Reader ReadOptions::reader() const { return m_reader ? *m_reader : DefaultReader(); }
+
 ClangOptions ReadOptions::ForClang() const {
   ClangOptions clang;
   clang.m_includeDirs = m_preprocessor.m_includeFolders;

@@ -206,7 +206,7 @@ class ArgumentReader {
     if (options.m_reader && options.m_target != Target::kAs2)
       return "--reader is for the as2 target only (--target=as2)";
     if ((!options.m_standard.empty() || !options.m_buildPath.empty()) &&
-        (options.m_target != Target::kAs2 || options.Read().m_reader != Reader::kClang))
+        (options.m_target != Target::kAs2 || options.Read().reader() != Reader::kClang))
       return "--std and -p are for the clang reader only (--target=as2 --reader=clang)";
     return std::string();
   }
@@ -264,7 +264,7 @@ class ArgumentReader {
 
 ReadOptions CliOptions::Read() const {
   ReadOptions read;
-  read.m_reader = m_reader.value_or(DefaultReader());
+  read.m_reader = m_reader;
   read.m_preprocessor = m_preprocessor;
   read.m_standard = m_standard;
   read.m_buildPath = m_buildPath;

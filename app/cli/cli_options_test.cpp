@@ -285,7 +285,7 @@ TEST(ParseArguments, RejectsWhatItCannotUse) {
 // compiler's options are welcome there and nowhere else.
 TEST(ParseArguments, TakesTheCompilersOptionsWhereTheDefaultReaderIsClang) {
   ParsedArguments parsed = ParseArguments({"--target=as2", "--std=c++20", "a.h"});
-  EXPECT_EQ(parsed.m_options.Read().m_reader, DefaultReader());
+  EXPECT_EQ(parsed.m_options.Read().reader(), DefaultReader());
   if (DefaultReader() == Reader::kClang) {
     EXPECT_EQ(parsed.m_error, "");
     EXPECT_EQ(parsed.m_options.Read().ForClang().m_standard, "c++20");

@@ -114,8 +114,12 @@ class MainDialogReadingTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(m_folder.isValid());
-    // What follows is how the compiler reads; Universal Ctags reads every branch.
-    if (DefaultReader() != Reader::kClang) QSKIP("this build has no libclang");
+    // What follows is how the compiler reads; Universal Ctags reads every branch. A build
+    // with libclang must load its module beside the program: not loading it fails here.
+#ifndef TOLVANE_HAVE_LIBCLANG
+    QSKIP("this build has no libclang");
+#endif
+    QCOMPARE(DefaultReader(), Reader::kClang);
   }
 
   void aDefineGivenInTheParseOptionsShowsWhatItGuards() {

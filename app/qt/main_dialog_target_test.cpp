@@ -84,7 +84,7 @@ std::string BuiltFolder() {
 // The options those files were written with, given to the window's session.
 ReadOptions BuiltWith(std::vector<std::string> includeFolders) {
   ReadOptions read;
-  if (read.m_reader == Reader::kClang) read.m_preprocessor.m_defines = {"GAUGE_EXTRA"};
+  if (read.reader() == Reader::kClang) read.m_preprocessor.m_defines = {"GAUGE_EXTRA"};
   read.m_preprocessor.m_includeFolders = std::move(includeFolders);
   return read;
 }
@@ -244,7 +244,10 @@ class MainDialogTargetTest : public QObject {
 
   // libclang runs no tag generator: a missing Universal Ctags is no reason to refuse.
   void readingWithLibclangNeedsNoUniversalCtags() {
-    if (DefaultReader() != Reader::kClang) QSKIP("this build has no libclang");
+#ifndef TOLVANE_HAVE_LIBCLANG
+    QSKIP("this build has no libclang");
+#endif
+    QCOMPARE(DefaultReader(), Reader::kClang);
     CMainDialog dialog(ToolPaths{ExuberantCtagsPath(), "/nonexistent/tolvane/uctags"});
     dialog.Load(Fixture("garden.h"));
     Choose(dialog, TARGET_AS2_TEXT);

@@ -107,7 +107,7 @@ void CParseOptionsDialog::AddControls() {
   // draws it.
   standard->resize(standard->width(), standard->sizeHint().height());
   // Universal Ctags runs no compiler that a standard would be told to.
-  standard->setEnabled(m_read.m_reader == Reader::kClang);
+  standard->setEnabled(m_read.reader() == Reader::kClang);
   m_controls = {{kFolders.id, folders}, {kDefines.id, defines}, {kStandard.id, standard}};
 }
 

@@ -46,7 +46,7 @@ void Click(const CParseOptionsDialog& dialog, const char* text) {
 }
 
 void Compare(const ReadOptions& actual, const ReadOptions& expected) {
-  QCOMPARE(actual.m_reader, expected.m_reader);
+  QCOMPARE(actual.reader(), expected.reader());
   QCOMPARE(actual.m_preprocessor.m_includeFolders, expected.m_preprocessor.m_includeFolders);
   QCOMPARE(actual.m_preprocessor.m_defines, expected.m_preprocessor.m_defines);
   QCOMPARE(actual.m_standard, expected.m_standard);

@@ -60,7 +60,7 @@ LRESULT CParseOptionsDialog::OnInitDialog(WPARAM, LPARAM) {
   SetDlgItemTextA(window(), IDC_DEFINES, text.m_defines.c_str());
   ShowStandards(GetDlgItem(window(), IDC_STANDARD), text.m_standard);
   // Universal Ctags reads every branch of #if alike; only libclang takes a standard.
-  EnableWindow(GetDlgItem(window(), IDC_STANDARD), m_read.m_reader == Reader::kClang);
+  EnableWindow(GetDlgItem(window(), IDC_STANDARD), m_read.reader() == Reader::kClang);
   return TRUE;
 }
 

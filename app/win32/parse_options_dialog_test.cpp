@@ -90,7 +90,7 @@ TEST_F(ParseOptionsDialogTest, ShowsTheOptionsOneALineAndTakesTheEditedOnes) {
   EXPECT_EQ(taken.m_preprocessor.m_includeFolders, std::vector<std::string>{"D:\\sdk"});
   EXPECT_EQ(taken.m_preprocessor.m_defines,
             (std::vector<std::string>{"PLUGIN_EXPORT", "WIDE=unsigned int"}));
-  EXPECT_EQ(taken.m_reader, Reader::kUniversalCtags);
+  EXPECT_EQ(taken.reader(), Reader::kUniversalCtags);
 }
 
 TEST_F(ParseOptionsDialogTest, CancelOrOkWithoutEditsChangesNothing) {
