@@ -91,6 +91,14 @@ HeaderSet FindHeaderSet(const std::vector<std::string>& paths,
   return set;
 }
 
+HeaderSet HeadersNamed(const std::vector<std::string>& paths, bool set,
+                       const std::vector<std::string>& includeFolders) {
+  if (set) return FindHeaderSet(paths, includeFolders);
+  HeaderSet header;
+  header.m_paths = {paths.front()};
+  return header;
+}
+
 std::string IncludeFromFolders(const std::string& headerPath,
                                const std::vector<std::string>& includeFolders) {
   std::error_code error;

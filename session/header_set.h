@@ -22,6 +22,12 @@ struct HeaderSet {
 HeaderSet FindHeaderSet(const std::vector<std::string>& paths,
                         const std::vector<std::string>& includeFolders);
 
+// The headers |paths| name as a front end reads them: the first path alone, or where
+// |set| (NamesHeaderSet) the set FindHeaderSet finds, which folders without a header
+// leave empty.
+HeaderSet HeadersNamed(const std::vector<std::string>& paths, bool set,
+                       const std::vector<std::string>& includeFolders);
+
 // What a window's file-name field shows for |set|: the |paths| named, joined by ", ",
 // and how many headers they hold, "shed.h, tool.h (2 headers)".
 std::string HeaderSetLabel(const std::vector<std::string>& paths, const HeaderSet& set);

@@ -109,6 +109,15 @@ TEST_F(FindHeaderSetTest, NamesTheSetAfterTheFirstPath) {
   EXPECT_EQ(set.m_includes.front(), "\"" + fs::path(Path("lib/a.h")).generic_string() + "\"");
 }
 
+TEST_F(FindHeaderSetTest, ReadsTheFirstPathAloneUnlessTheyNameASet) {
+  HeaderSet one = HeadersNamed({Path("lib/a.h"), Path("other/e.h")}, false, {m_root.string()});
+  EXPECT_EQ(one.m_paths, std::vector<std::string>{Path("lib/a.h")});
+  HeaderSet set = HeadersNamed({Path("lib/a.h"), Path("other/e.h")}, true, {m_root.string()});
+  EXPECT_EQ(set.m_includes, (std::vector<std::string>{"<lib/a.h>", "<other/e.h>"}));
+  fs::create_directories(m_root / "empty");
+  EXPECT_TRUE(HeadersNamed({Path("empty")}, true, {}).m_paths.empty());
+}
+
 TEST(HeaderSetLabel, JoinsThePathsNamedAndCountsTheHeadersTheyHold) {
   struct Case {
     std::vector<std::string> named;

@@ -145,14 +145,10 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
       return kExitHeaderUnreadable;
     }
   }
-  HeaderSet headers;
-  headers.m_paths = {options.m_paths.front()};
-  if (set) {
-    headers = FindHeaderSet(options.m_paths, options.m_preprocessor.m_includeFolders);
-    if (headers.m_paths.empty()) {
-      err << kProgram << "no header (.h, .hh, .hpp, .hxx) in '" << options.m_paths.front() << "'\n";
-      return kExitHeaderUnreadable;
-    }
+  HeaderSet headers = HeadersNamed(options.m_paths, set, options.m_preprocessor.m_includeFolders);
+  if (headers.m_paths.empty()) {
+    err << kProgram << "no header (.h, .hh, .hpp, .hxx) in '" << options.m_paths.front() << "'\n";
+    return kExitHeaderUnreadable;
   }
   std::vector<SelectionDecision> decisions;
   if (std::string error; !options.m_selectionPath.empty() &&

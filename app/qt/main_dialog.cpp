@@ -127,15 +127,6 @@ bool IsLocalFileDrop(const QMimeData* data) {
   return true;
 }
 
-// The headers |paths| name, as |session| finds them: the one header, or where |set| the
-// set; no header at all for folders without one.
-HeaderSet HeadersOf(const HeaderSession& session, const std::vector<std::string>& paths, bool set) {
-  if (set) return FindHeaderSet(paths, session.preprocessor().m_includeFolders);
-  HeaderSet header;
-  header.m_paths = {paths.front()};
-  return header;
-}
-
 void ShowReadingMessage(QWidget* owner, const std::string& text) {
   QMessageBox::warning(owner, QStringLiteral(READING_MESSAGE_TITLE),
                        QString::fromLocal8Bit(text.c_str()));
@@ -278,7 +269,7 @@ bool CMainDialog::ReadShownAgain(HeaderSession& session) {
 
 bool CMainDialog::ReadAndShow(HeaderSession& session, const std::vector<std::string>& paths,
                               bool set) {
-  HeaderSet headers = HeadersOf(session, paths, set);
+  HeaderSet headers = HeadersNamed(paths, set, session.preprocessor().m_includeFolders);
   if (headers.m_paths.empty()) return false;  // folders without a header: nothing to read
   ReadResult read;
   {

@@ -43,12 +43,6 @@ void AppendTargetItems(HWND window) {
   AppendMenuA(menu, MF_STRING, IDM_PARSE_OPTIONS, PARSE_OPTIONS_ITEM_TEXT);
 }
 
-HeaderSet OneHeader(const std::string& path) {
-  HeaderSet set;
-  set.m_paths = {path};
-  return set;
-}
-
 bool IsFile(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -107,7 +101,7 @@ bool CMainDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 }
 
 void CMainDialog::Load(const std::string& path) {
-  if (!ReadHeaders(m_session, OneHeader(path), true)) return;
+  if (!ReadHeaders(m_session, HeadersNamed({path}, false, {}), true)) return;
   m_fileName = path;
   m_setPaths.clear();
   m_setLabel.clear();
@@ -149,10 +143,11 @@ bool CMainDialog::ReadHeaders(HeaderSession& session, const HeaderSet& set, bool
 }
 
 bool CMainDialog::ReadShown(HeaderSession& session) {
-  if (!m_fileName.empty()) return ReadHeaders(session, OneHeader(m_fileName), true);
-  if (m_setPaths.empty()) return true;
-  HeaderSet set = FindHeaderSet(m_setPaths, session.preprocessor().m_includeFolders);
-  return !set.m_paths.empty() && ReadHeaders(session, set, false);
+  if (m_fileName.empty() && m_setPaths.empty()) return true;
+  bool set = m_fileName.empty();
+  HeaderSet headers = HeadersNamed(set ? m_setPaths : std::vector<std::string>{m_fileName}, set,
+                                   session.preprocessor().m_includeFolders);
+  return !headers.m_paths.empty() && ReadHeaders(session, headers, !set);
 }
 
 void CMainDialog::ChooseTarget(Target target) {
