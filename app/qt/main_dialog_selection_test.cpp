@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -88,25 +89,33 @@ struct Dialogs {
   QString message;
 };
 
-// Triggers |item|; chooses |path| in the file dialog it opens, as typed in its name
-// field, and closes the message box that may follow, noting what they showed.
+// Triggers |item|; chooses |path| in the file dialog it opens and closes the message box
+// that may follow, noting what they showed.
 Dialogs TriggerChoosing(QAction* item, const QString& path) {
   Dialogs dialogs;
+  QList<QPointer<QWidget>> answered;  // a closed one's pointer goes null, never matching
   QTimer answer;
   answer.setInterval(10);
-  QObject::connect(&answer, &QTimer::timeout, [&dialogs, &path] {
+  QObject::connect(&answer, &QTimer::timeout, [&dialogs, &path, &answered] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
-      dialogs.fileDialog = true;
-      dialogs.filters = chooser->nameFilters();
-      chooser->selectFile(path);
-      static_cast<QDialog*>(chooser)->accept();
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      dialogs.messageTitle = box->windowTitle();
-      dialogs.icon = box->icon();
-      dialogs.message = box->text();
-      box->accept();
-    }
+    if (!modal || answered.contains(modal)) return;
+    answered << modal;
+    // Answered in a call of its own, so that the timer answers a box the answer opens.
+    QTimer::singleShot(0, modal, [&dialogs, &path, modal] {
+      if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+        dialogs.fileDialog = true;
+        dialogs.filters = chooser->nameFilters();
+        // Typed, as selectFile leaves the name field alone while it has the focus.
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name) name->setText(path);
+        static_cast<QDialog*>(chooser)->accept();  // QFileDialog::accept, as OK runs it
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        dialogs.messageTitle = box->windowTitle();
+        dialogs.icon = box->icon();
+        dialogs.message = box->text();
+        box->accept();
+      }
+    });
   });
   answer.start();
   item->trigger();
@@ -171,8 +180,14 @@ class MainDialogSelectionTest : public QObject {
     CMainDialog dialog;
     if (as2) dialog.ChooseTarget(Target::kAs2);
     if (load) dialog.Load(kGeo);
-    const QString file = SelectionFile("opened.tvsel", "untick geo::Point::x\n");
-    for (const char* text : {SAVE_SELECTION_ITEM_TEXT, OPEN_SELECTION_ITEM_TEXT}) {
+    const struct {
+      const char* item;
+      QString file;
+    } items[] = {
+        {SAVE_SELECTION_ITEM_TEXT, Path(QTest::currentDataTag())},
+        {OPEN_SELECTION_ITEM_TEXT, SelectionFile("opened.tvsel", "untick geo::Point::x\n")},
+    };
+    for (const auto& [text, file] : items) {
       QAction* item = MenuItem(dialog, text);
       QVERIFY2(item, text);
       QCOMPARE(item->isEnabled(), enabled);
