@@ -302,7 +302,7 @@ void CMainDialog::OnOpenSelection() {
   if (unmatched.empty()) return;
   QMessageBox::information(
       this, QStringLiteral(SELECTION_MESSAGE_TITLE),
-      QString::fromLocal8Bit(UnmatchedSelectionText(unmatched, kOutputLineEnd).c_str()));
+      QString::fromLocal8Bit(UnmatchedSelectionText(unmatched, "\n").c_str()));
 }
 
 void CMainDialog::contextMenuEvent(QContextMenuEvent* event) {
