@@ -41,7 +41,8 @@ void SetIcon(HWND window, HINSTANCE instance, WPARAM which, int widthMetric, int
 
 // The target choice goes after the system's own items, set apart by a separator, and
 // the parse options after it, then the selection items after another; ShowTarget checks
-// one target and greys the options unless AngelScript 2 is chosen.
+// one target and greys the options unless AngelScript 2 is chosen, ShowSelectionItems
+// the selection items unless it also shows headers.
 void AppendTargetItems(HWND window) {
   HMENU menu = GetSystemMenu(window, FALSE);
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
