@@ -141,7 +141,8 @@ std::vector<std::string> HeaderSession::ApplySelection(
   for (const SelectionDecision& decision : decisions) {
     auto found = nodesOf.find(decision.m_key);
     if (found == nodesOf.end()) {
-      unmatched.push_back(decision.m_key);
+      if (std::find(unmatched.begin(), unmatched.end(), decision.m_key) == unmatched.end())
+        unmatched.push_back(decision.m_key);
       if (std::find(m_unmatched.begin(), m_unmatched.end(), decision) == m_unmatched.end())
         m_unmatched.push_back(decision);
       continue;

@@ -100,9 +100,9 @@ class HeaderSession {
 
   // AngelScript 2 (for the classic target these do nothing and hold nothing):
   // Applies |decisions| to |tree| as this session last filled it: unticks, and sets
-  // labels. Returns the keys that named nothing; the session keeps those decisions and
-  // SelectionOf writes them back, so a declaration that comes back finds its decision.
-  // A new Read forgets them.
+  // labels. Returns the keys that named nothing, each once; the session keeps those
+  // decisions and SelectionOf writes them back, so a declaration that comes back finds
+  // its decision. A new Read forgets them.
   std::vector<std::string> ApplySelection(BindingTree& tree,
                                           const std::vector<SelectionDecision>& decisions);
   // The decisions |tree| shows against a fresh reading (unticked nodes; labels, trimmed,

@@ -135,7 +135,7 @@ TEST(ApplySelection, KeepsWhatNamesNothing) {
   Read(session, tree, {Fixture("selection/geo.h")});
   const std::vector<SelectionDecision> decisions = {
       Untick("geo::Gone(int)"), Label("geo::Point::Put(int)", "void Put(int)"),
-      Untick("geo::Point::x"), Untick("geo::Point::Set(char)")};
+      Untick("geo::Point::x"), Untick("geo::Point::Set(char)"), Untick("geo::Point::Put(int)")};
   EXPECT_EQ(session.ApplySelection(tree, decisions),
             (std::vector<std::string>{"geo::Gone(int)", "geo::Point::Put(int)",
                                       "geo::Point::Set(char)"}));
