@@ -28,8 +28,11 @@
 #include "resources/dialog_geometry.h"
 #include "resources/parse_options.h"
 #include "resources/resource.h"
+#include "resources/selection_items.h"
 #include "resources/target_choice.h"
 #include "session/diagnostics_text.h"
+#include "session/selection_file.h"
+#include "session/unmatched_selection_text.h"
 
 namespace tolvane {
 
@@ -41,6 +44,12 @@ QString BrowseFilters() {
   QString headerPatterns = QStringLiteral(BROWSE_FILTER_HEADER_PATTERNS).replace(';', ' ');
   return QStringLiteral(BROWSE_FILTER_HEADERS " (%1);;" BROWSE_FILTER_ALL " (*)")
       .arg(headerPatterns);
+}
+
+// The selection dialogs' two filters, as BrowseFilters makes the browse dialog's.
+QString SelectionFilters() {
+  return QStringLiteral(SELECTION_FILTER " (" SELECTION_FILTER_PATTERN ");;" BROWSE_FILTER_ALL
+                        " (*)");
 }
 
 // The text area holds lines ended by line feeds alone, as Linux's clipboard expects.
@@ -132,6 +141,12 @@ void ShowReadingMessage(QWidget* owner, const std::string& text) {
                        QString::fromLocal8Bit(text.c_str()));
 }
 
+// A selection file that cannot be read or written, or a line of it that is malformed.
+void ShowSelectionError(QWidget* owner, const std::string& error) {
+  QMessageBox::warning(owner, QStringLiteral(SELECTION_MESSAGE_TITLE),
+                       QString::fromLocal8Bit(error.c_str()));
+}
+
 }  // namespace
 
 CMainDialog::CMainDialog(ToolPaths tools, ReadOptions read)
@@ -199,6 +214,11 @@ void CMainDialog::AddTargetMenu() {
   m_targetMenu->addSeparator();
   m_parseOptionsAction = m_targetMenu->addAction(QStringLiteral(PARSE_OPTIONS_ITEM_TEXT));
   connect(m_parseOptionsAction, &QAction::triggered, this, &CMainDialog::OnParseOptions);
+  m_targetMenu->addSeparator();
+  m_saveSelectionAction = m_targetMenu->addAction(QStringLiteral(SAVE_SELECTION_ITEM_TEXT));
+  connect(m_saveSelectionAction, &QAction::triggered, this, &CMainDialog::OnSaveSelection);
+  m_openSelectionAction = m_targetMenu->addAction(QStringLiteral(OPEN_SELECTION_ITEM_TEXT));
+  connect(m_openSelectionAction, &QAction::triggered, this, &CMainDialog::OnOpenSelection);
   ShowTarget();
 }
 
@@ -208,6 +228,16 @@ void CMainDialog::ShowTarget() {
   (as2 ? m_as2Action : m_classicAction)->setChecked(true);
   // The classic target reads with Exuberant Ctags alone, which takes no options.
   m_parseOptionsAction->setEnabled(as2);
+  ShowSelectionItems();
+}
+
+void CMainDialog::ShowSelectionItems() {
+  // Only AngelScript 2 keys its entries by C++ name, and a selection needs an entry to
+  // apply to or be taken from.
+  bool enabled =
+      m_session.target() == Target::kAs2 && (!m_fileName.empty() || !m_setPaths.empty());
+  m_saveSelectionAction->setEnabled(enabled);
+  m_openSelectionAction->setEnabled(enabled);
 }
 
 void CMainDialog::ChooseTarget(Target target) {
@@ -240,6 +270,41 @@ void CMainDialog::OnParseOptions() {
   if (ReadShownAgain(session)) m_session = std::move(session);
 }
 
+std::string CMainDialog::ChooseSelectionFile(QFileDialog::AcceptMode mode) {
+  QFileDialog chooser(this, QString(), QFile::decodeName(m_selectionFile.c_str()),
+                      SelectionFilters());
+  chooser.setAcceptMode(mode);
+  chooser.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                      : QFileDialog::ExistingFile);
+  chooser.setDefaultSuffix(QStringLiteral(SELECTION_EXTENSION));
+  if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return {};
+  m_selectionFile = QFile::encodeName(chooser.selectedFiles().front()).toStdString();
+  return m_selectionFile;
+}
+
+void CMainDialog::OnSaveSelection() {
+  const std::string path = ChooseSelectionFile(QFileDialog::AcceptSave);
+  std::string error;
+  if (!path.empty() && !WriteSelectionFile(path, m_session.SelectionOf(*m_bindingTree), &error))
+    ShowSelectionError(this, error);
+}
+
+void CMainDialog::OnOpenSelection() {
+  const std::string path = ChooseSelectionFile(QFileDialog::AcceptOpen);
+  if (path.empty()) return;
+  std::vector<SelectionDecision> decisions;
+  std::string error;
+  if (!ReadSelectionFile(path, &decisions, &error)) {
+    ShowSelectionError(this, error);
+    return;
+  }
+  const std::vector<std::string> unmatched = m_session.ApplySelection(*m_bindingTree, decisions);
+  if (unmatched.empty()) return;
+  QMessageBox::information(
+      this, QStringLiteral(SELECTION_MESSAGE_TITLE),
+      QString::fromLocal8Bit(UnmatchedSelectionText(unmatched, "\n").c_str()));
+}
+
 void CMainDialog::contextMenuEvent(QContextMenuEvent* event) {
   m_targetMenu->exec(event->globalPos());
 }
@@ -253,6 +318,7 @@ void CMainDialog::LetGoOfShown() {
   m_fileName.clear();
   m_setPaths.clear();
   ShowFileName();
+  ShowSelectionItems();
 }
 
 void CMainDialog::Load(const std::string& path) { ReadAndShow(m_session, {path}, false); }
@@ -284,6 +350,7 @@ bool CMainDialog::ReadAndShow(HeaderSession& session, const std::vector<std::str
     m_fileNameField->setText(QFile::decodeName(HeaderSetLabel(paths, headers).c_str()));
   else
     ShowFileName();
+  ShowSelectionItems();
   // What the compiler read past is left out of the tree, which is shown all the same.
   if (!read.m_diagnostics.empty())
     ShowReadingMessage(this, DiagnosticsText(read.m_diagnostics, "\n"));

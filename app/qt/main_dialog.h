@@ -2,6 +2,7 @@
 #define TOLVANE_APP_QT_MAIN_DIALOG_H_
 
 #include <QDialog>
+#include <QFileDialog>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ namespace tolvane {
 // registration code for the ticked entries. Cancel, Escape and the
 // close box end it with MAIN_DIALOG_CANCELLED. The window's context menu chooses the
 // target, classic at every start, and under AngelScript 2 opens the parse options, which
-// last as long as the window.
+// last as long as the window, and saves and opens selection files for the headers shown.
 class CMainDialog : public QDialog {
   Q_OBJECT
 
@@ -61,11 +62,19 @@ class CMainDialog : public QDialog {
   Target target() const { return m_session.target(); }
   const ReadOptions& readOptions() const { return m_session.readOptions(); }
   // The menu the window shows on a right click: the two targets, the current one
-  // checked, then the parse options, which only AngelScript 2 takes.
+  // checked, then the parse options, which only AngelScript 2 takes, and the selection
+  // items, which also need headers shown.
   QMenu* targetMenu() const { return m_targetMenu; }
 
   // Opens the parse options; options that OK changes read the shown headers again.
   void OnParseOptions();
+  // Writes the tree's unticks and labels to a selection file chosen in a save dialog; a
+  // message says why it could not be written.
+  void OnSaveSelection();
+  // Applies a selection file chosen in an open dialog to the tree as it stands. A file
+  // that cannot be read or holds a malformed line is named in a message and changes
+  // nothing; decisions that name nothing in the headers are listed in a message.
+  void OnOpenSelection();
 
   void OnGenerate();
   void OnBrowse();
@@ -85,6 +94,10 @@ class CMainDialog : public QDialog {
   void AddSizeGrip();
   void AddTargetMenu();
   void ShowTarget();
+  // Enables the selection items while AngelScript 2 shows headers.
+  void ShowSelectionItems();
+  // The selection file chosen in a file dialog that saves or opens one; empty when none.
+  std::string ChooseSelectionFile(QFileDialog::AcceptMode mode);
   void OnDropFiles(QDropEvent* event);
   // Reads with |session| the header |paths| names, or where |set| the headers they name
   // (files, and every header under folders) as one set, and shows them; a message tells
@@ -98,6 +111,7 @@ class CMainDialog : public QDialog {
 
   std::string m_fileName;               // the one header shown; empty while a set is
   std::vector<std::string> m_setPaths;  // the paths that named the set shown; empty if none
+  std::string m_selectionFile;          // the selection file last saved or opened, if any
   QTreeWidget* m_tree = nullptr;
   QPlainTextEdit* m_output = nullptr;
   ToolPaths m_tools;
@@ -109,6 +123,8 @@ class CMainDialog : public QDialog {
   QAction* m_classicAction = nullptr;
   QAction* m_as2Action = nullptr;
   QAction* m_parseOptionsAction = nullptr;
+  QAction* m_saveSelectionAction = nullptr;
+  QAction* m_openSelectionAction = nullptr;
   DialogBaseUnits m_baseUnits;
   WidgetLayoutHost m_controls;
   WindowLayout m_layout;

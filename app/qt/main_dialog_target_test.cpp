@@ -21,6 +21,7 @@
 #include "resources/dialog_geometry.h"
 #include "resources/parse_options.h"
 #include "resources/resource.h"
+#include "resources/selection_items.h"
 #include "resources/target_choice.h"
 #include "tree/tree_dump.h"
 
@@ -99,11 +100,14 @@ class MainDialogTargetTest : public QObject {
     QCOMPARE(dialog.target(), Target::kClassic);
     QCOMPARE(dialog.windowTitle(), QString(MAIN_CAPTION));
     const QList<QAction*> items = dialog.targetMenu()->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 7);
     QCOMPARE(items[0], MenuItem(dialog, TARGET_CLASSIC_TEXT));
     QCOMPARE(items[1], MenuItem(dialog, TARGET_AS2_TEXT));
     QVERIFY(items[2]->isSeparator());
     QCOMPARE(items[3], MenuItem(dialog, PARSE_OPTIONS_ITEM_TEXT));
+    QVERIFY(items[4]->isSeparator());
+    QCOMPARE(items[5], MenuItem(dialog, SAVE_SELECTION_ITEM_TEXT));
+    QCOMPARE(items[6], MenuItem(dialog, OPEN_SELECTION_ITEM_TEXT));
     QVERIFY(MenuItem(dialog, TARGET_CLASSIC_TEXT)->isChecked());
     QVERIFY(MenuItem(dialog, TARGET_AS2_TEXT)->isCheckable());
     QVERIFY(!MenuItem(dialog, TARGET_AS2_TEXT)->isChecked());

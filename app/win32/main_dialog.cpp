@@ -14,16 +14,23 @@
 #include "resources/dialog_geometry.h"
 #include "resources/parse_options.h"
 #include "resources/resource.h"
+#include "resources/selection_items.h"
 #include "resources/target_choice.h"
 #include "session/diagnostics_text.h"
 #include "session/header_set.h"
+#include "session/selection_file.h"
+#include "session/unmatched_selection_text.h"
 
 namespace tolvane {
 
 namespace {
 
-// The open dialog's hook handles nothing; OFN_ENABLEHOOK is asked for all the same.
-UINT_PTR CALLBACK OpenFileHook(HWND, UINT, WPARAM, LPARAM) { return 0; }
+// The file dialogs' hook handles nothing; OFN_ENABLEHOOK is asked for all the same.
+UINT_PTR CALLBACK FileDialogHook(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+// What every file dialog of the window asks for.
+constexpr DWORD kFileDialogFlags = OFN_HIDEREADONLY | OFN_EXPLORER | OFN_ENABLESIZING |
+                                   OFN_ENABLEHOOK;
 
 void SetIcon(HWND window, HINSTANCE instance, WPARAM which, int widthMetric, int heightMetric) {
   HANDLE icon =
@@ -33,14 +40,18 @@ void SetIcon(HWND window, HINSTANCE instance, WPARAM which, int widthMetric, int
 }
 
 // The target choice goes after the system's own items, set apart by a separator, and
-// the parse options after it; ShowTarget checks one target and greys the options
-// unless AngelScript 2 is chosen.
+// the parse options after it, then the selection items after another; ShowTarget checks
+// one target and greys the options unless AngelScript 2 is chosen, ShowSelectionItems
+// the selection items unless it also shows headers.
 void AppendTargetItems(HWND window) {
   HMENU menu = GetSystemMenu(window, FALSE);
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(menu, MF_STRING, IDM_TARGET_CLASSIC, TARGET_CLASSIC_TEXT);
   AppendMenuA(menu, MF_STRING, IDM_TARGET_AS2, TARGET_AS2_TEXT);
   AppendMenuA(menu, MF_STRING, IDM_PARSE_OPTIONS, PARSE_OPTIONS_ITEM_TEXT);
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, IDM_SAVE_SELECTION, SAVE_SELECTION_ITEM_TEXT);
+  AppendMenuA(menu, MF_STRING, IDM_OPEN_SELECTION, OPEN_SELECTION_ITEM_TEXT);
 }
 
 bool IsFile(const std::string& path) {
@@ -86,6 +97,8 @@ const MessageMapEntry<CMainDialog> CMainDialog::kMessageMap[] = {
     {WM_SYSCOMMAND, IDM_TARGET_CLASSIC, IDM_TARGET_CLASSIC, 0, &CMainDialog::OnTargetClassic},
     {WM_SYSCOMMAND, IDM_TARGET_AS2, IDM_TARGET_AS2, 0, &CMainDialog::OnTargetAs2},
     {WM_SYSCOMMAND, IDM_PARSE_OPTIONS, IDM_PARSE_OPTIONS, 0, &CMainDialog::OnParseOptions},
+    {WM_SYSCOMMAND, IDM_SAVE_SELECTION, IDM_SAVE_SELECTION, 0, &CMainDialog::OnSaveSelection},
+    {WM_SYSCOMMAND, IDM_OPEN_SELECTION, IDM_OPEN_SELECTION, 0, &CMainDialog::OnOpenSelection},
     {WM_SIZE, 0, 0, 0, &CMainDialog::OnSize},
     {WM_GETMINMAXINFO, 0, 0, 0, &CMainDialog::OnGetMinMaxInfo},
 };
@@ -106,6 +119,7 @@ void CMainDialog::Load(const std::string& path) {
   m_setPaths.clear();
   m_setLabel.clear();
   ShowFileName();
+  ShowSelectionItems();
 }
 
 void CMainDialog::LoadSet(const std::vector<std::string>& paths) {
@@ -116,6 +130,7 @@ void CMainDialog::LoadSet(const std::vector<std::string>& paths) {
   m_setPaths = paths;
   m_setLabel = HeaderSetLabel(paths, set);
   ShowFileName();
+  ShowSelectionItems();
 }
 
 void CMainDialog::Open(const std::vector<std::string>& paths) {
@@ -180,6 +195,37 @@ void CMainDialog::ShowTarget() {
   EnableMenuItem(GetSystemMenu(window(), FALSE), IDM_PARSE_OPTIONS,
                  MF_BYCOMMAND | (as2 ? MF_ENABLED : MF_GRAYED));
   SetWindowTextA(window(), as2 ? AS2_CAPTION : MAIN_CAPTION);
+  ShowSelectionItems();
+}
+
+bool CMainDialog::TakesSelection() const {
+  // Only AngelScript 2 keys its entries by C++ name, and a selection needs an entry to
+  // apply to or be taken from.
+  return m_session.target() == Target::kAs2 && !(m_fileName.empty() && m_setPaths.empty());
+}
+
+void CMainDialog::ShowSelectionItems() {
+  UINT state = MF_BYCOMMAND | (TakesSelection() ? MF_ENABLED : MF_GRAYED);
+  EnableMenuItem(GetSystemMenu(window(), FALSE), IDM_SAVE_SELECTION, state);
+  EnableMenuItem(GetSystemMenu(window(), FALSE), IDM_OPEN_SELECTION, state);
+}
+
+std::string CMainDialog::ChooseSelectionFile(BOOL(WINAPI* show)(LPOPENFILENAMEA), DWORD flags) {
+  char file[MAX_PATH] = {};
+  lstrcpynA(file, m_selectionFile.c_str(), MAX_PATH);
+  OPENFILENAMEA dialog = {};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = window();
+  dialog.lpstrFilter =
+      SELECTION_FILTER "\0" SELECTION_FILTER_PATTERN "\0" BROWSE_FILTER_ALL "\0*.*\0";
+  dialog.lpstrFile = file;
+  dialog.nMaxFile = MAX_PATH;
+  dialog.lpstrDefExt = SELECTION_EXTENSION;
+  dialog.Flags = flags | kFileDialogFlags;
+  dialog.lpfnHook = &FileDialogHook;
+  if (!show(&dialog)) return std::string();
+  m_selectionFile = file;
+  return m_selectionFile;
 }
 
 bool CMainDialog::ShowFileName() {
@@ -252,10 +298,9 @@ LRESULT CMainDialog::OnBrowse(WPARAM, LPARAM) {
   open.nMaxFile = room;
   open.lpstrFileTitle = title;
   open.nMaxFileTitle = sizeof title;
-  open.Flags =
-      OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | OFN_ENABLESIZING | OFN_ENABLEHOOK;
+  open.Flags = OFN_FILEMUSTEXIST | kFileDialogFlags;
   if (severalFiles) open.Flags |= OFN_ALLOWMULTISELECT;
-  open.lpfnHook = &OpenFileHook;
+  open.lpfnHook = &FileDialogHook;
   if (GetOpenFileNameA(&open)) Open(ChosenPaths(file.data()));
   return 0;
 }
@@ -293,6 +338,35 @@ LRESULT CMainDialog::OnParseOptions(WPARAM, LPARAM) {
   if (dialog.DoModal(instance(), window()) != IDOK || !dialog.changed()) return 0;
   HeaderSession session(m_session.target(), dialog.options());
   if (ReadShown(session)) m_session = std::move(session);
+  return 0;
+}
+
+LRESULT CMainDialog::OnSaveSelection(WPARAM, LPARAM) {
+  // The items are greyed while no selection can be taken.
+  if (!TakesSelection()) return 0;
+  const std::string path = ChooseSelectionFile(&GetSaveFileNameA, OFN_OVERWRITEPROMPT);
+  std::string error;
+  if (!path.empty() &&
+      !WriteSelectionFile(path, m_session.SelectionOf(TreeViewBindingTree(m_tree)), &error))
+    MessageBoxA(window(), error.c_str(), SELECTION_MESSAGE_TITLE, MB_OK | MB_ICONWARNING);
+  return 0;
+}
+
+LRESULT CMainDialog::OnOpenSelection(WPARAM, LPARAM) {
+  if (!TakesSelection()) return 0;
+  const std::string path = ChooseSelectionFile(&GetOpenFileNameA, OFN_FILEMUSTEXIST);
+  if (path.empty()) return 0;
+  std::vector<SelectionDecision> decisions;
+  std::string error;
+  if (!ReadSelectionFile(path, &decisions, &error)) {
+    MessageBoxA(window(), error.c_str(), SELECTION_MESSAGE_TITLE, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  TreeViewBindingTree tree(m_tree);
+  const std::vector<std::string> unmatched = m_session.ApplySelection(tree, decisions);
+  if (!unmatched.empty())
+    MessageBoxA(window(), UnmatchedSelectionText(unmatched, "\r\n").c_str(),
+                SELECTION_MESSAGE_TITLE, MB_OK | MB_ICONINFORMATION);
   return 0;
 }
 

@@ -19,7 +19,9 @@ namespace tolvane {
 // where two items follow the system's own; each window starts on the classic target.
 // Under AngelScript 2 a third item, "Parse options...", sets how headers are read, for
 // as long as the window lives: OK with other options reads the header or set shown
-// again, and where that fails the options stay as they were.
+// again, and where that fails the options stay as they were. Two more, greyed unless
+// AngelScript 2 shows headers, save the tree's unticks and labels to a selection file
+// and apply one to the tree as it stands.
 class CMainDialog : public CDialogBase {
  public:
   // Remembers where the tag generators are (tests name others); no window exists yet.
@@ -67,6 +69,12 @@ class CMainDialog : public CDialogBase {
   LRESULT OnTargetClassic(WPARAM wParam, LPARAM lParam);
   LRESULT OnTargetAs2(WPARAM wParam, LPARAM lParam);
   LRESULT OnParseOptions(WPARAM wParam, LPARAM lParam);
+  // Write the tree's selection to a file chosen in the save dialog, or apply the one
+  // chosen in the open dialog; a file that cannot be read or written, or a malformed
+  // line, is named in a message and changes nothing, and decisions that name nothing
+  // in the headers are listed in one.
+  LRESULT OnSaveSelection(WPARAM wParam, LPARAM lParam);
+  LRESULT OnOpenSelection(WPARAM wParam, LPARAM lParam);
   LRESULT OnSize(WPARAM wParam, LPARAM lParam);
   LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
 
@@ -92,6 +100,14 @@ class CMainDialog : public CDialogBase {
   // "Parse options..." unless the target is AngelScript 2.
   void ShowTarget();
 
+  // Whether a selection can be saved or opened: AngelScript 2 shows headers.
+  bool TakesSelection() const;
+  // Greys the selection items unless TakesSelection.
+  void ShowSelectionItems();
+  // The selection file chosen in the dialog |show| opens, starting at the last one;
+  // empty when none was.
+  std::string ChooseSelectionFile(BOOL(WINAPI* show)(LPOPENFILENAMEA), DWORD flags);
+
   // Sized by its definition, so a row taken out leaves no empty row behind.
   static const MessageMapEntry<CMainDialog> kMessageMap[];
 
@@ -99,6 +115,7 @@ class CMainDialog : public CDialogBase {
   std::string m_fileName;
   std::vector<std::string> m_setPaths;  // what named the set loaded, to read it afresh
   std::string m_setLabel;               // what the file-name field shows while a set is loaded
+  std::string m_selectionFile;          // the selection file last saved or opened, if any
   HWND m_tree = nullptr;
   HWND m_output = nullptr;
   ToolPaths m_tools;

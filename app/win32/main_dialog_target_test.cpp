@@ -42,12 +42,19 @@ std::string YardFolder() { return TestFolder() + "testdata\\yard"; }
 std::string Yard(const std::string& name) { return YardFolder() + "\\" + name; }
 
 // The last four items of the system menu with either target chosen.
+// The selection items are greyed until headers are shown under AngelScript 2.
 const std::vector<std::string> kClassicChecked = {"-", "(*) Classic registration &lines #4112",
                                                   "AngelScript &2 source file #4128",
-                                                  "(greyed) &Parse options... #4144"};
+                                                  "(greyed) &Parse options... #4144",
+                                                  "-",
+                                                  "(greyed) Sa&ve selection... #4160",
+                                                  "(greyed) &Open selection... #4176"};
 const std::vector<std::string> kAs2Checked = {"-", "Classic registration &lines #4112",
                                               "(*) AngelScript &2 source file #4128",
-                                              "&Parse options... #4144"};
+                                              "&Parse options... #4144",
+                                              "-",
+                                              "(greyed) Sa&ve selection... #4160",
+                                              "(greyed) &Open selection... #4176"};
 
 class MainDialogTargetTest : public MainDialogFixture {
  protected:
@@ -122,7 +129,7 @@ class MainDialogTargetTest : public MainDialogFixture {
   // Generate writes the classic text.
   void ExpectClassicWithShapes() {
     EXPECT_EQ(m_dialog.target(), Target::kClassic);
-    EXPECT_EQ(LastMenuItems(4), kClassicChecked);
+    EXPECT_EQ(LastMenuItems(7), kClassicChecked);
     EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
     EXPECT_EQ(TreeDump(), Golden("shapes_list.txt"));
     Command(IDC_GENERATE);
@@ -131,19 +138,19 @@ class MainDialogTargetTest : public MainDialogFixture {
 };
 
 TEST_F(MainDialogTargetTest, StartsOnClassicWithItsItemsAtTheEndOfTheSystemMenu) {
-  EXPECT_EQ(LastMenuItems(4), kClassicChecked);
+  EXPECT_EQ(LastMenuItems(7), kClassicChecked);
   EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
   EXPECT_EQ(m_dialog.target(), Target::kClassic);
 }
 
 TEST_F(MainDialogTargetTest, TheChosenTargetIsCheckedAndTheCaptionNamesAngelScript2) {
   Choose(IDM_TARGET_AS2);
-  EXPECT_EQ(LastMenuItems(4), kAs2Checked);
+  EXPECT_EQ(LastMenuItems(7), kAs2Checked);
   EXPECT_EQ(WindowText(window()), "Tolvane - AngelScript 2");
   EXPECT_EQ(m_dialog.target(), Target::kAs2);
 
   Choose(IDM_TARGET_CLASSIC);
-  EXPECT_EQ(LastMenuItems(4), kClassicChecked);
+  EXPECT_EQ(LastMenuItems(7), kClassicChecked);
   EXPECT_EQ(WindowText(window()), MAIN_CAPTION);
   EXPECT_EQ(m_dialog.target(), Target::kClassic);
 }
