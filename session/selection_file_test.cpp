@@ -110,7 +110,7 @@ class SelectionFileTest : public ::testing::Test {
 };
 
 TEST_F(SelectionFileTest, WritesAndReadsTheFile) {
-  std::string path = PathOf("geo.selection");
+  std::string path = PathOf("geo.tvsel");
   std::vector<SelectionDecision> decisions = {Label("geo::Point::Length() const", "float Len() const"),
                                               Untick("geo::Point::Set(int, char *)")};
   std::string error;
@@ -122,7 +122,7 @@ TEST_F(SelectionFileTest, WritesAndReadsTheFile) {
 }
 
 TEST_F(SelectionFileTest, NamesTheFileAndLineOfAMalformedLine) {
-  std::string path = PathOf("bad.selection");
+  std::string path = PathOf("bad.tvsel");
   std::ofstream(path, std::ios::binary) << "# x\nuntick a\nlabel b\n";
   std::vector<SelectionDecision> read = {Untick("kept")};
   std::string error;
@@ -134,12 +134,12 @@ TEST_F(SelectionFileTest, NamesTheFileAndLineOfAMalformedLine) {
 TEST_F(SelectionFileTest, SaysWhyAFileCannotBeReadOrWritten) {
   std::vector<SelectionDecision> read;
   std::string error;
-  std::string missing = PathOf("missing.selection");
+  std::string missing = PathOf("missing.tvsel");
   EXPECT_FALSE(ReadSelectionFile(missing, &read, &error));
   EXPECT_EQ(error.rfind("cannot read '" + missing + "': ", 0), 0u) << error;
   EXPECT_FALSE(ReadSelectionFile(m_folder.string(), &read, &error));
   EXPECT_EQ(error.rfind("cannot read '" + m_folder.string() + "': ", 0), 0u) << error;
-  std::string unwritable = PathOf("no/such/folder/a.selection");
+  std::string unwritable = PathOf("no/such/folder/a.tvsel");
   EXPECT_FALSE(WriteSelectionFile(unwritable, {Untick("a")}, &error));
   EXPECT_EQ(error.rfind("cannot write '" + unwritable + "': ", 0), 0u) << error;
 }

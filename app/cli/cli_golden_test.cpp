@@ -286,7 +286,7 @@ TEST(CliGolden, WritesToAnOutputFile) {
 // file; --write-selection writes what the run ends with, the file's decisions too.
 TEST(CliSelection, WritesTheUnticksAndReadsThemBack) {
   ScratchFolder folder("selection round trip");
-  const std::string selection = (folder.path() / "garden.selection").string();
+  const std::string selection = (folder.path() / "garden.tvsel").string();
   const std::string garden = Fixture("garden.h");
   const std::vector<std::string> as2 = {"--target=as2", "--reader=uctags", "--lf"};
   auto with = [&as2](std::vector<std::string> more) {
@@ -313,7 +313,7 @@ TEST(CliSelection, WritesTheUnticksAndReadsThemBack) {
   // decisions of the --untick options that follow.
   std::ofstream(selection, std::ios::binary)
       << "label garden::Motto() => string Slogan()\n  # a note\nuntick garden::Bed\n";
-  const std::string rewritten = (folder.path() / "rewritten.selection").string();
+  const std::string rewritten = (folder.path() / "rewritten.tvsel").string();
   CapturedRun labelled = RunCli(with({"--selection", selection, "-u", "garden::Shed",
                                       "--write-selection", rewritten, "--list", garden}));
   EXPECT_EQ(labelled.m_status, 0);
@@ -332,7 +332,7 @@ TEST(CliSelection, WritesTheUnticksAndReadsThemBack) {
 TEST(CliSelection, FollowsTheHeadersWhenTheyChange) {
   ScratchFolder folder("selection edited");
   const fs::path a = folder.path() / "a.h", b = folder.path() / "b.h";
-  const std::string selection = (folder.path() / "set.selection").string();
+  const std::string selection = (folder.path() / "set.tvsel").string();
   std::ofstream(a) << "namespace lib {\nstruct Pot { int Size() const; void Fill(int n); int depth; };\n"
                       "int Count();\n}\n";
   std::ofstream(b) << "namespace lib {\nstruct Rake { void Use(); };\n}\n";
@@ -351,7 +351,7 @@ TEST(CliSelection, FollowsTheHeadersWhenTheyChange) {
   std::ofstream(a) << "namespace lib {\nint Count();\n}\n";
   std::ofstream(b) << "namespace lib {\nstruct Rake { void Use(); };\n"
                       "struct Pot { int depth; void Pour(int n); int Size() const; };\n}\n";
-  const std::string kept = (folder.path() / "kept.selection").string();
+  const std::string kept = (folder.path() / "kept.tvsel").string();
   CapturedRun applied = run({"--selection=" + selection, "--write-selection=" + kept});
   EXPECT_EQ(applied.m_status, 0);
   EXPECT_EQ(applied.m_err, "tolvane-cli: warning: selection '" + selection +
@@ -363,9 +363,9 @@ TEST(CliSelection, FollowsTheHeadersWhenTheyChange) {
 // A malformed selection is an error naming its file and line; nothing is written.
 TEST(CliSelection, RefusesAMalformedFileAndWritesNothing) {
   ScratchFolder folder("selection malformed");
-  const std::string selection = (folder.path() / "bad.selection").string();
+  const std::string selection = (folder.path() / "bad.tvsel").string();
   const std::string output = (folder.path() / "garden.cpp").string();
-  const std::string written = (folder.path() / "out.selection").string();
+  const std::string written = (folder.path() / "out.tvsel").string();
   std::ofstream(selection, std::ios::binary) << "untick garden::Bed\nlabel garden::Motto()\n";
   std::ofstream(output, std::ios::binary) << "what the last build wrote";
   CapturedRun run = RunCli({"--target=as2", "--reader=uctags", "--selection=" + selection, "-o",
@@ -377,7 +377,7 @@ TEST(CliSelection, RefusesAMalformedFileAndWritesNothing) {
   EXPECT_EQ(ReadFile(output), "what the last build wrote");
   EXPECT_FALSE(fs::exists(written));
 
-  const std::string missing = (folder.path() / "missing.selection").string();
+  const std::string missing = (folder.path() / "missing.tvsel").string();
   run = RunCli({"--target=as2", "--reader=uctags", "--selection=" + missing, Fixture("garden.h")});
   EXPECT_EQ(run.m_status, 6);
   EXPECT_EQ(run.m_err,
