@@ -73,7 +73,11 @@ TEST(EntryKey, KeysWhatEachEntryNamesInCppWithUniversalCtags) {
 }
 
 TEST(EntryKey, KeysTheSameWithLibclang) {
-  if (!ClangReaderBuiltIn()) GTEST_SKIP() << "this build has no libclang";
+#ifndef TOLVANE_HAVE_LIBCLANG
+  GTEST_SKIP() << "this build has no libclang";
+#endif
+  // A build with libclang must load its module beside the tests: not loading it fails here.
+  ASSERT_TRUE(ClangReaderBuiltIn());
   ClangReading reading = ReadHeaderModelWithClang({GeoHeader()}, ClangOptions());
   ASSERT_EQ(reading.m_error, "");
   EXPECT_EQ(SortedKeys(PlanHeaderModel(reading.m_model, GeoHeader())), ExpectedKeys());

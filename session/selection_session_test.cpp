@@ -23,7 +23,10 @@ namespace fs = std::filesystem;
 
 std::vector<Reader> Readers() {
   std::vector<Reader> readers = {Reader::kUniversalCtags};
-  if (ClangReaderBuiltIn()) readers.push_back(Reader::kClang);
+#ifdef TOLVANE_HAVE_LIBCLANG
+  // The module must load beside the tests, or the clang cases fail rather than vanish.
+  readers.push_back(Reader::kClang);
+#endif
   return readers;
 }
 
