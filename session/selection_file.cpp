@@ -47,6 +47,12 @@ bool ParseLine(std::string_view line, SelectionDecision* decision, std::string* 
       *why = "the label is empty";
       return false;
     }
+    // Written back, such a key would end at its own " =>": the file could not hold it.
+    std::string_view key = decision->m_key;
+    if (key.size() >= 3 && key.substr(key.size() - 3) == " =>") {
+      *why = "the key ends in \" =>\"";
+      return false;
+    }
   } else {
     *why = "expected \"untick KEY\" or \"label KEY => LABEL\"";
     return false;
