@@ -47,9 +47,10 @@ bool ParseLine(std::string_view line, SelectionDecision* decision, std::string* 
       *why = "the label is empty";
       return false;
     }
-    // Written back, such a key would end at its own " =>": the file could not hold it.
-    std::string_view key = decision->m_key;
-    if (key.size() >= 3 && key.substr(key.size() - 3) == " =>") {
+    // Written back, " KEY => " would meet the separator at the key's own " =>": the file
+    // could not hold it.
+    std::string spaced = " " + decision->m_key;
+    if (spaced.size() >= 3 && spaced.compare(spaced.size() - 3, 3, " =>") == 0) {
       *why = "the key ends in \" =>\"";
       return false;
     }
