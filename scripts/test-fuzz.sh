@@ -10,7 +10,7 @@ seconds=${1:-20}
 build=build/fuzz
 jobs=$(nproc)
 targets=(normalize_params extract_return_type read_tags generate_registration as2_file attribute_macros
-         base_clause)
+         base_clause selection_file)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOLVANE_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF -DTOLVANE_BUILD_QT=OFF > /dev/null

@@ -47,6 +47,13 @@ bool ParseLine(std::string_view line, SelectionDecision* decision, std::string* 
       *why = "the label is empty";
       return false;
     }
+    // Written back, " KEY => " would meet the separator at the key's own " =>": the file
+    // could not hold it.
+    std::string spaced = " " + decision->m_key;
+    if (spaced.size() >= 3 && spaced.compare(spaced.size() - 3, 3, " =>") == 0) {
+      *why = "the key ends in \" =>\"";
+      return false;
+    }
   } else {
     *why = "expected \"untick KEY\" or \"label KEY => LABEL\"";
     return false;

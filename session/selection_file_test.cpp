@@ -58,6 +58,8 @@ TEST(ParseSelection, NamesTheMalformedLineAndKeepsNothing) {
       {"label  => float g()\n", "line 1: the key is missing"},
       {"untick a\nlabel\n", "line 2: a label line needs \" => \" between the key and the label"},
       {"Untick a\n", "line 1: expected \"untick KEY\" or \"label KEY => LABEL\""},
+      {"label a::f() =>\t => g\n", "line 1: the key ends in \" =>\""},
+      {"label  =>\t => g\n", "line 1: the key ends in \" =>\""},
   };
   for (const auto& c : cases) {
     std::vector<SelectionDecision> decisions = {Untick("left from before")};
