@@ -31,8 +31,7 @@
 #include "resources/selection_items.h"
 #include "resources/target_choice.h"
 #include "session/diagnostics_text.h"
-#include "session/selection_file.h"
-#include "session/unmatched_selection_text.h"
+#include "session/selection_commands.h"
 
 namespace tolvane {
 
@@ -284,25 +283,20 @@ std::string CMainDialog::ChooseSelectionFile(QFileDialog::AcceptMode mode) {
 
 void CMainDialog::OnSaveSelection() {
   const std::string path = ChooseSelectionFile(QFileDialog::AcceptSave);
-  std::string error;
-  if (!path.empty() && !WriteSelectionFile(path, m_session.SelectionOf(*m_bindingTree), &error))
-    ShowSelectionError(this, error);
+  if (path.empty()) return;
+  const std::string error = SaveSelection(m_session, *m_bindingTree, path);
+  if (!error.empty()) ShowSelectionError(this, error);
 }
 
 void CMainDialog::OnOpenSelection() {
   const std::string path = ChooseSelectionFile(QFileDialog::AcceptOpen);
   if (path.empty()) return;
-  std::vector<SelectionDecision> decisions;
-  std::string error;
-  if (!ReadSelectionFile(path, &decisions, &error)) {
-    ShowSelectionError(this, error);
-    return;
-  }
-  const std::vector<std::string> unmatched = m_session.ApplySelection(*m_bindingTree, decisions);
-  if (unmatched.empty()) return;
-  QMessageBox::information(
-      this, QStringLiteral(SELECTION_MESSAGE_TITLE),
-      QString::fromLocal8Bit(UnmatchedSelectionText(unmatched, "\n").c_str()));
+  const OpenedSelection opened = OpenSelection(m_session, *m_bindingTree, path, "\n");
+  if (!opened.m_error.empty())
+    ShowSelectionError(this, opened.m_error);
+  else if (!opened.m_unmatched.empty())
+    QMessageBox::information(this, QStringLiteral(SELECTION_MESSAGE_TITLE),
+                             QString::fromLocal8Bit(opened.m_unmatched.c_str()));
 }
 
 void CMainDialog::contextMenuEvent(QContextMenuEvent* event) {

@@ -25,7 +25,7 @@
 #include "resources/resource.h"
 #include "resources/selection_items.h"
 #include "resources/target_choice.h"
-#include "session/unmatched_selection_text.h"
+#include "session/selection_commands.h"
 #include "tree/tree_dump.h"
 
 namespace tolvane {

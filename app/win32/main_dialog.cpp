@@ -18,8 +18,7 @@
 #include "resources/target_choice.h"
 #include "session/diagnostics_text.h"
 #include "session/header_set.h"
-#include "session/selection_file.h"
-#include "session/unmatched_selection_text.h"
+#include "session/selection_commands.h"
 
 namespace tolvane {
 
@@ -345,9 +344,9 @@ LRESULT CMainDialog::OnSaveSelection(WPARAM, LPARAM) {
   // The items are greyed while no selection can be taken.
   if (!TakesSelection()) return 0;
   const std::string path = ChooseSelectionFile(&GetSaveFileNameA, OFN_OVERWRITEPROMPT);
-  std::string error;
-  if (!path.empty() &&
-      !WriteSelectionFile(path, m_session.SelectionOf(TreeViewBindingTree(m_tree)), &error))
+  if (path.empty()) return 0;
+  const std::string error = SaveSelection(m_session, TreeViewBindingTree(m_tree), path);
+  if (!error.empty())
     MessageBoxA(window(), error.c_str(), SELECTION_MESSAGE_TITLE, MB_OK | MB_ICONWARNING);
   return 0;
 }
@@ -356,17 +355,14 @@ LRESULT CMainDialog::OnOpenSelection(WPARAM, LPARAM) {
   if (!TakesSelection()) return 0;
   const std::string path = ChooseSelectionFile(&GetOpenFileNameA, OFN_FILEMUSTEXIST);
   if (path.empty()) return 0;
-  std::vector<SelectionDecision> decisions;
-  std::string error;
-  if (!ReadSelectionFile(path, &decisions, &error)) {
-    MessageBoxA(window(), error.c_str(), SELECTION_MESSAGE_TITLE, MB_OK | MB_ICONWARNING);
-    return 0;
-  }
   TreeViewBindingTree tree(m_tree);
-  const std::vector<std::string> unmatched = m_session.ApplySelection(tree, decisions);
-  if (!unmatched.empty())
-    MessageBoxA(window(), UnmatchedSelectionText(unmatched, "\r\n").c_str(),
-                SELECTION_MESSAGE_TITLE, MB_OK | MB_ICONINFORMATION);
+  const OpenedSelection opened = OpenSelection(m_session, tree, path, "\r\n");
+  if (!opened.m_error.empty())
+    MessageBoxA(window(), opened.m_error.c_str(), SELECTION_MESSAGE_TITLE,
+                MB_OK | MB_ICONWARNING);
+  else if (!opened.m_unmatched.empty())
+    MessageBoxA(window(), opened.m_unmatched.c_str(), SELECTION_MESSAGE_TITLE,
+                MB_OK | MB_ICONINFORMATION);
   return 0;
 }
 

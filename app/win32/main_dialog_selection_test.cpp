@@ -12,7 +12,7 @@
 #include "app/win32/main_dialog_fixture.h"
 #include "resources/selection_items.h"
 #include "resources/target_choice.h"
-#include "session/unmatched_selection_text.h"
+#include "session/selection_commands.h"
 
 namespace tolvane {
 namespace {
