@@ -67,6 +67,13 @@ const OptionDef* FindShort(char name) {
   return nullptr;
 }
 
+// Keeps the path an option names in |path|; an empty value names nothing.
+std::string TakePath(const std::string& value, const char* what, std::string* path) {
+  if (value.empty()) return std::string("no ") + what + " named";
+  *path = value;
+  return std::string();
+}
+
 // Records one recognised option and returns an error message, empty when |value| is
 // fit for it. Sets |stop| when parsing should stop here.
 std::string Apply(const OptionDef& option, const std::string& value, CliOptions* options,
@@ -121,25 +128,15 @@ std::string Apply(const OptionDef& option, const std::string& value, CliOptions*
       options->m_standard = value;
       break;
     case Option::kBuildPath:
-      if (value.empty()) return "no build folder named";
-      options->m_buildPath = value;
-      break;
+      return TakePath(value, "build folder", &options->m_buildPath);
     case Option::kOutput:
-      if (value.empty()) return "no output file named";
-      options->m_outputPath = value;
-      break;
+      return TakePath(value, "output file", &options->m_outputPath);
     case Option::kDepfile:
-      if (value.empty()) return "no dependency file named";
-      options->m_depfilePath = value;
-      break;
+      return TakePath(value, "dependency file", &options->m_depfilePath);
     case Option::kSelection:
-      if (value.empty()) return "no selection file named";
-      options->m_selectionPath = value;
-      break;
+      return TakePath(value, "selection file", &options->m_selectionPath);
     case Option::kWriteSelection:
-      if (value.empty()) return "no selection file named";
-      options->m_writeSelectionPath = value;
-      break;
+      return TakePath(value, "selection file", &options->m_writeSelectionPath);
   }
   return std::string();
 }
