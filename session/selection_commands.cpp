@@ -23,8 +23,9 @@ std::string SaveSelection(const HeaderSession& session, const BindingTree& tree,
 }
 
 std::string UnmatchedSelectionText(const std::vector<std::string>& keys, const char* newline) {
-  return std::string("These decisions of the selection name nothing in the headers; saving the "
-                     "selection keeps them:") +
+  return std::string(
+             "These decisions of the selection name nothing in the headers; saving the "
+             "selection keeps them:") +
          newline + ShortList(keys, newline);
 }
 

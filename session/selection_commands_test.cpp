@@ -31,7 +31,8 @@ TEST(UnmatchedSelectionText, ListsTheKeysUpToTenAndCountsTheRest) {
     keys.push_back("k" + std::to_string(i));
     if (i < kShownLines) shown += keys.back() + "\n";
   }
-  EXPECT_EQ(UnmatchedSelectionText(keys, "\n"), std::string(kIntro) + "\n" + shown + "and 3 more\n");
+  EXPECT_EQ(UnmatchedSelectionText(keys, "\n"),
+            std::string(kIntro) + "\n" + shown + "and 3 more\n");
 }
 
 HeaderSession As2Session() {
@@ -105,8 +106,8 @@ TEST_F(SelectionCommands, OpenChangesNothingWhenALineIsMalformed) {
 
 TEST_F(SelectionCommands, SaveNamesTheFileItCannotWrite) {
   const std::string inMissingFolder = m_file + ".missing/selection.tvsel";
-  EXPECT_EQ(SaveSelection(m_session, m_tree, inMissingFolder).rfind(
-                "cannot write '" + inMissingFolder + "'", 0),
+  EXPECT_EQ(SaveSelection(m_session, m_tree, inMissingFolder)
+                .rfind("cannot write '" + inMissingFolder + "'", 0),
             0u);
 }
 

@@ -170,7 +170,8 @@ class ArgumentReader {
     // Selection files key the as2 tree's entries; the classic tree has no such keys.
     bool selection = !options.m_selectionPath.empty() || !options.m_writeSelectionPath.empty();
     if (!m_stopped && m_parsed.m_error.empty() && selection && options.m_target != Target::kAs2)
-      m_parsed.m_error = "--selection and --write-selection are for the as2 target only (--target=as2)";
+      m_parsed.m_error =
+          "--selection and --write-selection are for the as2 target only (--target=as2)";
     return m_parsed;
   }
 
