@@ -53,22 +53,40 @@ void WriteNestedClasses(HeaderWriter& out, const std::string& n) {
   out.Line("}  // namespace lib" + n);
 }
 
-void WriteLongParameterClass(HeaderWriter& out, const std::string& n) {
-  out.Class("class Options" + n + " {");
-  out.Line(" public:");
+// The three long functions of WriteLongParameterClass, their names ended by |m|.
+void WriteLongParameterMethods(HeaderWriter& out, const std::string& m) {
   out.Method(
-      "  void Configure(int width = 640, int height = 480, float scale = 1.0f, "
+      "  void Configure" + m +
+      "(int width = 640, int height = 480, float scale = 1.0f, "
       "const char *title = \"Main, (first) window\", char separator = ',', bool visible = true, "
       "double ratio = 1.5, const std::string &path = \"/tmp/a b\", unsigned int flags = 0x10, "
       "long depth = -1, const char *suffix = \"\\\"quoted\\\"\", int retries = 3) {}");
-  out.Method(
-      "  int Draw(int x, int y, int w = 10, int h = 10, const char *label = \"(x, y)\", "
-      "char fill = '#', char border = '\\'', float alpha = 0.5f, int layer = 0, "
-      "bool clip = true) const { return 0; }");
-  out.Method(
-      "  void Log(const std::string &message, const char *file = \"a.cpp\", int line = 0, "
-      "const char *function = \"f(int, int)\", int level = 2, bool flush = false, "
-      "const char *tag = \"//\", const char *note = \"/* none */\") {}");
+  out.Method("  int Draw" + m +
+             "(int x, int y, int w = 10, int h = 10, const char *label = \"(x, y)\", "
+             "char fill = '#', char border = '\\'', float alpha = 0.5f, int layer = 0, "
+             "bool clip = true) const { return 0; }");
+  out.Method("  void Log" + m +
+             "(const std::string &message, const char *file = \"a.cpp\", int line = 0, "
+             "const char *function = \"f(int, int)\", int level = 2, bool flush = false, "
+             "const char *tag = \"//\", const char *note = \"/* none */\") {}");
+}
+
+void WriteLongParameterClass(HeaderWriter& out, const std::string& n) {
+  out.Class("class Options" + n + " {");
+  out.Line(" public:");
+  WriteLongParameterMethods(out, "");
+  out.Line("};");
+}
+
+// 40 data members and 120 long functions: the few huge classes of a library's core.
+void WriteHugeLongParameterClass(HeaderWriter& out, const std::string& n) {
+  out.Class("class Engine" + n + " {");
+  out.Line(" public:");
+  for (int i = 0; i < 40; ++i) {
+    std::string m = std::to_string(i);
+    out.Property("  std::string m_name" + m + ";");
+    WriteLongParameterMethods(out, m);
+  }
   out.Line("};");
 }
 
@@ -114,6 +132,8 @@ const char* HeaderShapeName(HeaderShape shape) {
       return "namespaced, nested";
     case HeaderShape::kLongParameters:
       return "long parameter lists";
+    case HeaderShape::kHugeLongParameters:
+      return "huge, long parameters";
     case HeaderShape::kOverloads:
       return "overloads";
     case HeaderShape::kLongLines:
@@ -141,6 +161,10 @@ SyntheticHeader MakeShapedHeader(HeaderShape shape, int classCount) {
       break;
     case HeaderShape::kLongParameters:
       write = WriteLongParameterClass;
+      break;
+    case HeaderShape::kHugeLongParameters:
+      write = WriteHugeLongParameterClass;
+      count = (classCount + 59) / 60;
       break;
     case HeaderShape::kOverloads:
       write = WriteOverloadClass;
