@@ -1,12 +1,22 @@
 #include "classic/tag_line_scan.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace tolvane {
 
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
+
+// The line feeds in |text|, counted by memchr, which takes many bytes a step where a
+// loop over the characters takes one.
+size_t LineFeeds(std::string_view text) {
+  size_t count = 0;
+  for (const char *at = text.data(), *end = at + text.size();; ++count, ++at) {
+    at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    if (!at) return count;
+  }
+}
 
 // What every pattern's literal begins with.
 constexpr std::string_view kLiteralStart = "$/;\"\tkind:";
@@ -144,7 +154,7 @@ TagLineHead ReadTagLineHead(std::string_view text, size_t lineStart) {
 TagLineIndex::TagLineIndex(std::string_view text) : m_text(text) {
   // Counting the lines first is cheap beside moving the heads of a large header's
   // hundreds of thousands of lines at every growth.
-  m_lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  m_lines.reserve(LineFeeds(text) + 1);
   for (size_t start = 0; start < text.size();) {
     m_lines.push_back(ReadTagLineHead(text, start));
     start = m_lines.back().end + 1;
