@@ -7,7 +7,9 @@ namespace tolvane {
 
 // What the clang module, the reader on libclang built as a library that the programs
 // load when they first read with it, gives them. Both sides are this build's, with one
-// compiler and one C++ library, so the reader's C++ types cross as they are.
+// compiler and one C++ library's headers, so the reader's C++ types cross as they are.
+// A program may carry its own copy of that library (tolvane-cli links it in) beside the
+// module's shared one: memory is malloc's on both sides, and no exception crosses.
 struct ClangModule {
   decltype(&ReadHeaderModelWithClang) m_read;
 };
