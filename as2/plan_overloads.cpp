@@ -107,7 +107,7 @@ class ClashFinder {
   }
 
   PlanningState& m_state;
-  std::vector<Platform> m_platforms;
+  const std::vector<Platform>& m_platforms;
   std::unordered_map<std::string, std::vector<const PlanEntry*>> m_firsts;
 };
 

@@ -45,13 +45,17 @@ std::string Platform::Spell(const std::string& script, PlatformType type) const 
          script.substr(words.front() + length);
 }
 
-std::vector<Platform> AllPlatforms() {
+const std::vector<Platform>& AllPlatforms() {
   // Two sizes for each platform type: every combination is a platform. Real ones are
   // fewer, but a condition that names an impossible one stays true where it should.
-  unsigned count = 1u << PlatformTypes().size();
-  std::vector<Platform> platforms;
-  for (unsigned i = 0; i < count; ++i) platforms.emplace_back(i);
-  return platforms;
+  // Made once: a file's conditions ask for them thousands of times.
+  static const std::vector<Platform> kPlatforms = [] {
+    unsigned count = 1u << PlatformTypes().size();
+    std::vector<Platform> platforms;
+    for (unsigned i = 0; i < count; ++i) platforms.emplace_back(i);
+    return platforms;
+  }();
+  return kPlatforms;
 }
 
 PlatformSet PlatformSet::Everywhere() {

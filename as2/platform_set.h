@@ -26,7 +26,7 @@ class Platform {
 };
 
 // Every platform once, in the order of their indexes.
-std::vector<Platform> AllPlatforms();
+const std::vector<Platform>& AllPlatforms();
 
 // Some of the platforms: those an entry is registered on. A new set is empty.
 class PlatformSet {
