@@ -1,6 +1,7 @@
 #include "cpp/attribute_macros.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -39,12 +40,32 @@ std::string_view TakeWord(std::string_view* text) {
   return word;
 }
 
+// Where, from |from| on, the first character is that LogicalLines must look at: in code
+// one that may begin a continuation, a line, a comment or a literal; in a comment one
+// that may begin a continuation, a line or the comment's end.
+size_t NextToLookAt(const std::string& text, size_t from, bool inComment) {
+  static constexpr auto kTables = [] {
+    std::array<std::array<bool, 256>, 2> tables{};
+    for (unsigned char c : std::string_view("\\\n/\"'")) tables[0][c] = true;
+    for (unsigned char c : std::string_view("\\\n*")) tables[1][c] = true;
+    return tables;
+  }();
+  const std::array<bool, 256>& stops = kTables[inComment];
+  while (from < text.size() && !stops[static_cast<unsigned char>(text[from])]) ++from;
+  return from;
+}
+
 // The file's lines as the preprocessor sees them: comments gone, continued lines joined.
 // String and character literals are kept as they are, so that "//" in one stays.
 std::vector<std::string> LogicalLines(const std::string& text) {
   std::vector<std::string> lines(1);
   bool inComment = false;
   for (size_t i = 0; i < text.size(); ++i) {
+    // What no rule below looks at goes in whole, or in a comment not at all.
+    size_t next = NextToLookAt(text, i, inComment);
+    if (!inComment) lines.back().append(text, i, next - i);
+    if (next == text.size()) break;
+    i = next;
     char c = text[i];
     std::string_view rest = std::string_view(text).substr(i);
     if (c == '\\' && (rest.substr(1, 1) == "\n" || rest.substr(1, 2) == "\r\n")) {
@@ -147,7 +168,8 @@ class MacroScan {
     in.read(&text[0], static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
     std::vector<Include> includes;
-    for (const std::string& line : LogicalLines(text)) {
+    std::vector<std::string> lines = LogicalLines(text);
+    for (const std::string& line : lines) {
       std::string_view rest = SkipBlanks(line);
       if (rest.empty() || rest.front() != '#') {
         if (isHeader) RecordWords(rest);
@@ -163,6 +185,7 @@ class MacroScan {
           includes.push_back({std::string(rest.substr(1, end - 1)), rest.front() == '"'});
       }
     }
+    if (isHeader) m_headerLines = std::move(lines);
     return includes;
   }
 
@@ -262,7 +285,10 @@ class MacroScan {
   std::vector<std::string> m_order;  // macro names in the order first defined
   std::unordered_map<std::string, std::vector<std::string>> m_definitions;
   std::unordered_set<std::string> m_functionLike;
-  std::unordered_set<std::string> m_used;  // the words of the header's own code
+  // The words of the header's own code, in the header's lines kept for them: a large
+  // header has hundreds of thousands, and a string each would cost more than the scan.
+  std::vector<std::string> m_headerLines;
+  std::unordered_set<std::string_view> m_used;
   std::unordered_map<std::string, Answer> m_answers;
   std::vector<std::string> m_filesRead;
 };

@@ -299,8 +299,6 @@ std::string OverloadTypes(const std::string& signature) {
   return key + (parsed.m_const ? ") const" : ")");
 }
 
-bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
 bool IsIdentifier(std::string_view name) {
   return !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
          std::all_of(name.begin(), name.end(), IsIdentifierChar);

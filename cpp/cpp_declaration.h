@@ -22,7 +22,7 @@ struct CppType {
   // What puts the type beyond this model; kSupported for a type it describes whole.
   enum Unsupported {
     kSupported,
-    kTemplate,          // template arguments are part of the name
+    kTemplate,  // template arguments are part of the name
     kFunctionPointer,
     kArray,
     kVolatile,
@@ -81,8 +81,11 @@ class CppSignatureCache {
   std::unordered_map<std::string, CppSignature> m_parsed;
 };
 
-// Whether |c| may stand in a C++ identifier (letters, digits, '_'; no universal names).
-bool IsIdentifierChar(char c);
+// Whether |c| may stand in a C++ identifier (ASCII letters, digits, '_'; no universal
+// names, and the same in every locale). Inline: the scans ask it of every character.
+inline bool IsIdentifierChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 // Whether |name| is one C++ identifier: such characters, not beginning with a digit.
 bool IsIdentifier(std::string_view name);
 
