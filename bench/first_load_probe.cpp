@@ -39,9 +39,9 @@ int ReadFloor(const HeaderSession& session, const std::string& header) {
   if (CaptureToolOutput(session.DefaultToolPath(), session.ToolArguments(header), &output) !=
       ToolOutput::kCaptured)
     return 1;
-  size_t lines = static_cast<size_t>(std::count(output.begin(), output.end(), '\n'));
   PrintUsage(before);
-  std::printf("lines %zu\n", lines);
+  // Counted after the usage is taken: the floor is the reading alone.
+  std::printf("lines %zu\n", static_cast<size_t>(std::count(output.begin(), output.end(), '\n')));
   return 0;
 }
 
