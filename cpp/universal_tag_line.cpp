@@ -1,5 +1,6 @@
 #include "cpp/universal_tag_line.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tolvane {
@@ -75,8 +76,13 @@ std::string UnescapeTagText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
+    // What holds no escape goes in whole: most fields hold none.
+    size_t escape = std::min(text.find('\\', i), text.size());
+    out.append(text.data() + i, escape - i);
+    if (escape == text.size()) break;
+    i = escape;
     char c = text[i];
-    if (c != '\\' || i + 1 == text.size()) {
+    if (i + 1 == text.size()) {
       out.push_back(c);
       continue;
     }
