@@ -47,11 +47,13 @@ bool ParseLine(std::string_view line, SelectionDecision* decision, std::string* 
       *why = "the label is empty";
       return false;
     }
-    // Written back, " KEY => " would meet the separator at the key's own " =>": the file
-    // could not hold it.
-    std::string spaced = " " + decision->m_key;
-    if (spaced.size() >= 3 && spaced.compare(spaced.size() - 3, 3, " =>") == 0) {
-      *why = "the key ends in \" =>\"";
+    // Written back as "label KEY => LABEL", a key that ends in " =>" (or is "=>") or
+    // begins with "=> " would meet the separator early: the file could not hold it.
+    std::string spaced = " " + decision->m_key + " ";
+    size_t early = spaced.find(kLabelSeparator);
+    if (early != std::string::npos) {
+      *why = early + kLabelSeparator.size() == spaced.size() ? "the key ends in \" =>\""
+                                                              : "the key begins with \"=> \"";
       return false;
     }
   } else {

@@ -60,6 +60,7 @@ TEST(ParseSelection, NamesTheMalformedLineAndKeepsNothing) {
       {"Untick a\n", "line 1: expected \"untick KEY\" or \"label KEY => LABEL\""},
       {"label a::f() =>\t => g\n", "line 1: the key ends in \" =>\""},
       {"label  =>\t => g\n", "line 1: the key ends in \" =>\""},
+      {"label\t=>  f() => g\n", "line 1: the key begins with \"=> \""},
   };
   for (const auto& c : cases) {
     std::vector<SelectionDecision> decisions = {Untick("left from before")};
