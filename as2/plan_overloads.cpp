@@ -68,7 +68,7 @@ std::string Signature(const std::string& scope, const PlanCall& call, const Plat
 // where they are until the last is shown.
 class ClashFinder {
  public:
-  explicit ClashFinder(PlanningState& state) : m_state(state), m_platforms(AllPlatforms()) {}
+  explicit ClashFinder(PlanningState& state) : m_state(state) {}
 
   // Takes |entry| off the platforms where it clashes with an entry shown before it;
   // false, and reported left out, when that is every platform.
@@ -78,7 +78,7 @@ class ClashFinder {
     bool varies = HasPlatformType(entry.m_call);
     const PlanEntry* clash = nullptr;
     std::vector<const PlanEntry*>* firsts = nullptr;
-    for (const Platform& platform : m_platforms) {
+    for (const Platform& platform : AllPlatforms()) {
       if (varies || !firsts) firsts = &FirstsOf(Signature(scope, entry.m_call, platform));
       const PlanEntry*& first = (*firsts)[platform.Index()];
       if (!first) {
@@ -102,12 +102,11 @@ class ClashFinder {
   // The entry registered first with |signature| on each platform, by index.
   std::vector<const PlanEntry*>& FirstsOf(const std::string& signature) {
     std::vector<const PlanEntry*>& firsts = m_firsts[signature];
-    if (firsts.empty()) firsts.resize(m_platforms.size());
+    if (firsts.empty()) firsts.resize(AllPlatforms().size());
     return firsts;
   }
 
   PlanningState& m_state;
-  const std::vector<Platform>& m_platforms;
   std::unordered_map<std::string, std::vector<const PlanEntry*>> m_firsts;
 };
 
