@@ -212,7 +212,7 @@ class ClassMemberPlanner {
         !parsed.m_parameters.empty() &&
         std::all_of(parsed.m_parameters.begin(), parsed.m_parameters.end(),
                     [](const CppParameter& p) { return !p.m_defaultValue.empty(); });
-    if (onlyDefaults) signature.m_scriptParameters.front() = signature.m_types.front().m_script;
+    if (onlyDefaults) signature.m_scriptParameters.front() = signature.m_types.front()->m_script;
     PlanEntry entry = NewClassEntry(PlanEntry::kConstructor, id, plan.m_namespace);
     entry.m_label = plan.m_scriptName + "(" + JoinWithCommas(signature.m_scriptParameters) + ")";
     entry.m_call.m_scriptName = plan.m_scriptName;
@@ -233,8 +233,8 @@ class ClassMemberPlanner {
       return m_state.LeaveOut(what, "a bit-field has no address");
     bool isStatic = variable.m_static;
     std::string ns = isStatic ? plan.m_cppName : plan.m_namespace;
-    MappedType type = m_state.m_types.Map(variable.m_type, variable.m_canonicalType,
-                                          variable.m_scope, TypeUse::kProperty, ns);
+    const MappedType& type = m_state.m_types.Map(variable.m_type, variable.m_canonicalType,
+                                                 variable.m_scope, TypeUse::kProperty, ns);
     if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return m_state.LeaveOut(what, ReservedReason(variable.m_name));
@@ -259,7 +259,7 @@ class ClassMemberPlanner {
       }
       if (hidden.Hides(*function)) continue;
       std::string owner = UnqualifiedName(function->m_scope);
-      if (function->m_name == owner || function->m_name == "~" + owner) continue;
+      if (function->m_name == owner || IsDestructorName(function->m_name, owner)) continue;
       if (IsCountingBehaviour(plan, *function)) {
         RecordCountingBehaviour(id, *function);
         continue;
@@ -290,7 +290,7 @@ class ClassMemberPlanner {
     CountingMethod& slot = function.m_name == "AddRef" ? plan.m_addRef : plan.m_release;
     if (!slot.m_parameters.empty()) return;
     const CppSignature& signature = m_state.m_signatures.Parse(function.m_signature);
-    MappedType type =
+    const MappedType& type =
         m_state.m_types.Map(function.m_returnType, function.m_scope, TypeUse::kReturn, "");
     slot.m_parameters = signature.m_const ? "() const" : "()";
     slot.m_return = type.m_cpp.empty() ? function.m_returnType : type.m_cpp;
@@ -344,7 +344,7 @@ class ClassMemberPlanner {
     entry.m_cppName = CppFunctionName(function.m_name);
     entry.m_call.m_cppParameters =
         "(" + JoinWithCommas(signature.m_cppTypes) + ")" + (signature.m_const ? " const" : "");
-    entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
+    entry.m_call.m_cppReturn = signature.m_types.front()->m_cpp;
     CopySignatureToEntry(m_state, signature, function, &entry);
     AddMember(id, std::move(entry));
   }
@@ -379,7 +379,7 @@ class ClassMemberPlanner {
     DeclareScriptFunction(&entry, signature, scriptName);
     entry.m_cppName = CppFunctionName(function.m_name);
     entry.m_object.m_wrapper = wrapper;
-    entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
+    entry.m_call.m_cppReturn = signature.m_types.front()->m_cpp;
     std::vector<std::string> parameters = signature.m_cppTypes;
     parameters.insert(parameters.begin(), plan.m_cppName + " &");
     entry.m_call.m_cppParameters = "(" + JoinWithCommas(parameters) + ")";
@@ -398,7 +398,7 @@ class ClassMemberPlanner {
     DeclareScriptFunction(&entry, signature, function.m_name);
     entry.m_cppName = QualifiedName(function.m_scope, function.m_name);
     entry.m_call.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
-    entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
+    entry.m_call.m_cppReturn = signature.m_types.front()->m_cpp;
     CopySignatureToEntry(m_state, signature, function, &entry);
     AddMember(id, std::move(entry));
   }

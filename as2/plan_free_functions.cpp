@@ -55,7 +55,7 @@ class FreeDeclarationPlanner {
     DeclareScriptFunction(&entry, signature, function.m_name);
     entry.m_cppName = QualifiedName(function.m_scope, function.m_name);
     entry.m_call.m_cppParameters = "(" + JoinWithCommas(signature.m_cppTypes) + ")";
-    entry.m_call.m_cppReturn = signature.m_types.front().m_cpp;
+    entry.m_call.m_cppReturn = signature.m_types.front()->m_cpp;
     CopySignatureToEntry(m_state, signature, function, &entry);
     if (ChooseCallingConvention(m_state, &entry))
       m_state.Add(m_state.m_freeEntries, std::move(entry));
@@ -63,8 +63,9 @@ class FreeDeclarationPlanner {
 
   void PlanVariable(const CppVariable& variable) {
     std::string what = QualifiedName(variable.m_scope, variable.m_name);
-    MappedType type = m_state.m_types.Map(variable.m_type, variable.m_canonicalType,
-                                          variable.m_scope, TypeUse::kProperty, variable.m_scope);
+    const MappedType& type =
+        m_state.m_types.Map(variable.m_type, variable.m_canonicalType, variable.m_scope,
+                            TypeUse::kProperty, variable.m_scope);
     if (!type.Mapped()) return m_state.LeaveOut(what, type.m_reason);
     if (IsReservedInScripts(variable.m_name))
       return m_state.LeaveOut(what, ReservedReason(variable.m_name));
@@ -124,7 +125,7 @@ class FreeDeclarationPlanner {
       entry.m_object.m_objectFirst = side == 0;
       entry.m_call.m_cppParameters =
           "(" + JoinWithObject(mapped.m_cppTypes, SpellCppType(type, owner), side == 0) + ")";
-      entry.m_call.m_cppReturn = mapped.m_types.front().m_cpp;
+      entry.m_call.m_cppReturn = mapped.m_types.front()->m_cpp;
       CopySignatureToEntry(m_state, mapped, function, &entry);
       if (byValue) {
         entry.m_valueClasses.push_back(owner);

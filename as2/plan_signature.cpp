@@ -15,7 +15,7 @@ namespace {
 
 // "float Length() const", "Point &opAddAssign(const Point &in)".
 std::string Declaration(const MappedSignature& signature, const std::string& name) {
-  const std::string& type = signature.m_types.front().m_script;
+  const std::string& type = signature.m_types.front()->m_script;
   return type + (type.back() == '&' ? "" : " ") + name + "(" +
          JoinWithCommas(signature.m_scriptParameters) + ")" + (signature.m_const ? " const" : "");
 }
@@ -27,10 +27,11 @@ MappedSignature MapSignature(PlanningState& state, const CppFunction& function,
   MappedSignature mapped;
   const std::string& scope = function.m_scope;
   if (withReturn) {
-    MappedType type = state.m_types.Map(function.m_returnType, function.m_canonicalReturnType,
-                                        scope, TypeUse::kReturn, scriptNamespace);
+    const MappedType& type =
+        state.m_types.Map(function.m_returnType, function.m_canonicalReturnType, scope,
+                          TypeUse::kReturn, scriptNamespace);
     if (!type.Mapped()) mapped.m_reason = "its return type is " + type.m_reason;
-    mapped.m_types.push_back(std::move(type));
+    mapped.m_types.push_back(&type);
   }
   const CppSignature& signature = state.m_signatures.Parse(function.m_signature);
   // The compiler's spelling of each parameter's type, where the reader knows it.
@@ -42,9 +43,9 @@ MappedSignature MapSignature(PlanningState& state, const CppFunction& function,
     if (static_cast<int>(i) == skip) continue;
     const CppParameter& parameter = signature.m_parameters[i];
     bool compiled = canonical.m_parameters.size() == signature.m_parameters.size();
-    MappedType type = state.m_types.Map(parameter.m_type,
-                                        compiled ? canonical.m_parameters[i].m_type : std::string(),
-                                        scope, TypeUse::kParameter, scriptNamespace);
+    const MappedType& type = state.m_types.Map(
+        parameter.m_type, compiled ? canonical.m_parameters[i].m_type : std::string(), scope,
+        TypeUse::kParameter, scriptNamespace);
     if (!type.Mapped()) {
       mapped.m_reason = "parameter " + std::to_string(i + 1) + " is " + type.m_reason;
       break;
@@ -53,7 +54,7 @@ MappedSignature MapSignature(PlanningState& state, const CppFunction& function,
     mapped.m_cppTypes.push_back(type.m_cpp);
     mapped.m_names.push_back(parameter.m_name);
     defaults.push_back(parameter.m_defaultValue);
-    mapped.m_types.push_back(std::move(type));
+    mapped.m_types.push_back(&type);
   }
   if (!mapped.m_reason.empty()) return mapped;
   size_t offset = withReturn ? 1 : 0;
@@ -64,7 +65,7 @@ MappedSignature MapSignature(PlanningState& state, const CppFunction& function,
       continue;
     }
     std::optional<std::string> script =
-        keep ? ScriptDefaultValue(defaults[i], mapped.m_types[i + offset], state.m_model,
+        keep ? ScriptDefaultValue(defaults[i], *mapped.m_types[i + offset], state.m_model,
                                   scriptNamespace)
              : std::nullopt;
     if (script) {
@@ -88,10 +89,10 @@ void DeclareScriptFunction(PlanEntry* entry, const MappedSignature& signature,
 void CopySignatureToEntry(PlanningState& state, const MappedSignature& signature,
                           const CppFunction& function, PlanEntry* entry) {
   entry->m_description = DescribeFunction(function);
-  for (const MappedType& type : signature.m_types) CopyTypeNeedsToEntry(state, type, entry);
+  for (const MappedType* type : signature.m_types) CopyTypeNeedsToEntry(state, *type, entry);
   size_t first = signature.m_types.size() - signature.m_cppTypes.size();
   if (first == 1) {
-    const MappedType& type = signature.m_types.front();
+    const MappedType& type = *signature.m_types.front();
     entry->m_call.m_returnPassing = type.m_passing;
     entry->m_call.m_returnBare = type.m_bareCpp;
     entry->m_call.m_returnConversion = type.m_conversion;
@@ -103,7 +104,7 @@ void CopySignatureToEntry(PlanningState& state, const MappedSignature& signature
     bool taken = name.empty() || IsWrapperParameterName(name) ||
                  std::any_of(entry->m_call.m_parameters.begin(), entry->m_call.m_parameters.end(),
                              [&name](const PlanParameter& p) { return p.m_name == name; });
-    const MappedType& type = signature.m_types[first + i];
+    const MappedType& type = *signature.m_types[first + i];
     entry->m_call.m_parameters.push_back({signature.m_cppTypes[i],
                                           taken ? "a" + std::to_string(i + 1) : name,
                                           type.m_passing, type.m_bareCpp, type.m_conversion});

@@ -17,7 +17,8 @@ struct MappedSignature {
   std::vector<std::string> m_scriptParameters;  // "float", "float = 2.0f"
   std::vector<std::string> m_cppTypes;
   std::vector<std::string> m_names;
-  std::vector<MappedType> m_types;             // the return type first when there is one
+  // The return type first when there is one; the mapper keeps the answers.
+  std::vector<const MappedType*> m_types;
   std::vector<std::string> m_droppedDefaults;  // what the report says of them
   bool m_const = false;
 };

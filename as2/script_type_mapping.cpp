@@ -4,6 +4,12 @@ namespace tolvane {
 
 namespace {
 
+// "Point" of "geo::Point", as UnqualifiedName reads it.
+std::string_view LastName(std::string_view name) {
+  size_t colons = name.rfind("::");
+  return colons == std::string_view::npos ? name : name.substr(colons + 2);
+}
+
 MappedType LeftOut(std::string reason) {
   MappedType mapped;
   mapped.m_reason = std::move(reason);
@@ -113,7 +119,10 @@ std::string ScriptTypeName(const std::string& qualifiedName, const std::string& 
 
 TypeMapper::TypeMapper(const HeaderModel& model,
                        std::unordered_map<std::string, RegisteredType> registered)
-    : m_model(model), m_registered(std::move(registered)) {}
+    : m_model(model), m_registered(std::move(registered)) {
+  for (const auto* index : {&model.m_classIndex, &model.m_enumIndex, &model.m_typedefIndex})
+    for (const auto& [qualified, place] : *index) m_typeNames.insert(LastName(qualified));
+}
 
 const RegisteredType* TypeMapper::FindRegistered(const std::string& qualifiedName) const {
   auto found = m_registered.find(qualifiedName);
@@ -121,30 +130,41 @@ const RegisteredType* TypeMapper::FindRegistered(const std::string& qualifiedNam
 }
 
 std::string TypeMapper::Resolve(const std::string& name, const std::string& scope) const {
+  // Most names a header writes are the engine's own ("float", "std::string"): looking
+  // them up scope after scope would build a name for each and find nothing.
+  if (!m_typeNames.count(LastName(name))) return std::string();
   return m_model.Resolve(name, scope, HeaderModel::Names::kTypes);
 }
 
-MappedType TypeMapper::Map(const std::string& cppType, const std::string& scope, TypeUse use,
-                           const std::string& scriptNamespace) const {
-  // Each text with its length before it: no two questions read alike.
+const MappedType& TypeMapper::Map(const std::string& cppType, const std::string& scope, TypeUse use,
+                                  const std::string& scriptNamespace) const {
+  auto parsed = m_parsed.find(cppType);
+  if (parsed == m_parsed.end()) parsed = m_parsed.emplace(cppType, ParseCppType(cppType)).first;
+  // The scope counts only through the header type it makes the name mean, and the
+  // engine namespace only through how a header type is named there: "float" asks one
+  // question in every class, "Point" one in each namespace that does not declare a
+  // "Point" of its own.
+  const std::string& name = parsed->second.m_name;
+  std::string resolved = name.empty() ? std::string() : Resolve(name, scope);
+  // The parts apart by NULs, which no type text holds: no two questions read alike.
   std::string question(1, static_cast<char>('0' + static_cast<int>(use)));
-  for (const std::string* part : {&cppType, &scope, &scriptNamespace})
-    question.append(std::to_string(part->size())).append(":").append(*part);
+  question.append(cppType).append(1, '\0').append(resolved);
+  if (!resolved.empty()) question.append(1, '\0').append(scriptNamespace);
   auto known = m_answers.find(question);
   if (known == m_answers.end())
-    known = m_answers
-                .emplace(std::move(question),
-                         MapParsed(ParseCppType(cppType), scope, use, scriptNamespace, 0))
-                .first;
+    known =
+        m_answers
+            .emplace(std::move(question), MapParsed(parsed->second, scope, use, scriptNamespace, 0))
+            .first;
   return known->second;
 }
 
-MappedType TypeMapper::Map(const std::string& cppType, const std::string& canonical,
-                           const std::string& scope, TypeUse use,
-                           const std::string& scriptNamespace) const {
-  MappedType written = Map(cppType, scope, use, scriptNamespace);
+const MappedType& TypeMapper::Map(const std::string& cppType, const std::string& canonical,
+                                  const std::string& scope, TypeUse use,
+                                  const std::string& scriptNamespace) const {
+  const MappedType& written = Map(cppType, scope, use, scriptNamespace);
   if (written.Mapped() || canonical.empty()) return written;
-  MappedType compiled = Map(canonical, std::string(), use, scriptNamespace);
+  const MappedType& compiled = Map(canonical, std::string(), use, scriptNamespace);
   return compiled.Mapped() ? compiled : written;
 }
 

@@ -2,7 +2,9 @@
 #define TOLVANE_AS2_SCRIPT_TYPE_MAPPING_H_
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "as2/object_kind.h"
@@ -60,16 +62,18 @@ class TypeMapper {
 
   // Maps |cppType|, written in scope |scope| (a namespace or class, qualified), for a
   // declaration registered while the engine's default namespace is |scriptNamespace|.
-  // A header asks the same questions class after class: each is answered once.
-  MappedType Map(const std::string& cppType, const std::string& scope, TypeUse use,
-                 const std::string& scriptNamespace) const;
+  // A header asks the same questions class after class: each is answered once, and the
+  // answer stays where it is for as long as the mapper does.
+  const MappedType& Map(const std::string& cppType, const std::string& scope, TypeUse use,
+                        const std::string& scriptNamespace) const;
 
   // Map, and where the type as written does not map, |canonical|: the compiler's
   // spelling of the same type (clang reader; empty where it is the written one), whose
   // names are qualified in full. A typedef another header declares ("Uint8") is then the
   // type it stands for ("unsigned char"), which the file names instead.
-  MappedType Map(const std::string& cppType, const std::string& canonical, const std::string& scope,
-                 TypeUse use, const std::string& scriptNamespace) const;
+  const MappedType& Map(const std::string& cppType, const std::string& canonical,
+                        const std::string& scope, TypeUse use,
+                        const std::string& scriptNamespace) const;
 
   // The qualified name of the header's class, enum or typedef that |name| names when
   // written in |scope|, looked up from the innermost scope outward; empty for none.
@@ -87,6 +91,10 @@ class TypeMapper {
 
   const HeaderModel& m_model;
   std::unordered_map<std::string, RegisteredType> m_registered;
+  // The last part of every qualified name the header declares a type by: a name whose
+  // own last part is none of them resolves to nothing in any scope.
+  std::unordered_set<std::string_view> m_typeNames;
+  mutable std::unordered_map<std::string, CppType> m_parsed;      // each type text taken apart
   mutable std::unordered_map<std::string, MappedType> m_answers;  // Map's, by question
 };
 

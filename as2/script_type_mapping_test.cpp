@@ -407,6 +407,36 @@ TEST(TypeMapper, ResolvesNamesFromTheInnermostScopeOutward) {
   EXPECT_EQ(mapper.Resolve("::Shape", "geo"), "");
 }
 
+// Answers are kept by question: one mapper asked the same text in scopes where it names
+// different types, and for different engine namespaces, answers each as asked.
+TEST(TypeMapper, AnswersTheSameTextAsEachScopeAndNamespaceReadsIt) {
+  HeaderModel model = ReadHeaderModel(
+      "geo\tr.h\t1;\"\tkind:namespace\n"
+      "Point\tr.h\t2;\"\tkind:struct\tnamespace:geo\n"
+      "Shape\tr.h\t3;\"\tkind:struct\tnamespace:geo\n"
+      "Point\tr.h\t4;\"\tkind:struct\tstruct:geo::Shape\taccess:public\n");
+  TypeMapper mapper(model, {{"geo::Point", {false, ObjectKind::kValue, false}},
+                            {"geo::Shape::Point", {false, ObjectKind::kValue, false}}});
+  const struct {
+    const char* scope;
+    const char* scriptNamespace;
+    const char* script;
+  } kQuestions[] = {
+      {"geo", "geo", "Point"},
+      {"geo::Shape", "geo", "geo::Shape::Point"},
+      {"geo", "", "geo::Point"},
+      {"geo::Shape", "geo::Shape", "Point"},
+      {"", "", ""},  // no Point outside namespace geo
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const auto& q : kQuestions)
+      EXPECT_EQ(mapper.Map("Point", q.scope, TypeUse::kParameter, q.scriptNamespace).m_script,
+                q.script)
+          << "in " << q.scope << " for " << q.scriptNamespace << ", round " << round;
+  EXPECT_EQ(mapper.Map("float", "geo::Shape", TypeUse::kParameter, "geo::Shape").m_script, "float");
+  EXPECT_EQ(mapper.Map("float", "", TypeUse::kParameter, "").m_script, "float");
+}
+
 // A type the header names through another header's typedef is the one the compiler
 // spells, where the reader knows it; the header's own spelling wins where it maps.
 TEST(TypeMapper, FallsBackOnTheCompilersSpellingOfAType) {

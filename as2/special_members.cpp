@@ -12,15 +12,16 @@ bool NamesClass(const CppType& type, const CppClass& cls) {
   if (name == cls.m_name || name == cls.QualifiedName() || name == "::" + cls.QualifiedName())
     return true;
   return name.size() > cls.m_name.size() + 2 &&
-         name.compare(name.size() - cls.m_name.size() - 2, std::string::npos,
-                      "::" + cls.m_name) == 0;
+         name.compare(name.size() - cls.m_name.size() - 2, std::string::npos, "::" + cls.m_name) ==
+             0;
 }
 
 // The reference kind of the single parameter of a copy or move member, or none.
-CppType::Reference SelfParameter(const CppFunction& function, const CppClass& cls,
-                                 bool* isSelf) {
-  CppSignature signature = ParseCppSignature(function.m_signature);
+CppType::Reference SelfParameter(const CppFunction& function, const CppClass& cls, bool* isSelf) {
   *isSelf = false;
+  // A parameter that names the class spells its name: most signatures need no parsing.
+  if (function.m_signature.find(cls.m_name) == std::string::npos) return CppType::kNoReference;
+  CppSignature signature = ParseCppSignature(function.m_signature);
   if (signature.m_parameters.empty()) return CppType::kNoReference;
   for (size_t i = 1; i < signature.m_parameters.size(); ++i)
     if (signature.m_parameters[i].m_defaultValue.empty()) return CppType::kNoReference;
@@ -35,8 +36,13 @@ bool Usable(const CppFunction& function) {
 
 }  // namespace
 
+bool IsDestructorName(const std::string& functionName, const std::string& className) {
+  return functionName.size() == className.size() + 1 && functionName[0] == '~' &&
+         functionName.compare(1, std::string::npos, className) == 0;
+}
+
 SpecialMember ClassifyMember(const CppFunction& function, const CppClass& cls) {
-  if (function.m_name == "~" + cls.m_name) return SpecialMember::kDestructor;
+  if (IsDestructorName(function.m_name, cls.m_name)) return SpecialMember::kDestructor;
   bool constructor = function.m_name == cls.m_name;
   if (!constructor && function.m_name != "operator =") return SpecialMember::kNone;
   bool isSelf = false;

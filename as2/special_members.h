@@ -1,6 +1,8 @@
 #ifndef TOLVANE_AS2_SPECIAL_MEMBERS_H_
 #define TOLVANE_AS2_SPECIAL_MEMBERS_H_
 
+#include <string>
+
 #include "cpp/header_model.h"
 
 namespace tolvane {
@@ -16,6 +18,10 @@ enum class SpecialMember {
   kDestructor,
 };
 
+// Whether |functionName| is "~" and |className|, without building that name: it is
+// asked of every member of every class.
+bool IsDestructorName(const std::string& functionName, const std::string& className);
+
 // Which special member |function| of |cls| is: a copy or move member takes the class
 // itself (not a pointer to it) as its one parameter without a default value.
 SpecialMember ClassifyMember(const CppFunction& function, const CppClass& cls);
@@ -27,7 +33,7 @@ struct SpecialMembers {
   bool m_copyForbidden = false;            // deleted or not public, or only moves declared
   bool m_assignmentDeclared = false;       // copy assignment declared, public and not deleted
   bool m_assignmentForbidden = false;
-  bool m_destructorHidden = false;         // declared private, protected or deleted
+  bool m_destructorHidden = false;  // declared private, protected or deleted
   // A copy constructor or copy assignment the class writes itself (declared, not
   // "= default"): C++ deprecates the implicit other one then.
   bool m_copyUserProvided = false;
