@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,12 +30,11 @@ std::string OverloadScope(const PlanEntry& entry) {
 
 // A parameter's type as the engine matches an argument to it: a value matches "int"
 // and "const int &in" alike, and an object a reference or handle, const or not.
-std::string AsMatched(std::string script) {
-  if (script.compare(0, 6, "const ") == 0) script.erase(0, 6);
-  for (const char* way : {" &in", " &", "@+", "@"}) {
-    size_t length = std::char_traits<char>::length(way);
-    if (script.size() > length && script.compare(script.size() - length, length, way) == 0) {
-      script.resize(script.size() - length);
+std::string_view AsMatched(std::string_view script) {
+  if (script.compare(0, 6, "const ") == 0) script.remove_prefix(6);
+  for (std::string_view way : {" &in", " &", "@+", "@"}) {
+    if (script.size() > way.size() && script.substr(script.size() - way.size()) == way) {
+      script.remove_suffix(way.size());
       break;
     }
   }
@@ -55,12 +55,15 @@ bool HasPlatformType(const PlanCall& call) {
 
 // What the engine tells a function of |scope| by on |platform|.
 std::string Signature(const std::string& scope, const PlanCall& call, const Platform& platform) {
-  std::string text = scope + "\n" + call.m_scriptName + "(";
+  std::string text;
+  text.reserve(scope.size() + call.m_scriptName.size() + 16 * call.m_scriptParameters.size() + 16);
+  text.append(scope).append("\n").append(call.m_scriptName).append("(");
   for (const ScriptType& type : call.m_scriptParameters)
-    text += AsMatched(platform.Spell(type.m_script, type.m_platform)) + ", ";
-  text += call.m_const ? ") const" : ")";
+    text.append(AsMatched(platform.Spell(type.m_script, type.m_platform))).append(", ");
+  text.append(call.m_const ? ") const" : ")");
   if (IsConversion(call.m_scriptName))
-    text += " " + platform.Spell(call.m_scriptReturn.m_script, call.m_scriptReturn.m_platform);
+    text.append(" ").append(
+        platform.Spell(call.m_scriptReturn.m_script, call.m_scriptReturn.m_platform));
   return text;
 }
 

@@ -38,8 +38,9 @@ bool Platform::Wide(PlatformType type) const {
 }
 
 std::string Platform::Spell(const std::string& script, PlatformType type) const {
+  if (type == PlatformType::kNone || Wide(type)) return script;
   std::vector<size_t> words = WideIntegerWords(script);
-  if (type == PlatformType::kNone || Wide(type) || words.empty()) return script;
+  if (words.empty()) return script;
   size_t length = script[words.front()] == 'u' ? 6 : 5;
   return script.substr(0, words.front()) + FindPlatformType(type).m_narrow +
          script.substr(words.front() + length);

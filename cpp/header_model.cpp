@@ -26,7 +26,7 @@ bool HasProperty(const std::string& properties, std::string_view name) {
   return false;
 }
 
-bool IsClassScope(const std::string& scopeKind) {
+bool IsClassScope(std::string_view scopeKind) {
   return scopeKind == "class" || scopeKind == "struct" || scopeKind == "union";
 }
 
@@ -42,10 +42,13 @@ std::vector<std::string> SplitList(const std::string& list) {
   return items;
 }
 
+// Takes each tag line's texts over: they are the model's, and a header has tens of
+// thousands of them.
 class ModelBuilder {
  public:
-  void Add(const UniversalTagLine& tag) {
-    const std::string& kind = tag.m_kind;
+  void Add(UniversalTagLine&& tag) {
+    // A view compares its length before its characters: most kinds differ in length.
+    std::string_view kind = tag.m_kind;
     if (kind == "namespace") {
       m_model.m_namespaces.push_back(QualifiedName(tag.m_scope, tag.m_name));
     } else if (kind == "class" || kind == "struct" || kind == "union") {
@@ -59,8 +62,8 @@ class ModelBuilder {
     } else if (kind == "enumerator") {
       auto owner = m_model.m_enumIndex.find(tag.m_scope);
       if (owner != m_model.m_enumIndex.end()) {
-        m_model.m_enums[owner->second].m_enumerators.push_back(tag.m_name);
         m_branches.AddEnumeratorLine(tag.m_scope, m_header, tag.m_line);
+        m_model.m_enums[owner->second].m_enumerators.push_back(std::move(tag.m_name));
       } else if (IsUnnamed(tag.m_scope)) {
         m_unnamed.AddEnumerator(tag.m_scope, tag.m_name, m_header);
       }
@@ -69,9 +72,9 @@ class ModelBuilder {
     } else if (kind == "typedef") {
       if (m_unnamed.Name(tag, m_header, &m_model)) return;
       CppTypedef alias;
-      alias.m_name = tag.m_name;
-      alias.m_scope = tag.m_scope;
-      alias.m_type = tag.m_typeref;
+      alias.m_name = std::move(tag.m_name);
+      alias.m_scope = std::move(tag.m_scope);
+      alias.m_type = std::move(tag.m_typeref);
       alias.m_access = ReadAccess(tag.m_access);
       m_model.m_typedefIndex.emplace(alias.QualifiedName(), m_model.m_typedefs.size());
       m_model.m_typedefs.push_back(std::move(alias));
@@ -90,10 +93,10 @@ class ModelBuilder {
   }
 
  private:
-  void AddClass(const UniversalTagLine& tag) {
+  void AddClass(UniversalTagLine& tag) {
     CppClass cls;
-    cls.m_name = tag.m_name;
-    cls.m_scope = tag.m_scope;
+    cls.m_name = std::move(tag.m_name);
+    cls.m_scope = std::move(tag.m_scope);
     cls.m_struct = tag.m_kind == "struct";
     cls.m_union = tag.m_kind == "union";
     cls.m_template = !tag.m_template.empty();
@@ -109,17 +112,17 @@ class ModelBuilder {
     // A class declared twice (a forward declaration is no tag; a redefinition in
     // another preprocessor branch is) keeps its first tag.
     if (m_model.m_classIndex.emplace(name, m_model.m_classes.size()).second) {
-      m_classFiles.emplace(name, tag.m_file);
+      m_classFiles.emplace(name, std::move(tag.m_file));
       m_model.m_classes.push_back(std::move(cls));
     }
   }
 
-  CppFunction MakeFunction(const UniversalTagLine& tag) {
+  CppFunction MakeFunction(UniversalTagLine& tag) {
     CppFunction function;
-    function.m_name = tag.m_name;
-    function.m_scope = tag.m_scope;
-    function.m_returnType = tag.m_typeref;
-    function.m_signature = tag.m_signature;
+    function.m_name = std::move(tag.m_name);
+    function.m_scope = std::move(tag.m_scope);
+    function.m_returnType = std::move(tag.m_typeref);
+    function.m_signature = std::move(tag.m_signature);
     function.m_access = ReadAccess(tag.m_access);
     function.m_static = HasProperty(tag.m_properties, "static");
     function.m_virtual = HasProperty(tag.m_properties, "virtual");
@@ -135,7 +138,7 @@ class ModelBuilder {
     return function;
   }
 
-  void AddFunction(const UniversalTagLine& tag) {
+  void AddFunction(UniversalTagLine& tag) {
     if (tag.m_scopeKind == "enum") return;
     auto types = m_overloadTypes.find(tag.m_signature);
     if (types == m_overloadTypes.end())
@@ -157,11 +160,11 @@ class ModelBuilder {
     }
   }
 
-  void AddVariable(const UniversalTagLine& tag) {
+  void AddVariable(UniversalTagLine& tag) {
     CppVariable variable;
     variable.m_name = tag.m_name;
     variable.m_scope = tag.m_scope;
-    variable.m_type = tag.m_typeref;
+    variable.m_type = std::move(tag.m_typeref);
     variable.m_access = ReadAccess(tag.m_access);
     variable.m_static = HasProperty(tag.m_properties, "static");
     variable.m_line = tag.m_line;
@@ -179,11 +182,11 @@ class ModelBuilder {
     }
   }
 
-  void AddEnum(const UniversalTagLine& tag) {
+  void AddEnum(UniversalTagLine& tag) {
     CppEnum e;
-    e.m_name = tag.m_name;
-    e.m_scope = tag.m_scope;
-    e.m_underlyingType = tag.m_typeref;
+    e.m_name = std::move(tag.m_name);
+    e.m_scope = std::move(tag.m_scope);
+    e.m_underlyingType = std::move(tag.m_typeref);
     e.m_scoped = HasProperty(tag.m_properties, "scopedenum");
     e.m_access = ReadAccess(tag.m_access);
     e.m_header = m_header;
@@ -304,7 +307,7 @@ void ForEachTag(std::string_view output, Add add) {
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (std::optional<UniversalTagLine> tag = ParseUniversalTagLine(line)) add(*tag);
+    if (std::optional<UniversalTagLine> tag = ParseUniversalTagLine(line)) add(std::move(*tag));
   }
 }
 
@@ -312,7 +315,7 @@ void ForEachTag(std::string_view output, Add add) {
 
 HeaderModel ReadHeaderModel(std::string_view output) {
   ModelBuilder builder;
-  ForEachTag(output, [&builder](const UniversalTagLine& tag) { builder.Add(tag); });
+  ForEachTag(output, [&builder](UniversalTagLine&& tag) { builder.Add(std::move(tag)); });
   return builder.Take();
 }
 
@@ -320,9 +323,9 @@ HeaderModel ReadHeaderSetModel(std::string_view output,
                                const std::vector<std::string>& headerPaths) {
   ModelBuilder builder;
   HeaderOfTags headers(headerPaths);
-  ForEachTag(output, [&](const UniversalTagLine& tag) {
+  ForEachTag(output, [&](UniversalTagLine&& tag) {
     builder.StartHeader(headers.Of(tag.m_file));
-    builder.Add(tag);
+    builder.Add(std::move(tag));
   });
   HeaderModel model = builder.Take();
   PutBasesFirst(&model);
