@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <string_view>
 
 #include "as2/operator_table.h"
 
 namespace tolvane {
 
 bool IsReservedInScripts(const std::string& name) {
-  static const char* const kWords[] = {"and",   "cast",   "funcdef", "import", "in",        "inout",
-                                       "int8",  "int16",  "int32",   "int64",  "interface", "is",
-                                       "mixin", "not",    "null",    "or",     "out",       "uint",
-                                       "uint8", "uint16", "uint32",  "uint64", "xor"};
+  // Views, so that a name is compared by length first: every member's name is asked.
+  static constexpr std::string_view kWords[] = {
+      "and",   "cast",  "funcdef",   "import", "in",     "inout",  "int8", "int16",
+      "int32", "int64", "interface", "is",     "mixin",  "not",    "null", "or",
+      "out",   "uint",  "uint8",     "uint16", "uint32", "uint64", "xor"};
   return std::find(std::begin(kWords), std::end(kWords), name) != std::end(kWords);
 }
 

@@ -113,6 +113,31 @@ bool SkipGroup(std::string_view* text) {
   return false;
 }
 
+// The names of a file's macros, which are few beside the words of a header: a word's
+// first character and length rule out nearly every word before the set is asked.
+class MacroNames {
+ public:
+  // |names| must outlive the set.
+  explicit MacroNames(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      m_names.insert(name);
+      if (!name.empty()) m_shapes[static_cast<unsigned char>(name.front())] |= Bit(name.size());
+    }
+  }
+
+  bool Has(std::string_view word) const {
+    return !word.empty() &&
+           (m_shapes[static_cast<unsigned char>(word.front())] & Bit(word.size())) &&
+           m_names.count(word);
+  }
+
+ private:
+  static uint64_t Bit(size_t length) { return uint64_t{1} << (length % 64); }
+
+  std::array<uint64_t, 256> m_shapes{};  // by first character, a bit for each length
+  std::unordered_set<std::string_view> m_names;
+};
+
 struct Answer {
   bool m_qualifies = false;
   bool m_deprecated = false;
@@ -147,17 +172,18 @@ class MacroScan {
           pending.emplace_back(found, depth + 1);
       }
     }
+    std::unordered_set<std::string_view> used = MacrosTheHeaderUses();
     std::vector<AttributeMacro> macros;
     for (const std::string& name : m_order) {
-      Answer answer = m_used.count(name) ? Judge(name) : Answer{};
+      Answer answer = used.count(name) ? Judge(name) : Answer{};
       if (answer.m_qualifies) macros.push_back({name, answer.m_deprecated});
     }
     return macros;
   }
 
  private:
-  // Records the file's definitions (and, for the header itself, the words it uses) and
-  // returns its includes.
+  // Records the file's definitions (and keeps the header's own lines) and returns its
+  // includes.
   std::vector<Include> ReadFile(const fs::path& path, bool isHeader) {
     std::error_code error;
     std::uintmax_t size = fs::file_size(path, error);
@@ -171,10 +197,7 @@ class MacroScan {
     std::vector<std::string> lines = LogicalLines(text);
     for (const std::string& line : lines) {
       std::string_view rest = SkipBlanks(line);
-      if (rest.empty() || rest.front() != '#') {
-        if (isHeader) RecordWords(rest);
-        continue;
-      }
+      if (rest.empty() || rest.front() != '#') continue;
       rest = SkipBlanks(rest.substr(1));
       std::string_view directive = TakeWord(&rest);
       rest = SkipBlanks(rest);
@@ -189,8 +212,20 @@ class MacroScan {
     return includes;
   }
 
-  // The words of a line of code, not those in its literals.
-  void RecordWords(std::string_view text) {
+  // The macros whose names the header's code uses, outside its literals and directives.
+  // Asked once every file's definitions are known, so that each word is only looked up.
+  std::unordered_set<std::string_view> MacrosTheHeaderUses() const {
+    MacroNames defined(m_order);
+    std::unordered_set<std::string_view> used;
+    for (const std::string& line : m_headerLines) {
+      std::string_view rest = SkipBlanks(line);
+      if (rest.empty() || rest.front() != '#') AddWordsUsed(rest, defined, &used);
+    }
+    return used;
+  }
+
+  static void AddWordsUsed(std::string_view text, const MacroNames& defined,
+                           std::unordered_set<std::string_view>* used) {
     while (!text.empty()) {
       char quote = text.front();
       if (quote == '"' || quote == '\'') {
@@ -198,7 +233,7 @@ class MacroScan {
         while (end < text.size() && text[end] != quote) end += text[end] == '\\' ? 2 : 1;
         text.remove_prefix(std::min(end + 1, text.size()));
       } else if (std::string_view word = TakeWord(&text); !word.empty()) {
-        m_used.emplace(word);
+        if (defined.Has(word)) used->insert(word);
       } else {
         text.remove_prefix(1);
       }
@@ -285,10 +320,8 @@ class MacroScan {
   std::vector<std::string> m_order;  // macro names in the order first defined
   std::unordered_map<std::string, std::vector<std::string>> m_definitions;
   std::unordered_set<std::string> m_functionLike;
-  // The words of the header's own code, in the header's lines kept for them: a large
-  // header has hundreds of thousands, and a string each would cost more than the scan.
+  // The header's lines, whose words are looked up once every file is read.
   std::vector<std::string> m_headerLines;
-  std::unordered_set<std::string_view> m_used;
   std::unordered_map<std::string, Answer> m_answers;
   std::vector<std::string> m_filesRead;
 };
