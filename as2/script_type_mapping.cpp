@@ -4,12 +4,6 @@ namespace tolvane {
 
 namespace {
 
-// "Point" of "geo::Point", as UnqualifiedName reads it.
-std::string_view LastName(std::string_view name) {
-  size_t colons = name.rfind("::");
-  return colons == std::string_view::npos ? name : name.substr(colons + 2);
-}
-
 MappedType LeftOut(std::string reason) {
   MappedType mapped;
   mapped.m_reason = std::move(reason);
@@ -119,10 +113,7 @@ std::string ScriptTypeName(const std::string& qualifiedName, const std::string& 
 
 TypeMapper::TypeMapper(const HeaderModel& model,
                        std::unordered_map<std::string, RegisteredType> registered)
-    : m_model(model), m_registered(std::move(registered)) {
-  for (const auto* index : {&model.m_classIndex, &model.m_enumIndex, &model.m_typedefIndex})
-    for (const auto& [qualified, place] : *index) m_typeNames.insert(LastName(qualified));
-}
+    : m_model(model), m_registered(std::move(registered)), m_resolver(model) {}
 
 const RegisteredType* TypeMapper::FindRegistered(const std::string& qualifiedName) const {
   auto found = m_registered.find(qualifiedName);
@@ -130,10 +121,7 @@ const RegisteredType* TypeMapper::FindRegistered(const std::string& qualifiedNam
 }
 
 std::string TypeMapper::Resolve(const std::string& name, const std::string& scope) const {
-  // Most names a header writes are the engine's own ("float", "std::string"): looking
-  // them up scope after scope would build a name for each and find nothing.
-  if (!m_typeNames.count(LastName(name))) return std::string();
-  return m_model.Resolve(name, scope, HeaderModel::Names::kTypes);
+  return m_resolver.Resolve(name, scope);
 }
 
 const MappedType& TypeMapper::Map(const std::string& cppType, const std::string& scope, TypeUse use,

@@ -2,9 +2,7 @@
 #define TOLVANE_AS2_SCRIPT_TYPE_MAPPING_H_
 
 #include <string>
-#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "as2/object_kind.h"
@@ -91,9 +89,7 @@ class TypeMapper {
 
   const HeaderModel& m_model;
   std::unordered_map<std::string, RegisteredType> m_registered;
-  // The last part of every qualified name the header declares a type by: a name whose
-  // own last part is none of them resolves to nothing in any scope.
-  std::unordered_set<std::string_view> m_typeNames;
+  TypeResolver m_resolver;
   mutable std::unordered_map<std::string, CppType> m_parsed;      // each type text taken apart
   mutable std::unordered_map<std::string, MappedType> m_answers;  // Map's, by question
 };

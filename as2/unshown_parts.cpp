@@ -56,7 +56,7 @@ std::string UnshownParts::MemberType(const std::string& typeText, const std::str
   if (type.m_pointer || type.m_reference != CppType::kNoReference ||
       type.m_unsupported == CppType::kFunctionPointer)
     return {};
-  std::string qualified = m_model.Resolve(type.m_name, scope, HeaderModel::Names::kTypes);
+  std::string qualified = m_types.Resolve(type.m_name, scope);
   if (const CppTypedef* alias = qualified.empty() ? nullptr : m_model.FindTypedef(qualified))
     return depth < kTypedefDepthLimit ? MemberType(alias->m_type, alias->m_scope, depth + 1)
                                       : std::string();

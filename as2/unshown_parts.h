@@ -15,7 +15,7 @@ namespace tolvane {
 // a value type is then left to the compiler.
 class UnshownParts {
  public:
-  explicit UnshownParts(const HeaderModel& model) : m_model(model) {}
+  explicit UnshownParts(const HeaderModel& model) : m_model(model), m_types(model) {}
   UnshownParts(const UnshownParts&) = delete;
   UnshownParts& operator=(const UnshownParts&) = delete;
 
@@ -30,6 +30,7 @@ class UnshownParts {
   std::string MemberType(const std::string& typeText, const std::string& scope, int depth);
 
   const HeaderModel& m_model;
+  TypeResolver m_types;
   std::unordered_map<const CppClass*, std::string> m_answers;
   // The classes being searched around the current one: a class that a misread header
   // puts inside itself counts as shown there, so that the search ends.

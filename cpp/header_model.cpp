@@ -281,6 +281,27 @@ std::string HeaderModel::Resolve(const std::string& name, const std::string& sco
   }
 }
 
+namespace {
+
+// "Point" of "geo::Point", as UnqualifiedName reads it.
+std::string_view LastName(std::string_view name) {
+  size_t colons = name.rfind("::");
+  return colons == std::string_view::npos ? name : name.substr(colons + 2);
+}
+
+}  // namespace
+
+TypeResolver::TypeResolver(const HeaderModel& model) : m_model(model) {
+  for (const auto* index : {&model.m_classIndex, &model.m_enumIndex, &model.m_typedefIndex})
+    for (const auto& [qualified, place] : *index) m_lastNames.insert(LastName(qualified));
+}
+
+std::string TypeResolver::Resolve(const std::string& name, const std::string& scope) const {
+  // Every name Resolve tries ends in |name|'s last part.
+  if (!m_lastNames.count(LastName(name))) return std::string();
+  return m_model.Resolve(name, scope, HeaderModel::Names::kTypes);
+}
+
 std::string HeaderModel::ResolveClass(const std::string& name, const std::string& scope) const {
   std::string qualified = Resolve(name, scope, Names::kTypes);
   for (int depth = 0; depth < 8 && !qualified.empty(); ++depth) {

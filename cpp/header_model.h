@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tolvane {
@@ -184,6 +185,21 @@ struct HeaderModel {
   std::unordered_map<std::string, size_t> m_classIndex;
   std::unordered_map<std::string, size_t> m_enumIndex;
   std::unordered_map<std::string, size_t> m_typedefIndex;
+};
+
+// HeaderModel::Resolve for types, asked for thousands of names: the last parts of the
+// names the model declares types by are remembered, and a name whose last part is none
+// of them ("float", "std::string", as most are) resolves to nothing without a name
+// built for each enclosing scope. |model| must outlive it, its types unchanged.
+class TypeResolver {
+ public:
+  explicit TypeResolver(const HeaderModel& model);
+
+  std::string Resolve(const std::string& name, const std::string& scope) const;
+
+ private:
+  const HeaderModel& m_model;
+  std::unordered_set<std::string_view> m_lastNames;
 };
 
 // Builds the model from Universal Ctags output read up to its first NUL. Lines that are

@@ -412,5 +412,22 @@ TEST(HeaderModelResolve, FindsTypedefsAndEnumsAsTypesButNotAsClasses) {
             "geo::Shape::Point");
 }
 
+// The resolver answers as Resolve does for types, for names of every kind the header
+// declares, in every scope, and for names it does not.
+TEST(TypeResolver, AnswersAsResolveDoesForTypes) {
+  HeaderModel model = ReadHeaderModel(kScopes);
+  TypeResolver resolver(model);
+  const char* const kNames[] = {"Point", "::Point", "geo::Point", "Shape::Point", "Size",
+                                "Side",  "Shape",   "::Shape",    "Missing",      "float",
+                                "geo::", "int",     "Shape::Size"};
+  const char* const kScopesAsked[] = {"", "geo", "geo::Shape", "elsewhere"};
+  for (const char* name : kNames)
+    for (const char* scope : kScopesAsked)
+      EXPECT_EQ(resolver.Resolve(name, scope),
+                model.Resolve(name, scope, HeaderModel::Names::kTypes))
+          << name << " in " << scope;
+  EXPECT_EQ(resolver.Resolve("Size", "geo::Shape"), "geo::Shape::Size");
+}
+
 }  // namespace
 }  // namespace tolvane
