@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -113,8 +115,8 @@ bool SkipGroup(std::string_view* text) {
   return false;
 }
 
-// The names of a file's macros, which are few beside the words of a header: a word's
-// first character and length rule out nearly every word before the set is asked.
+// The names of the macros the scanned files define, few beside the words of a header: a
+// word's first character and length rule out nearly every word before the set is asked.
 class MacroNames {
  public:
   // |names| must outlive the set.
@@ -148,11 +150,82 @@ struct Include {
   bool m_quoted = false;
 };
 
-// What the scan collects from the files it reads.
+// One "#define": the macro's name and, unless it takes arguments, what it stands for.
+struct Definition {
+  std::string m_name;
+  bool m_functionLike = false;
+  std::string m_body;
+};
+
+// What the scan takes from one file, in the file's order.
+struct ScannedFile {
+  std::vector<std::string> m_lines;  // logical lines: a header's words are read from them
+  std::vector<Definition> m_definitions;
+  std::vector<Include> m_includes;
+};
+
+// A "#define"'s name and body; none for one whose name is no identifier ("#define 99"),
+// a line the compiler refuses, which defines no macro to tell the reader of.
+std::optional<Definition> ReadDefinition(std::string_view text) {
+  Definition definition;
+  definition.m_name = std::string(TakeWord(&text));
+  if (!IsIdentifier(definition.m_name)) return std::nullopt;
+  definition.m_functionLike = !text.empty() && text.front() == '(';
+  if (!definition.m_functionLike) definition.m_body = std::string(SkipBlanks(text));
+  return definition;
+}
+
+ScannedFile ScanText(const std::string& text) {
+  ScannedFile file;
+  file.m_lines = LogicalLines(text);
+  for (const std::string& line : file.m_lines) {
+    std::string_view rest = SkipBlanks(line);
+    if (rest.empty() || rest.front() != '#') continue;
+    rest = SkipBlanks(rest.substr(1));
+    std::string_view directive = TakeWord(&rest);
+    rest = SkipBlanks(rest);
+    if (directive == "define") {
+      if (std::optional<Definition> definition = ReadDefinition(rest))
+        file.m_definitions.push_back(std::move(*definition));
+    }
+    if (directive == "include" && !rest.empty() && (rest.front() == '"' || rest.front() == '<')) {
+      size_t end = rest.find(rest.front() == '"' ? '"' : '>', 1);
+      if (end != std::string_view::npos)
+        file.m_includes.push_back({std::string(rest.substr(1, end - 1)), rest.front() == '"'});
+    }
+  }
+  return file;
+}
+
+// The files scanned for the headers of one set, each read once: every header of a
+// library includes the same configuration and export headers.
+class ScannedFiles {
+ public:
+  // Null for a file that cannot be read.
+  const ScannedFile* Read(const fs::path& path) {
+    auto [known, added] = m_files.try_emplace(path.string());
+    if (!added) return known->second.get();
+    std::error_code error;
+    std::uintmax_t size = fs::file_size(path, error);
+    if (error) return nullptr;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<size_t>(std::min<std::uintmax_t>(size, kMaxFileBytes)), '\0');
+    in.read(&text[0], static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    known->second = std::make_unique<ScannedFile>(ScanText(text));
+    return known->second.get();
+  }
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<ScannedFile>> m_files;
+};
+
+// What the scan of one header collects from the files it reads.
 class MacroScan {
  public:
-  MacroScan(const std::string& headerPath, const std::vector<std::string>& includeFolders)
-      : m_header(fs::absolute(fs::path(headerPath)).lexically_normal()) {
+  MacroScan(const std::string& headerPath, const std::vector<std::string>& includeFolders,
+            ScannedFiles* files)
+      : m_header(fs::absolute(fs::path(headerPath)).lexically_normal()), m_files(files) {
     for (const std::string& folder : includeFolders) m_includeFolders.emplace_back(folder);
   }
 
@@ -165,7 +238,9 @@ class MacroScan {
     while (!pending.empty()) {
       auto [path, depth] = pending.front();
       pending.pop_front();
-      for (const Include& include : ReadFile(path, depth == 0)) {
+      const ScannedFile* file = Read(path, depth == 0);
+      if (!file) continue;
+      for (const Include& include : file->m_includes) {
         fs::path found = Resolve(include, path);
         if (depth < kMaxDepth && !found.empty() && seen.size() < kMaxFiles &&
             seen.insert(found).second)
@@ -182,34 +257,15 @@ class MacroScan {
   }
 
  private:
-  // Records the file's definitions (and keeps the header's own lines) and returns its
-  // includes.
-  std::vector<Include> ReadFile(const fs::path& path, bool isHeader) {
-    std::error_code error;
-    std::uintmax_t size = fs::file_size(path, error);
-    if (error) return {};
+  // Records the file's definitions (and keeps the header's own lines); null for a file
+  // that cannot be read.
+  const ScannedFile* Read(const fs::path& path, bool isHeader) {
+    const ScannedFile* file = m_files->Read(path);
+    if (!file) return nullptr;
     m_filesRead.push_back(path.string());
-    std::ifstream in(path, std::ios::binary);
-    std::string text(static_cast<size_t>(std::min<std::uintmax_t>(size, kMaxFileBytes)), '\0');
-    in.read(&text[0], static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    std::vector<Include> includes;
-    std::vector<std::string> lines = LogicalLines(text);
-    for (const std::string& line : lines) {
-      std::string_view rest = SkipBlanks(line);
-      if (rest.empty() || rest.front() != '#') continue;
-      rest = SkipBlanks(rest.substr(1));
-      std::string_view directive = TakeWord(&rest);
-      rest = SkipBlanks(rest);
-      if (directive == "define") RecordDefinition(rest);
-      if (directive == "include" && !rest.empty() && (rest.front() == '"' || rest.front() == '<')) {
-        size_t end = rest.find(rest.front() == '"' ? '"' : '>', 1);
-        if (end != std::string_view::npos)
-          includes.push_back({std::string(rest.substr(1, end - 1)), rest.front() == '"'});
-      }
-    }
-    if (isHeader) m_headerLines = std::move(lines);
-    return includes;
+    for (const Definition& definition : file->m_definitions) Record(definition);
+    if (isHeader) m_headerLines = &file->m_lines;
+    return file;
   }
 
   // The macros whose names the header's code uses, outside its literals and directives.
@@ -217,7 +273,8 @@ class MacroScan {
   std::unordered_set<std::string_view> MacrosTheHeaderUses() const {
     MacroNames defined(m_order);
     std::unordered_set<std::string_view> used;
-    for (const std::string& line : m_headerLines) {
+    if (!m_headerLines) return used;
+    for (const std::string& line : *m_headerLines) {
       std::string_view rest = SkipBlanks(line);
       if (rest.empty() || rest.front() != '#') AddWordsUsed(rest, defined, &used);
     }
@@ -240,17 +297,14 @@ class MacroScan {
     }
   }
 
-  // A "#define" whose name is no identifier ("#define 99") is a line the compiler
-  // refuses: it defines no macro to tell the reader of.
-  void RecordDefinition(std::string_view text) {
-    std::string name(TakeWord(&text));
-    if (!IsIdentifier(name)) return;
+  void Record(const Definition& definition) {
+    const std::string& name = definition.m_name;
     if (!m_definitions.count(name)) m_order.push_back(name);
     std::vector<std::string>& bodies = m_definitions[name];
-    if (!text.empty() && text.front() == '(')
+    if (definition.m_functionLike)
       m_functionLike.insert(name);
     else
-      bodies.emplace_back(SkipBlanks(text));
+      bodies.push_back(definition.m_body);
   }
 
   // "x.h" beside the including file first; then, either way, in the folders the user
@@ -316,12 +370,13 @@ class MacroScan {
   }
 
   fs::path m_header;
+  ScannedFiles* m_files;
   std::vector<fs::path> m_includeFolders;
   std::vector<std::string> m_order;  // macro names in the order first defined
   std::unordered_map<std::string, std::vector<std::string>> m_definitions;
   std::unordered_set<std::string> m_functionLike;
   // The header's lines, whose words are looked up once every file is read.
-  std::vector<std::string> m_headerLines;
+  const std::vector<std::string>* m_headerLines = nullptr;
   std::unordered_map<std::string, Answer> m_answers;
   std::vector<std::string> m_filesRead;
 };
@@ -331,10 +386,22 @@ class MacroScan {
 std::vector<AttributeMacro> FindAttributeMacros(const std::string& headerPath,
                                                 const std::vector<std::string>& includeFolders,
                                                 std::vector<std::string>* filesRead) {
-  MacroScan scan(headerPath, includeFolders);
-  std::vector<AttributeMacro> macros = scan.Run();
-  if (filesRead)
-    filesRead->insert(filesRead->end(), scan.filesRead().begin(), scan.filesRead().end());
+  return FindAttributeMacros(std::vector<std::string>{headerPath}, includeFolders, filesRead);
+}
+
+std::vector<AttributeMacro> FindAttributeMacros(const std::vector<std::string>& headerPaths,
+                                                const std::vector<std::string>& includeFolders,
+                                                std::vector<std::string>* filesRead) {
+  ScannedFiles files;
+  std::vector<AttributeMacro> macros;
+  std::unordered_set<std::string> found;
+  for (const std::string& headerPath : headerPaths) {
+    MacroScan scan(headerPath, includeFolders, &files);
+    for (AttributeMacro& macro : scan.Run())
+      if (found.insert(macro.m_name).second) macros.push_back(std::move(macro));
+    if (filesRead)
+      filesRead->insert(filesRead->end(), scan.filesRead().begin(), scan.filesRead().end());
+  }
   return macros;
 }
 

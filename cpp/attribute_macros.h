@@ -36,6 +36,13 @@ std::vector<AttributeMacro> FindAttributeMacros(const std::string& headerPath,
                                                 const std::vector<std::string>& includeFolders,
                                                 std::vector<std::string>* filesRead = nullptr);
 
+// The same for each of a set's headers in turn, each macro once, as the first header
+// that uses it finds it. The files the headers share are read once; |filesRead| still
+// gets each header's files in turn, as if each had been read for it.
+std::vector<AttributeMacro> FindAttributeMacros(const std::vector<std::string>& headerPaths,
+                                                const std::vector<std::string>& includeFolders,
+                                                std::vector<std::string>* filesRead = nullptr);
+
 }  // namespace tolvane
 
 #endif  // TOLVANE_CPP_ATTRIBUTE_MACROS_H_

@@ -91,7 +91,8 @@ const ScanCase kCases[] = {
      {{"LIB_GRAPHICS_API", false}, {"LIB_DEPRECATED", true}}},
     {"an include beside the header, continued lines, and includes that go round",
      {{"b2_api.h",
-       "#include \"b2_math.h\"\n#ifdef B2_SHARED\n#define B2_API \\\n  __attribute__ ((dllexport))\n"
+       "#include \"b2_math.h\"\n#ifdef B2_SHARED\n#define B2_API \\\n  __attribute__ "
+       "((dllexport))\n"
        "#else\n#define B2_API\n#endif\n"},
       {"b2_math.h", "#include \"b2_api.h\"\n#include \"b2_distance.h\"\n"},
       {"b2_distance.h", "#include \"b2_api.h\"\n#include \"missing.h\"\nB2_API void f();\n"}},
@@ -141,6 +142,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, AttributeMacros, testing::ValuesIn(kCases),
 
 TEST(AttributeMacrosOfAMissingHeader, AreNone) {
   EXPECT_TRUE(FindAttributeMacros("/no/such/folder/x.h", {}).empty());
+}
+
+// A set's headers share their library's files, read once, but each header is judged by
+// the definitions its own includes give: d.h's own A_API stands for something, so d.h
+// does not qualify it, and b.h still does.
+TEST(AttributeMacrosOfASet, AreEachHeadersInTurnWithTheFilesEachReads) {
+  fs::path folder = fs::temp_directory_path() / "tolvane-attribute-macros-set";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const Files files = {
+      {"api.h", "#define A_API\n#define B_API __attribute__((visibility(\"default\")))\n"},
+      {"a.h", "#include \"api.h\"\nB_API void f();\n"},
+      {"d.h", "#define A_API 1\n#include \"api.h\"\nA_API void g();\n"},
+      {"b.h", "#include \"api.h\"\nA_API B_API void h();\n"}};
+  for (const auto& [name, text] : files) std::ofstream(folder / name, std::ios::binary) << text;
+  auto path = [&folder](const char* name) { return (folder / name).string(); };
+
+  std::vector<std::string> read;
+  EXPECT_EQ(FindAttributeMacros({path("a.h"), path("d.h"), path("b.h")}, {}, &read),
+            (std::vector<AttributeMacro>{{"B_API", false}, {"A_API", false}}));
+  EXPECT_EQ(read, (std::vector<std::string>{path("a.h"), path("api.h"), path("d.h"), path("api.h"),
+                                            path("b.h"), path("api.h")}));
+  EXPECT_TRUE(FindAttributeMacros(std::vector<std::string>{path("d.h")}, {}).empty());
+  fs::remove_all(folder);
 }
 
 }  // namespace

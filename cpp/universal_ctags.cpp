@@ -1,7 +1,6 @@
 #include "cpp/universal_ctags.h"
 
 #include <iterator>
-#include <set>
 
 #include "cpp/attribute_macros.h"
 #include "process/tool_arguments.h"
@@ -62,12 +61,9 @@ std::vector<std::string> UniversalCtagsArguments(const std::vector<std::string>&
                                      std::end(kUniversalCtagsOptions));
   // Universal Ctags reads a C++11 attribute as the compiler does, and reports a
   // deprecated declaration as such.
-  std::set<std::string> told;
-  for (const std::string& headerPath : headerPaths)
-    for (const AttributeMacro& macro :
-         FindAttributeMacros(headerPath, preprocessor.m_includeFolders, filesRead))
-      if (told.insert(macro.m_name).second)
-        arguments.push_back("-D" + macro.m_name + (macro.m_deprecated ? "=[[deprecated]]" : "="));
+  for (const AttributeMacro& macro :
+       FindAttributeMacros(headerPaths, preprocessor.m_includeFolders, filesRead))
+    arguments.push_back("-D" + macro.m_name + (macro.m_deprecated ? "=[[deprecated]]" : "="));
   for (const std::string& define : preprocessor.m_defines) arguments.push_back("-D" + define);
   for (const std::string& headerPath : headerPaths) arguments.push_back(HeaderArgument(headerPath));
   return arguments;

@@ -1,9 +1,11 @@
 // The export-macro scan on arbitrary header text. The input up to its first NUL byte is
 // the header, Lib/a.h; the rest is Lib/b.h, which the header may include as "b.h" or
 // <Lib/b.h> (and either may include the other, or itself). Beyond not crashing: every
-// macro found is an identifier, found once.
+// macro found is an identifier, found once; and the two read as a set find a.h's macros
+// first, as a.h alone does, then b.h's own.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cpp/attribute_macros.h"
 #include "cpp/cpp_declaration.h"
@@ -48,11 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view other = split == std::string_view::npos ? "" : input.substr(split + 1);
   Write(Folder() + "/Lib/a.h", header);
   Write(Folder() + "/Lib/b.h", other);
+  const std::string a = Folder() + "/Lib/a.h", b = Folder() + "/Lib/b.h";
+  std::vector<tolvane::AttributeMacro> ofA = tolvane::FindAttributeMacros(a, {Folder()});
   std::set<std::string> names;
-  for (const tolvane::AttributeMacro& macro :
-       tolvane::FindAttributeMacros(Folder() + "/Lib/a.h", {Folder()})) {
+  for (const tolvane::AttributeMacro& macro : ofA) {
     Check(tolvane::IsIdentifier(macro.m_name));
     Check(names.insert(macro.m_name).second);
   }
+  // Read as a set with b.h, whose files a.h's scan has read already: a.h's macros first,
+  // as a.h alone finds them, then those of b.h alone that a.h does not use.
+  std::vector<tolvane::AttributeMacro> ofSet =
+      tolvane::FindAttributeMacros(std::vector<std::string>{a, b}, {Folder()});
+  Check(ofSet.size() >= ofA.size() && std::equal(ofA.begin(), ofA.end(), ofSet.begin()));
+  for (const tolvane::AttributeMacro& macro : tolvane::FindAttributeMacros(b, {Folder()}))
+    Check(names.count(macro.m_name) || std::find(ofSet.begin(), ofSet.end(), macro) != ofSet.end());
   return 0;
 }
