@@ -216,8 +216,18 @@ class ScannedFiles {
     return known->second.get();
   }
 
+  // Where an include leads, found by |search| the first time a scan asks: within a set
+  // it depends only on what |key| names, the include, its file and the header's folder.
+  template <typename Search>
+  const fs::path& FindInclude(std::string key, Search search) {
+    auto [known, added] = m_includes.try_emplace(std::move(key));
+    if (added) known->second = search();
+    return known->second;
+  }
+
  private:
   std::unordered_map<std::string, std::unique_ptr<ScannedFile>> m_files;
+  std::unordered_map<std::string, fs::path> m_includes;
 };
 
 // What the scan of one header collects from the files it reads.
@@ -307,10 +317,19 @@ class MacroScan {
       bodies.push_back(definition.m_body);
   }
 
+  // The file |include| of |includer| leads to, searched for once in a set. Its parts
+  // apart by NULs, which no path holds, no two keys read alike.
+  fs::path Resolve(const Include& include, const fs::path& includer) const {
+    std::string key = m_header.parent_path().string();
+    key.append(1, '\0').append(includer.string()).append(1, '\0');
+    key.append(1, include.m_quoted ? '"' : '<').append(include.m_name);
+    return m_files->FindInclude(std::move(key), [&] { return Search(include, includer); });
+  }
+
   // "x.h" beside the including file first; then, either way, in the folders the user
   // names, and in a folder above the header that holds the include's first part on the
   // header's own path. Empty when none holds it.
-  fs::path Resolve(const Include& include, const fs::path& includer) const {
+  fs::path Search(const Include& include, const fs::path& includer) const {
     std::vector<fs::path> candidates;
     if (include.m_quoted) candidates.push_back(includer.parent_path() / include.m_name);
     for (const fs::path& folder : m_includeFolders) candidates.push_back(folder / include.m_name);
